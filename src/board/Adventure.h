@@ -1,0 +1,163 @@
+#pragma once
+// The main window's rules: one adventure, from the new-game set-up to its end.
+//
+// The window frmqlmmain is only the face of this class. Everything the player sees
+// in it is held here as data (which buttons are enabled, the labels, the turn bar,
+// the log and the board picture), because in this game that state is game state:
+// the adventurer carries a potion exactly while buttpotion is visible. Whatever
+// waits for the player (a message box, closing the window) goes through the
+// AdventureFace that the window implements and that tests script.
+
+#include "game/GameState.h"
+#include "game/modqlmdefs.h"
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace qlm {
+
+class HighScoreFile;
+
+enum class MsgButtons { OKOnly, YesNo };
+enum class MsgAnswer { OK, Yes, No };
+
+// What the rules ask of the window around them.
+class AdventureFace {
+ public:
+  virtual ~AdventureFace() = default;
+  // A message box with a text, a title and either OK or Yes and No. Blocks until answered.
+  virtual MsgAnswer MsgBox(const QString& prompt, MsgButtons buttons, const QString& title) = 0;
+  // Close the main window; closing it brings the setup dialog back.
+  virtual void CloseMainWindow() = 0;
+  // Show the setup dialog as an ordinary window (showing it twice changes nothing).
+  virtual void ShowSetupDialog() = 0;
+};
+
+// The state of a control of the main window, as the rules see it.
+struct ButtonState {
+  bool Enabled = true;
+  bool Visible = true;
+  QString Caption;
+};
+
+struct LabelState {
+  QString Caption;
+};
+
+struct ProgressState {
+  int Min = 0;
+  int Max = 30;
+  int Value = 0;
+};
+
+class Adventure {
+ public:
+  // Board geometry: 20-pixel squares on a 222 x 262 surface.
+  static constexpr int kSquare = 20;
+  static constexpr int kBoardWidth = 222;
+  static constexpr int kBoardHeight = 262;
+
+  // The application's own title, used by the message boxes that have no title of their own.
+  static inline const QString kAppTitle = QStringLiteral("Quillmere");
+
+  // boardTexture is the stone picture the board surface starts from.
+  Adventure(GlobalState& state, AdventureFace& face, HighScoreFile& highScore,
+            const QImage& boardTexture);
+
+  // --- The window's life -------------------------------------------------
+  void Form_Load();      // reseed, then set up a new game
+  void Form_Activate();  // reseed
+  // True while the adventure goes on: the window is open, the adventurer alive and
+  // the sun has not set. Every step that follows a damage, a lost turn or the end of
+  // the adventure checks it.
+  bool Running() const;
+  bool Closed() const { return closed_; }
+
+  // --- New game (set-up) -------------------------------------------------
+  void Initialize();
+  void InitCounters();
+  void ResetCounters();
+  void ResetDragon();
+
+  // --- Room cards ---------------------------------------------------------
+  void ProcessRoom(int lastexit);
+  void DrawRoomCard();
+
+  // --- Board drawing and move buttons -------------------------------------
+  void PaintRoom(int k, int l);
+  void MarkPosition();
+  void SetArrowButtons();
+
+  // --- Moving and the turn clock ------------------------------------------
+  void buttmove_Click(int index);
+  void ModifyTurns(int incr);
+
+  // --- Life and gold ------------------------------------------------------
+  void SetDamage(int damage);
+  void SetGold(std::int32_t gld);
+
+  // --- Room events and the player's actions in a room ---------------------
+  void Trap(const QString& kind);
+  void FindGold(int quant);
+  void FindPotion();
+  void Torch();
+  void ShortEvent(const QString& cause, int dam);
+  void Enemy(const QString& enname, bool sneak);
+  void Crypt(const QString& kind);
+  void Corps();
+  void Loot();
+  void buttsearch_Click();
+  void buttpotion_Click();
+  void butthealopen_Click();
+
+  // --- End of the adventure -----------------------------------------------
+  void EndGame();
+  void GameOver(const QString& mess);
+  void SaveLog(const QString& m);
+
+  // --- Idle remarks -------------------------------------------------------
+  void InitJokes();
+  void SayJoke();
+
+  // --- The main window's state --------------------------------------------
+  int LP = 0;
+  std::int32_t Gold = 0;
+  int OpeningLeft = 0;
+  std::array<std::array<RoomCell, kRows>, kColumns> Board{};  // Board[column][row]
+  RoomCell PreviousRoom;
+  std::array<RoomCard, 115> RoomDeck{};
+  std::array<TreasureCard, 32> TreasureDeck{};
+  std::array<DragonCard, 8> DragonDeck{};
+  std::array<QString, 9> Jokes{};
+
+  // --- The controls, as data ----------------------------------------------
+  std::array<ButtonState, 4> buttmove{};
+  ButtonState buttsearch;
+  ButtonState butthealopen;
+  ButtonState buttpotion;
+  ButtonState imgrope;
+  LabelState LblName, LblSpell, LblAbility, LblToughness, LblLuck, LblLife, LblGold;
+  ProgressState turns;
+  LogBox RTB;
+  QString CDInitDir;  // the folder the save dialog starts in
+  // The board surface Picture1: keeps everything painted on it.
+  QImage Picture1;
+  std::uint64_t Picture1Revision = 0;
+
+  GlobalState& g;
+
+ private:
+  RoomCell& BoardAt(const RoomCell& cell) { return Board[cell.Col][cell.Row]; }
+  void CloseAdventure();
+  void ShowLife();
+
+  AdventureFace& face_;
+  HighScoreFile& highScore_;
+  QImage texture_;
+  bool closed_ = false;
+};
+
+}  // namespace qlm

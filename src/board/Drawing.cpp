@@ -1,0 +1,55 @@
+// The board: explored squares as coloured tiles with black walls on their closed
+// sides, the towers and the Treasure Chamber from the start, a yellow disc for the
+// adventurer. Everything is painted onto Picture1, which keeps it.
+
+#include "board/Adventure.h"
+
+#include <QPainter>
+
+namespace qlm {
+
+void Adventure::PaintRoom(int k, int l) {
+  const bool tower = (k == 0 || k == 10) && (l == 0 || l == 12);
+  const bool chamber = k == 5 && l == 6;
+  const QColor tile = tower ? QColor(0, 128, 0) : chamber ? QColor(255, 0, 0) : QColor(0, 0, 255);
+
+  QPainter p(&Picture1);
+  const int x = kSquare * k;
+  const int y = kSquare * l;
+  // The 2-pixel margin leaves the walls of this square and its neighbours alone.
+  p.fillRect(QRect(QPoint(x + 2, y + 2), QPoint(x + 18, y + 18)), tile);
+  ++Picture1Revision;
+
+  const RoomCell& cell = Board[k][l];
+  if (cell.Visited) return;
+
+  // Walls: 2 pixels wide, square-capped, never along the outer edge of the board.
+  p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap));
+  if (!cell.Exits[North] && l > 0) p.drawLine(x, y, x + 20, y);
+  if (!cell.Exits[East] && k < 10) p.drawLine(x + 20, y, x + 20, y + 20);
+  if (!cell.Exits[South] && l < 12) p.drawLine(x, y + 20, x + 20, y + 20);
+  if (!cell.Exits[West] && k > 0) p.drawLine(x, y, x, y + 20);
+}
+
+void Adventure::MarkPosition() {
+  QPainter p(&Picture1);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor yellow(255, 255, 0);
+  p.setPen(QPen(yellow, 1));
+  p.setBrush(yellow);
+  p.drawEllipse(QPointF(kSquare * g.CurrentRoom.Col + 10, kSquare * g.CurrentRoom.Row + 10), 5, 5);
+  ++Picture1Revision;
+}
+
+void Adventure::SetArrowButtons() {
+  const RoomCell& here = g.CurrentRoom;
+  const int k = here.Col;
+  const int l = here.Row;
+  buttmove[North].Enabled = l > 0 && here.Exits[North] && Board[k][l - 1].Exits[South];
+  buttmove[East].Enabled = k < 10 && here.Exits[East] && Board[k + 1][l].Exits[West];
+  buttmove[South].Enabled = l < 12 && here.Exits[South] && Board[k][l + 1].Exits[North];
+  buttmove[West].Enabled = k > 0 && here.Exits[West] && Board[k - 1][l].Exits[East];
+  buttsearch.Enabled = here.Searchable;
+}
+
+}  // namespace qlm

@@ -1,0 +1,85 @@
+// One move of the adventurer, and the turn clock that ends the adventure at sunset.
+
+#include "board/Adventure.h"
+#include "game/Mylib.h"
+
+namespace qlm {
+
+void Adventure::buttmove_Click(int index) {
+  if (!Running() || index < 0 || index > 3 || !buttmove[index].Enabled) return;
+
+  // 1, 2. Leave the square; leaving the chamber lets the Dragon settle again.
+  PreviousRoom = g.CurrentRoom;
+  if (PreviousRoom.Kind == QLatin1String("treasure")) ResetDragon();
+
+  // 3. Step into the neighbour.
+  const int k = g.CurrentRoom.Col;
+  const int l = g.CurrentRoom.Row;
+  switch (index) {
+    case North:
+      g.CurrentRoom = Board[k][l - 1];
+      AddLog(RTB, QStringLiteral("NORTH"));
+      break;
+    case East:
+      g.CurrentRoom = Board[k + 1][l];
+      AddLog(RTB, QStringLiteral("EAST"));
+      break;
+    case South:
+      g.CurrentRoom = Board[k][l + 1];
+      AddLog(RTB, QStringLiteral("SOUTH"));
+      break;
+    default:
+      g.CurrentRoom = Board[k - 1][l];
+      AddLog(RTB, QStringLiteral("WEST"));
+      break;
+  }
+
+  // 4, 5. Deal the layout on a first entry and redraw.
+  ProcessRoom(index);
+  PaintRoom(PreviousRoom.Col, PreviousRoom.Row);
+  PaintRoom(g.CurrentRoom.Col, g.CurrentRoom.Row);
+  MarkPosition();
+  SetArrowButtons();
+
+  // 6, 7. A tower, and one turn spent.
+  const bool tower = g.CurrentRoom.Kind == QLatin1String("tower");
+  if (tower) AddLog(RTB, QStringLiteral("Tower room"));
+  ModifyTurns(1);
+  if (!Running()) return;
+
+  // 8 to 10. The square acts.
+  if (turns.Value != turns.Min && tower) {
+    if (face_.MsgBox(QStringLiteral("Do you want to exit Dungeon?"), MsgButtons::YesNo,
+                     QStringLiteral("Tower")) == MsgAnswer::Yes) {
+      EndGame();
+      return;
+    }
+  }
+  if (g.CurrentRoom.Eventful) DrawRoomCard();
+  if (!Running()) return;
+  if (g.CurrentRoom.Kind == QLatin1String("treasure")) {
+    AddLog(RTB, QStringLiteral("Treasure Chamber!"));
+    Loot();
+  }
+}
+
+void Adventure::ModifyTurns(int incr) {
+  if (closed_) return;
+  const int turnsLeft = turns.Max - turns.Value;
+  incr = MinInt(incr, turnsLeft);
+  turns.Value += incr;
+  if (turns.Value < turns.Min) turns.Value = turns.Min;
+
+  if (turns.Value == turns.Max) {
+    // Sunset.
+    g.GameEnded = true;
+    if (g.CurrentRoom.Kind == QLatin1String("tower")) {
+      EndGame();
+    } else {
+      AddLog(RTB, QStringLiteral("The sun is setting..."));
+      GameOver(QStringLiteral("Night falls...\nSo do you."));
+    }
+  }
+}
+
+}  // namespace qlm

@@ -1,0 +1,122 @@
+// Entering a square: the first entry deals its layout from the room deck, turned to
+// the direction of travel; every entry into an ordinary square rolls a room event.
+
+#include "board/Adventure.h"
+#include "game/Mylib.h"
+
+namespace qlm {
+
+void Adventure::ProcessRoom(int lastexit) {
+  RoomCell& room = g.CurrentRoom;
+  if (room.Unexplored) {
+    // Deal without replacement: draw until an undrawn card comes up.
+    int c = 0;
+    do {
+      c = RandomRange(0, 114);
+    } while (RoomDeck[c].Drawn);
+    RoomCard& card = RoomDeck[c];
+    card.Drawn = true;
+
+    room.Kind = card.Kind;
+    room.Searchable = card.Searchable;
+    room.Unexplored = false;
+
+    // Sides relative to the direction of travel. The back side always stays open.
+    const int ahead = lastexit;
+    const int right = (lastexit + 1) % 4;
+    const int back = (lastexit + 2) % 4;
+    const int left = (lastexit + 3) % 4;
+    auto close = [&room](int side) { room.Exits[side] = false; };
+    const QString& layout = card.Layout;
+    if (layout == QLatin1String("left-right")) {
+      close(ahead);
+    } else if (layout == QLatin1String("opp-right")) {
+      close(left);
+    } else if (layout == QLatin1String("opp-left")) {
+      close(right);
+    } else if (layout == QLatin1String("opposite")) {
+      if (lastexit % 2 == 0) {
+        close(East);
+        close(West);
+      } else {
+        close(North);
+        close(South);
+      }
+    } else if (layout == QLatin1String("right")) {
+      close(ahead);
+      close(left);
+    } else if (layout == QLatin1String("left")) {
+      close(ahead);
+      close(right);
+    } else if (layout == QLatin1String("backonly")) {
+      for (int side = 0; side < 4; ++side) {
+        if (side != back) close(side);
+      }
+    }
+    // "cross" closes nothing.
+
+    BoardAt(room) = room;
+  }
+  room.Visited = true;
+}
+
+void Adventure::DrawRoomCard() {
+  buttsearch.Enabled = false;
+  const int r = RandomRange(0, 97);
+
+  if (r <= 45) {
+    AddLog(RTB, QStringLiteral("Empty."));
+    buttsearch.Enabled = true;
+    SayJoke();
+  } else if (r <= 50) {
+    Enemy(QStringLiteral("Female Orc"), false);
+  } else if (r <= 53) {
+    Enemy(QStringLiteral("Orc"), false);
+  } else if (r <= 55) {
+    Enemy(QStringLiteral("Orc"), true);
+  } else if (r <= 58) {
+    Enemy(QStringLiteral("Undead Warrior"), false);
+  } else if (r == 59) {
+    Enemy(QStringLiteral("Undead Warrior"), true);
+  } else if (r <= 62) {
+    Enemy(QStringLiteral("Cave Troll"), false);
+  } else if (r == 63) {
+    Enemy(QStringLiteral("Cave Troll"), true);
+  } else if (r <= 65) {
+    Enemy(QStringLiteral("Cursed Champion"), false);
+  } else if (r <= 68) {
+    Enemy(QStringLiteral("Giant Spider"), false);
+  } else if (r <= 71) {
+    ShortEvent(QStringLiteral("Vampire Bats"), D6() - 2);
+  } else if (r == 72) {
+    ShortEvent(QStringLiteral("Snakes"), D6());
+  } else if (r <= 74) {
+    Trap(QStringLiteral("Trapdoor"));
+  } else if (r == 75) {
+    Trap(QStringLiteral("Cave-In"));
+  } else if (r == 76) {
+    Trap(QStringLiteral("Crossfire Trap"));
+  } else if (r == 77) {
+    Trap(QStringLiteral("Poisonous Gas"));
+  } else if (r == 78) {
+    Trap(QStringLiteral("Explosion"));
+  } else if (r <= 81) {
+    Crypt(QStringLiteral("Sarcophage"));
+  } else if (r <= 84) {
+    Crypt(QStringLiteral("Chest"));
+  } else if (r <= 89) {
+    Corps();
+  } else if (r <= 91) {
+    FindGold(RandomRange(30, 40));
+  } else if (r == 92) {
+    FindPotion();
+  } else if (r <= 95) {
+    Torch();
+  } else if (r == 96) {
+    ShortEvent(QStringLiteral("Adv1"), 0);
+  } else {
+    ShortEvent(QStringLiteral("Adv2"), 0);
+  }
+}
+
+}  // namespace qlm

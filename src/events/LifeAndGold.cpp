@@ -1,0 +1,26 @@
+// Every loss of life points and every change of the gold carried passes through here.
+
+#include "board/Adventure.h"
+
+namespace qlm {
+
+void Adventure::SetDamage(int damage) {
+  if (!Running()) return;
+  if (damage < 0) damage = 0;
+  LP -= damage;
+  if (damage > 0) {
+    AddLog(RTB, QStringLiteral("I lost ") + QString::number(damage) + QStringLiteral(" LP."));
+  } else {
+    AddLog(RTB, QStringLiteral("I was not harmed."));
+  }
+  if (LP < 0) LP = 0;
+  ShowLife();
+  if (LP == 0) GameOver(QStringLiteral("You die..."));
+}
+
+void Adventure::SetGold(std::int32_t gld) {
+  Gold += gld;
+  LblGold.Caption = Gold == 0 ? QStringLiteral("0") : GoldText(Gold);
+}
+
+}  // namespace qlm

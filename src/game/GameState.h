@@ -1,0 +1,79 @@
+#pragma once
+// The state every window of the game works on: the adventurer chosen in the setup
+// dialog, the flags and names passed between the main window and the encounter
+// window, and the records of the board and of the three decks.
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace qlm {
+
+// Directions are numbered clockwise. The same numbers index the exits of a square,
+// the move buttons and the direction of travel.
+enum Direction : int { North = 0, East = 1, South = 2, West = 3 };
+
+inline constexpr int kColumns = 11;  // 0 to 10, west to east
+inline constexpr int kRows = 13;     // 0 to 12, north to south
+
+// One square of the board; also the type of CurrentRoom and PreviousRoom.
+// A default-constructed cell is the "all-empty record".
+struct RoomCell {
+  int Col = 0;
+  int Row = 0;
+  std::array<bool, 4> Exits{};  // true = open side, false = wall
+  bool Unexplored = false;
+  bool Eventful = false;
+  QString Kind;  // "tower", "treasure" or empty for an ordinary square
+  bool Visited = false;
+  bool Searchable = false;
+
+  bool operator==(const RoomCell&) const = default;
+};
+
+struct RoomCard {
+  QString Layout;
+  bool Drawn = false;
+  bool Searchable = false;
+  QString Kind;
+};
+
+struct TreasureCard {
+  int Value = 0;
+  bool Drawn = false;
+};
+
+struct DragonCard {
+  bool Sleeping = false;
+  bool Drawn = false;
+};
+
+// The program-wide state. One instance lives for the whole run; the setup dialog
+// fills the adventurer, the main window's set-up resets the rest.
+struct GlobalState {
+  QString PlayerName;
+  QString Sex;       // "M" or "F"
+  double Age = 0;    // the number typed in the setup dialog, may have a fraction
+  int Ability = 0;
+  int Toughness = 0;
+  int Luck = 0;
+  int MaxLife = 0;
+  QString Spell;       // "Blinding", "Healing", "Opening" or "Warning"
+  QString EntryTower;  // "NW", "NE", "SE" or "SW"
+  // The high score as last read from the high-score file. Held in 32 bits so that
+  // a score above 32,767 reads back as it was written.
+  std::int32_t BestGold = 0;
+
+  QString EventKind;
+  bool GameEnded = false;
+  bool EscapeGranted = false;
+
+  QString AviFile;
+  QString JpgFile;
+  QString TxtFile;
+
+  RoomCell CurrentRoom;
+};
+
+}  // namespace qlm

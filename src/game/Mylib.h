@@ -1,0 +1,52 @@
+#pragma once
+// Dice and small utilities shared by every window.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <random>
+
+namespace qlm {
+
+// Every chance of the game goes through a RandomSource. The game uses ClockRandom;
+// tests install a scripted source that checks the bounds of every call.
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  // A uniform whole number from low to high, both included.
+  virtual int RandomRange(double low, int high) = 0;
+  // Reseed from the system clock (the windows do this when they load or activate).
+  virtual void Reseed() {}
+};
+
+// Draws fractions in [0, 1) from a standard engine and maps them onto the range.
+class ClockRandom final : public RandomSource {
+ public:
+  ClockRandom();
+  int RandomRange(double low, int high) override;
+  void Reseed() override;
+
+ private:
+  std::mt19937_64 engine_;
+  std::uniform_real_distribution<double> fraction_{0.0, 1.0};
+};
+
+// The source behind the free functions below. Never null: a ClockRandom by default.
+RandomSource& CurrentRandomSource();
+// Install a source (nullptr restores the default). Returns the previous one.
+RandomSource* SetRandomSource(RandomSource* source);
+
+int RandomRange(double low, int high);
+void Randomize();  // reseed the generator from the clock
+
+QString RandomLetters(std::int32_t count);
+QString CutFirst(const QString& text, const QString& part);
+int MinInt(double a, int b);
+int MaxInt(double a, int b);
+
+// The high-score scrambler: XOR with the key, leaving any character that would turn
+// into a control character as it is. Its own inverse for texts without control codes.
+QByteArray Scramble(const QByteArray& text, const QByteArray& key);
+
+}  // namespace qlm

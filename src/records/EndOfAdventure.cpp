@@ -1,0 +1,60 @@
+// The two ways an adventure ends: alive through a tower (EndGame), or dead or
+// overtaken by the night (GameOver). Either way the main window closes and the
+// setup dialog comes back.
+
+#include "board/Adventure.h"
+#include "records/HighScore.h"
+
+namespace qlm {
+
+void Adventure::EndGame() {
+  if (closed_) return;
+
+  // 1, 2. The closing line and the outcome.
+  if (Gold > 0) {
+    AddLog(RTB, QStringLiteral("I got out in time, carrying treasure worth ") + GoldText(Gold) +
+                    QStringLiteral(" gold pieces!"));
+    face_.MsgBox(QStringLiteral("You got out in time, and with ") + GoldText(Gold) + QStringLiteral(" GP!"),
+                 MsgButtons::OKOnly, QStringLiteral("You made it!"));
+  } else {
+    AddLog(RTB, QStringLiteral("I got out in time, but with no gold."));
+    face_.MsgBox(QStringLiteral("You got out in time, but with no gold."), MsgButtons::OKOnly,
+                 QStringLiteral("You made it!"));
+  }
+
+  // 3. A new high score is written at once, before the save question. The high score
+  // in memory stays as it is: the setup dialog reads the file again when it returns.
+  if (Gold > g.BestGold) {
+    face_.MsgBox(QStringLiteral("NEW HIGHSCORE!"), MsgButtons::OKOnly, kAppTitle);
+    QString error;
+    if (!highScore_.Write(g.PlayerName, Gold, &error)) {
+      face_.MsgBox(QStringLiteral("The high score could not be saved in ") + highScore_.Path() +
+                       QStringLiteral(":\n") + error,
+                   MsgButtons::OKOnly, kAppTitle);
+    }
+  }
+
+  // 4 to 6.
+  SaveLog(QStringLiteral("Do you want to save your log?"));
+  CloseAdventure();
+}
+
+void Adventure::GameOver(const QString& mess) {
+  if (closed_) return;
+  AddLog(RTB, QStringLiteral("\nMy quest ends here, as well as my li__________"));
+  face_.MsgBox(mess, MsgButtons::OKOnly, QStringLiteral("Game Over"));
+  SaveLog(QStringLiteral("Do you want your log to be found?"));
+  CloseAdventure();
+}
+
+// Unfinished: offering to keep the log as a "Blood-stained manuscript" arrives with
+// the log files. Until then the log is not offered for saving.
+void Adventure::SaveLog(const QString&) {}
+
+void Adventure::CloseAdventure() {
+  closed_ = true;
+  face_.CloseMainWindow();
+  face_.ShowSetupDialog();
+}
+
+}  // namespace qlm

@@ -1,0 +1,130 @@
+#include "records/HighScore.h"
+
+#include "game/Mylib.h"
+#include "game/modqlmdefs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTemporaryFile>
+
+#include <limits>
+
+namespace qlm {
+
+namespace {
+
+constexpr qsizetype kKeyLength = 15;
+
+// Names are stored as UTF-8 bytes. A file written by another program in a single-byte
+// character set is read as Latin-1 when its bytes are not valid UTF-8.
+QString DecodeName(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString name = utf8.decode(bytes);
+  if (utf8.hasError()) return QString::fromLatin1(bytes);
+  return name;
+}
+
+// A control character would break the two-line file (and would not unscramble).
+QByteArray EncodeName(const QString& name) {
+  QByteArray bytes = name.toUtf8();
+  for (char& c : bytes) {
+    if (static_cast<unsigned char>(c) < 32) c = ' ';
+  }
+  return bytes;
+}
+
+// The leading decimal number of a text, as read by the game: blanks skipped, an
+// optional sign, then digits. Anything else gives 0; huge numbers stop at the limit.
+std::int32_t LeadingNumber(const QByteArray& text) {
+  qsizetype i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  std::int64_t value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > std::numeric_limits<std::int32_t>::max()) {
+      value = std::numeric_limits<std::int32_t>::max();
+      break;
+    }
+  }
+  return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+}  // namespace
+
+HighScoreFile::HighScoreFile(QString path, QByteArray key) : path_(std::move(path)), key_(std::move(key)) {
+  if (key_.size() != kKeyLength) key_ = BuiltInKey();
+}
+
+QByteArray HighScoreFile::BuiltInKey() { return QByteArrayLiteral("Tw1light&Embers"); }
+
+QByteArray HighScoreFile::DefaultKey() {
+  const QSettings settings(QStringLiteral("Quillmere"), QStringLiteral("Quillmere"));
+  const QByteArray key = settings.value(QStringLiteral("highscore/key")).toString().toLatin1();
+  return key.size() == kKeyLength ? key : BuiltInKey();
+}
+
+QString HighScoreFile::DefaultPath() {
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  QTemporaryFile probe(programFolder + QStringLiteral("/.qlm-write-probe-XXXXXX"));
+  if (probe.open()) return programFolder + QStringLiteral("/qlm.ini");
+
+  QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  if (dataFolder.isEmpty()) dataFolder = QDir::homePath() + QStringLiteral("/.quillmere");
+  QDir().mkpath(dataFolder);
+  return dataFolder + QStringLiteral("/qlm.ini");
+}
+
+QString HighScoreFile::Summary(const QString& name, std::int32_t gold) {
+  const QString goldPart = gold == 0 ? QStringLiteral("0") : GoldText(gold);
+  return QStringLiteral("Best till now: ") + name + QStringLiteral(", ") + goldPart + QStringLiteral(" GP");
+}
+
+bool HighScoreFile::CreateDefault(QString* error) const {
+  if (QFileInfo::exists(path_)) return true;
+  return WriteLines(kDefaultName, QByteArrayLiteral("0"), error);
+}
+
+HighScoreReading HighScoreFile::Read() const {
+  HighScoreReading reading{kDefaultName, 0, QString()};
+  QFile file(path_);
+  if (file.open(QIODevice::ReadOnly)) {
+    // Two lines at most are of interest; a file a player filled with junk is not read whole.
+    const QByteArray content = file.read(64 * 1024);
+    QList<QByteArray> lines = content.split('\n');
+    for (QByteArray& line : lines) {
+      if (line.endsWith('\r')) line.chop(1);
+    }
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // after the last line end
+    if (lines.size() >= 2) {
+      reading.Name = DecodeName(Scramble(lines[0], key_));
+      reading.BestGold = LeadingNumber(Scramble(lines[1], key_));
+    }
+  }
+  reading.Summary = Summary(reading.Name, reading.BestGold);
+  return reading;
+}
+
+bool HighScoreFile::Write(const QString& name, std::int32_t gold, QString* error) const {
+  return WriteLines(name, QByteArray::number(gold), error);
+}
+
+bool HighScoreFile::WriteLines(const QString& name, const QByteArray& digits, QString* error) const {
+  QSaveFile file(path_);
+  if (file.open(QIODevice::WriteOnly)) {
+    file.write(Scramble(EncodeName(name), key_) + "\r\n");
+    file.write(Scramble(digits, key_) + "\r\n");
+    if (file.commit()) return true;
+  }
+  if (error) *error = file.errorString();
+  return false;
+}
+
+}  // namespace qlm

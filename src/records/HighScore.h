@@ -1,0 +1,53 @@
+#pragma once
+// The high-score file qlm.ini: two scrambled lines, the best adventurer's name and
+// the gold carried out, each ended by CR LF.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+namespace qlm {
+
+struct HighScoreReading {
+  QString Name;
+  std::int32_t BestGold = 0;
+  QString Summary;  // "Best till now: <name>, <gold> GP"
+};
+
+class HighScoreFile {
+ public:
+  static inline const QString kDefaultName = QStringLiteral("Unknown Adventurer");
+
+  explicit HighScoreFile(QString path, QByteArray key = DefaultKey());
+
+  // qlm.ini beside the executable when that folder can be written, otherwise in the
+  // user's data folder.
+  static QString DefaultPath();
+  // The 15-character scrambler key: the setting "highscore/key" of the Quillmere
+  // settings when it holds 15 characters, otherwise the game's own key.
+  static QByteArray DefaultKey();
+  static QByteArray BuiltInKey();
+
+  const QString& Path() const { return path_; }
+
+  // Writes the default entry when there is no file yet; an existing file is left alone.
+  // False, with a reason, when the file cannot be written.
+  bool CreateDefault(QString* error = nullptr) const;
+  // Reads the file. A missing, unreadable or short file reads as the default entry.
+  HighScoreReading Read() const;
+  // Replaces the file with a new best adventurer. False, with a reason, when it
+  // cannot be written; the old file is then left as it was.
+  bool Write(const QString& name, std::int32_t gold, QString* error = nullptr) const;
+
+  // The summary line shown by the setup dialog.
+  static QString Summary(const QString& name, std::int32_t gold);
+
+ private:
+  bool WriteLines(const QString& name, const QByteArray& digits, QString* error) const;
+
+  QString path_;
+  QByteArray key_;
+};
+
+}  // namespace qlm

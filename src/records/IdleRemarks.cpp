@@ -1,0 +1,31 @@
+// Now and then the adventurer remarks on an empty room.
+
+#include "board/Adventure.h"
+#include "game/Mylib.h"
+
+namespace qlm {
+
+void Adventure::InitJokes() {
+  Jokes[0] = QStringLiteral("I wonder if this \"Return-Before-Sunset\" rule, applies to the non-married as well...");
+  Jokes[1] = QStringLiteral("I felt the urge to relieve my bladder.");
+  Jokes[2] = QStringLiteral("I most certainly need a bath.");
+  Jokes[3] = QStringLiteral(
+      "Ulof Quickhand was arrested by the town militia. They beat him for D12-luck+drunkness-armour "
+      "damage. He stayed D6-toughness months in hospital. Finally, the judge sentenced him to "
+      "D12-lawyer-bribe years hard labour.");
+  Jokes[4] = QStringLiteral("No saves!.. Someone should report this to the Guild of Thieves!");
+  Jokes[5] = QStringLiteral(
+      "It's so quite... I could only hear my footsteps... That is if the game supported sound...");
+  Jokes[6] = QStringLiteral("I am so hungry I could eat a Mutant Centipede.");
+  Jokes[7] = (g.Sex == QLatin1String("M") ? QStringLiteral("Three blond female orcs")
+                                          : QStringLiteral("Three blond orcs")) +
+             QStringLiteral(" are standing by the river side...");
+  Jokes[8] = QString();
+}
+
+void Adventure::SayJoke() {
+  if (RandomRange(0, 5) != 0) return;
+  AddLog(RTB, Jokes[RandomRange(0, 7)]);
+}
+
+}  // namespace qlm
