@@ -66,6 +66,9 @@ class Adventure {
   // boardTexture is the stone picture the board surface starts from.
   Adventure(GlobalState& state, AdventureFace& face, HighScoreFile& highScore,
             const QImage& boardTexture);
+  virtual ~Adventure() = default;
+  Adventure(const Adventure&) = delete;
+  Adventure& operator=(const Adventure&) = delete;
 
   // --- The window's life -------------------------------------------------
   void Form_Load();      // reseed, then set up a new game
@@ -100,15 +103,17 @@ class Adventure {
   void SetGold(std::int32_t gld);
 
   // --- Room events and the player's actions in a room ---------------------
-  void Trap(const QString& kind);
-  void FindGold(int quant);
-  void FindPotion();
-  void Torch();
-  void ShortEvent(const QString& cause, int dam);
-  void Enemy(const QString& enname, bool sneak);
-  void Crypt(const QString& kind);
-  void Corps();
-  void Loot();
+  // The events a room card or the chamber hands over to. Virtual so that tests can
+  // watch which event a card chose.
+  virtual void Trap(const QString& kind);
+  virtual void FindGold(int quant);
+  virtual void FindPotion();
+  virtual void Torch();
+  virtual void ShortEvent(const QString& cause, int dam);
+  virtual void Enemy(const QString& enname, bool sneak);
+  virtual void Crypt(const QString& kind);
+  virtual void Corps();
+  virtual void Loot();
   void buttsearch_Click();
   void buttpotion_Click();
   void butthealopen_Click();

@@ -150,8 +150,8 @@ void Adventure::Initialize() {
   // 15. The names of the temporary media files.
   const int nameLength = RandomRange(1, 8);
   const int extLength = RandomRange(1, 3);
-  g.AviFile = QStringLiteral("\\") + RandomLetters(nameLength) + QStringLiteral(".") +
-              RandomLetters(extLength);
+  const QString nameLetters = RandomLetters(nameLength);  // the name is drawn before the extension
+  g.AviFile = QStringLiteral("\\") + nameLetters + QStringLiteral(".") + RandomLetters(extLength);
   g.JpgFile = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".2");
   g.TxtFile = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".3");
 

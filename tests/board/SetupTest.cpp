@@ -1,0 +1,208 @@
+#include "support/AdventureFixture.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace qlm::test {
+namespace {
+
+using SetupTest = AdventureTest;
+
+TEST_F(SetupTest, EachTowerPlacesTheAdventurerAndOpensOnlyTheInwardMoves) {
+  struct Case {
+    const char* tower;
+    int col, row;
+    std::array<bool, 4> moves;  // north, east, south, west
+  };
+  const Case cases[] = {
+      {"NW", 0, 0, {false, true, true, false}},
+      {"NE", 10, 0, {false, false, true, true}},
+      {"SE", 10, 12, {true, false, false, true}},
+      {"SW", 0, 12, {true, true, false, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tower);
+    g.EntryTower = c.tower;
+    NewGame();
+    EXPECT_EQ(g.CurrentRoom.Col, c.col);
+    EXPECT_EQ(g.CurrentRoom.Row, c.row);
+    // The copy equals the board record but for Visited, which only the board has.
+    RoomCell onBoard = game->Board[c.col][c.row];
+    EXPECT_TRUE(onBoard.Visited);
+    EXPECT_FALSE(g.CurrentRoom.Visited);
+    onBoard.Visited = false;
+    EXPECT_EQ(g.CurrentRoom, onBoard);
+    for (int d = 0; d < 4; ++d) EXPECT_EQ(game->buttmove[d].Enabled, c.moves[d]) << "direction " << d;
+    EXPECT_FALSE(game->buttsearch.Enabled);
+    // Only the entry tower is visited.
+    int visited = 0;
+    for (const auto& column : game->Board)
+      for (const RoomCell& cell : column) visited += cell.Visited;
+    EXPECT_EQ(visited, 1);
+  }
+}
+
+TEST_F(SetupTest, TheBoardHasTowersAChamberAndUnexploredRooms) {
+  NewGame();
+  int towers = 0, chambers = 0, ordinary = 0;
+  for (int k = 0; k < kColumns; ++k) {
+    for (int l = 0; l < kRows; ++l) {
+      const RoomCell& cell = game->Board[k][l];
+      EXPECT_EQ(cell.Col, k);
+      EXPECT_EQ(cell.Row, l);
+      EXPECT_EQ(cell.Exits, (std::array<bool, 4>{true, true, true, true}));
+      if (cell.Kind == QLatin1String("tower")) {
+        ++towers;
+        EXPECT_TRUE(!cell.Unexplored && !cell.Eventful && !cell.Searchable);
+      } else if (cell.Kind == QLatin1String("treasure")) {
+        ++chambers;
+        EXPECT_EQ(k * 100 + l, 506);
+        EXPECT_TRUE(!cell.Unexplored && !cell.Eventful && cell.Searchable);
+      } else {
+        ++ordinary;
+        EXPECT_TRUE(cell.Unexplored && cell.Eventful && cell.Searchable && !cell.Visited);
+      }
+    }
+  }
+  EXPECT_EQ(towers, 4);
+  EXPECT_EQ(chambers, 1);
+  EXPECT_EQ(ordinary, 138);
+}
+
+TEST_F(SetupTest, TheDecksAreDealtFresh) {
+  NewGame();
+  std::map<QString, int> layouts;
+  for (const RoomCard& card : game->RoomDeck) {
+    ++layouts[card.Layout];
+    EXPECT_TRUE(!card.Drawn && card.Searchable && card.Kind.isEmpty());
+  }
+  const std::map<QString, int> expected = {{"cross", 30},    {"left-right", 14}, {"opp-right", 12},
+                                           {"opp-left", 14}, {"opposite", 17},   {"right", 10},
+                                           {"left", 8},      {"backonly", 10}};
+  EXPECT_EQ(layouts, expected);
+  EXPECT_EQ(game->RoomDeck[29].Layout, QStringLiteral("cross"));
+  EXPECT_EQ(game->RoomDeck[30].Layout, QStringLiteral("left-right"));
+  EXPECT_EQ(game->RoomDeck[114].Layout, QStringLiteral("backonly"));
+
+  int total = 0;
+  for (const TreasureCard& card : game->TreasureDeck) {
+    total += card.Value;
+    EXPECT_FALSE(card.Drawn);
+  }
+  EXPECT_EQ(total, 30000);
+  EXPECT_EQ(game->TreasureDeck[0].Value, 100);
+  EXPECT_EQ(game->TreasureDeck[31].Value, 4500);
+
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_FALSE(game->DragonDeck[i].Drawn);
+    EXPECT_EQ(game->DragonDeck[i].Sleeping, i < 7) << "card " << i;
+  }
+}
+
+TEST_F(SetupTest, TheWindowShowsTheAdventurer) {
+  g.GameEnded = true;
+  g.EscapeGranted = true;
+  g.EventKind = QStringLiteral("Orc");
+  NewGame();
+  EXPECT_EQ(game->LblName.Caption, QStringLiteral("Unknown Adventurer"));
+  EXPECT_EQ(game->LblAbility.Caption, QStringLiteral("Ability  8"));
+  EXPECT_EQ(game->LblToughness.Caption, QStringLiteral("Toughness  7"));
+  EXPECT_EQ(game->LblLuck.Caption, QStringLiteral("Luck  5"));
+  EXPECT_EQ(game->LblLife.Caption, QStringLiteral("16/16"));
+  EXPECT_EQ(game->LblGold.Caption, QStringLiteral("0"));
+  EXPECT_EQ(game->LP, 16);
+  EXPECT_EQ(game->Gold, 0);
+  EXPECT_EQ(game->OpeningLeft, 2);
+  EXPECT_EQ(game->turns.Value, 0);
+  EXPECT_EQ(game->turns.Max, 30);
+  EXPECT_FALSE(game->buttpotion.Visible);
+  EXPECT_FALSE(game->imgrope.Visible);
+  EXPECT_FALSE(g.GameEnded);
+  EXPECT_FALSE(g.EscapeGranted);
+  EXPECT_TRUE(g.EventKind.isEmpty());
+}
+
+TEST_F(SetupTest, TheTemporaryFileNamesAreDrawnInOrder) {
+  // Scripted by the fixture: name length 1, extension length 1, then a, b, 8 x j, 8 x t.
+  NewGame();
+  EXPECT_EQ(g.AviFile, QStringLiteral("\\a.b"));
+  EXPECT_EQ(g.JpgFile, QStringLiteral("\\jjjjjjjj.2"));
+  EXPECT_EQ(g.TxtFile, QStringLiteral("\\tttttttt.3"));
+}
+
+TEST_F(SetupTest, TheSpellGetsAButtonOrALabel) {
+  struct Case {
+    const char* spell;
+    bool button;
+  };
+  for (const Case& c : {Case{"Blinding", false}, Case{"Healing", true}, Case{"Opening", true},
+                        Case{"Warning", false}}) {
+    SCOPED_TRACE(c.spell);
+    g.Spell = c.spell;
+    NewGame();
+    const QString caption = QString::fromLatin1(c.spell) + " spell";
+    EXPECT_EQ(game->butthealopen.Visible, c.button);
+    EXPECT_EQ(game->butthealopen.Caption, c.button ? caption : QStringLiteral(" "));
+    EXPECT_EQ(game->LblSpell.Caption, c.button ? QString() : caption);
+  }
+}
+
+TEST_F(SetupTest, TheLogStartsWithTheHeader) {
+  const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+  struct Case {
+    const char* sex;
+    double age;
+    const char* spell;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"M", 25, "Healing",
+       "MY QUEST\n\nby\n\nUnknown Adventurer, male, 25 years of age\n\n"
+       "Ability 8 Toughness 7 Luck 5 Life 16\nHealing Spell\n\n"},
+      // An age of 0 is written as nothing: two blanks meet.
+      {"F", 0, "Warning",
+       "MY QUEST\n\nby\n\nUnknown Adventurer, female,  years of age\n\n"
+       "Ability 8 Toughness 7 Luck 5 Life 16\nWarning Spell\n\n"},
+      // Ages are rounded to whole years.
+      {"M", 30.6, "Blinding",
+       "MY QUEST\n\nby\n\nUnknown Adventurer, male, 31 years of age\n\n"
+       "Ability 8 Toughness 7 Luck 5 Life 16\nBlinding Spell\n\n"},
+  };
+  for (const Case& c : cases) {
+    g.Sex = c.sex;
+    g.Age = c.age;
+    g.Spell = c.spell;
+    NewGame();
+    EXPECT_EQ(game->RTB.Text, QString::fromLatin1(c.expected) + today + "\n\n");
+  }
+}
+
+TEST_F(SetupTest, AHugeAgeIsWrittenInFull) {
+  g.Age = 1e20;
+  NewGame();
+  EXPECT_TRUE(game->RTB.Text.contains(QStringLiteral("male, 100000000000000000000 years of age")));
+}
+
+TEST_F(SetupTest, TheBoardShowsTheFiveSpecialSquaresAndTheMarker) {
+  NewGame();
+  const QImage& board = game->Picture1;
+  ASSERT_EQ(board.size(), QSize(222, 262));
+  const QColor green(0, 128, 0), red(255, 0, 0), yellow(255, 255, 0);
+  // Tile corners (the marker covers the centre of the entry tower).
+  EXPECT_EQ(board.pixelColor(3, 3), green);
+  EXPECT_EQ(board.pixelColor(203, 3), green);
+  EXPECT_EQ(board.pixelColor(3, 243), green);
+  EXPECT_EQ(board.pixelColor(203, 243), green);
+  EXPECT_EQ(board.pixelColor(210, 250), green);
+  EXPECT_EQ(board.pixelColor(110, 130), red);
+  EXPECT_EQ(board.pixelColor(10, 10), yellow);
+  // The rest is bare stone, the margins around the tiles included: no walls.
+  EXPECT_EQ(board.pixelColor(30, 10), kTexture);
+  EXPECT_EQ(board.pixelColor(20, 10), kTexture);
+  EXPECT_EQ(board.pixelColor(10, 20), kTexture);
+  EXPECT_EQ(board.pixelColor(110, 150), kTexture);
+  EXPECT_EQ(board.pixelColor(1, 1), kTexture);
+}
+
+}  // namespace
+}  // namespace qlm::test

@@ -1,0 +1,115 @@
+#include "support/AdventureFixture.h"
+
+#include <QFile>
+
+namespace qlm::test {
+namespace {
+
+using EndOfAdventureTest = AdventureTest;
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(EndOfAdventureTest, LeavingAliveComparesTheGoldWithTheHighScore) {
+  struct Case {
+    int gold, best;
+    const char* line;
+    const char* message;
+    bool highScore;
+  };
+  const Case cases[] = {
+      // No gold never beats the high score, not even a high score of 0.
+      {0, 0, "I got out in time, but with no gold.", "You got out in time, but with no gold.", false},
+      {1234, 1234, "I got out in time, carrying treasure worth 1,234 gold pieces!",
+       "You got out in time, and with 1,234 GP!", false},
+      {1234, 1233, "I got out in time, carrying treasure worth 1,234 gold pieces!",
+       "You got out in time, and with 1,234 GP!", true},
+      {34000, 33000, "I got out in time, carrying treasure worth 34,000 gold pieces!",
+       "You got out in time, and with 34,000 GP!", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ASSERT_TRUE(highScore.Write(QStringLiteral("Old Champion"), c.best));
+    const QByteArray before = FileBytes(highScore.Path());
+    g.BestGold = c.best;
+    g.PlayerName = QStringLiteral("Brisk Wanda");
+    NewGame();
+    game->SetGold(c.gold);
+    face.boxes.clear();
+    face.closed = face.dialogShown = 0;
+
+    game->EndGame();
+
+    EXPECT_EQ(LogAfterHeader(), QString::fromLatin1(c.line) + "_\n");
+    std::vector<Box> expected = {{c.message, MsgButtons::OKOnly, "You made it!"}};
+    if (c.highScore) expected.push_back({"NEW HIGHSCORE!", MsgButtons::OKOnly, "Quillmere"});
+    EXPECT_EQ(face.boxes, expected);
+    const HighScoreReading reading = highScore.Read();
+    if (c.highScore) {
+      EXPECT_EQ(reading.Name, QStringLiteral("Brisk Wanda"));
+      EXPECT_EQ(reading.BestGold, c.gold);
+    } else {
+      EXPECT_EQ(FileBytes(highScore.Path()), before);
+    }
+    EXPECT_EQ(g.BestGold, c.best) << "the dialog reads the file again; memory is left alone";
+    EXPECT_EQ(face.closed, 1);
+    EXPECT_EQ(face.dialogShown, 1);
+  }
+}
+
+TEST_F(EndOfAdventureTest, TheHighScoreFileHoldsPlainDigits) {
+  g.BestGold = 0;
+  NewGame();
+  game->SetGold(1234);
+  game->EndGame();
+  QFile file(highScore.Path());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_EQ(Scramble(lines[1].chopped(1), QByteArrayLiteral("ABCDEFGHIJKLMNO")), QByteArray("1234"));
+}
+
+TEST_F(EndOfAdventureTest, DyingKeepsNoGoldAndTouchesNoHighScore) {
+  ASSERT_TRUE(highScore.Write(QStringLiteral("Old Champion"), 100));
+  const QByteArray before = FileBytes(highScore.Path());
+  g.BestGold = 100;
+  NewGame();
+  game->SetGold(5000);
+  game->GameOver(QStringLiteral("You die..."));
+  EXPECT_EQ(LogAfterHeader(), QStringLiteral("\nMy quest ends here, as well as my li___________\n"));
+  EXPECT_EQ(face.boxes, (std::vector<Box>{{"You die...", MsgButtons::OKOnly, "Game Over"}}));
+  EXPECT_EQ(FileBytes(highScore.Path()), before);
+  EXPECT_EQ(face.closed, 1);
+  EXPECT_EQ(face.dialogShown, 1);
+  // The adventure ends once: a second call does nothing.
+  game->GameOver(QStringLiteral("You die..."));
+  EXPECT_EQ(face.boxes.size(), 1u);
+}
+
+TEST_F(EndOfAdventureTest, AHighScoreThatCannotBeWrittenIsReportedAndTheAdventureStillEnds) {
+  // A folder that cannot hold the file: its "folder" is a plain file.
+  QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  HighScoreFile unwritable(dir.filePath(QStringLiteral("not-a-folder/qlm.ini")));
+  g.BestGold = 0;
+  NewGame();
+  game = std::make_unique<WatchedAdventure>(g, face, unwritable, game->Picture1);
+  ScriptFileNames();
+  game->Form_Load();
+  game->SetGold(40);
+  game->EndGame();
+  ASSERT_EQ(face.boxes.size(), 3u);
+  EXPECT_EQ(face.boxes[1].prompt, QStringLiteral("NEW HIGHSCORE!"));
+  EXPECT_TRUE(face.boxes[2].prompt.startsWith(
+      QStringLiteral("The high score could not be saved in ") + unwritable.Path() + ":\n"))
+      << face.boxes[2];
+  EXPECT_EQ(face.boxes[2].title, QStringLiteral("Quillmere"));
+  EXPECT_EQ(face.closed, 1);
+  EXPECT_EQ(face.dialogShown, 1);
+}
+
+}  // namespace
+}  // namespace qlm::test

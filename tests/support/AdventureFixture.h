@@ -1,0 +1,113 @@
+#pragma once
+// A new adventure with scripted dice and message boxes, for the rules' tests.
+
+#include "board/Adventure.h"
+#include "records/HighScore.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedDice.h"
+#include "support/ScriptedFace.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace qlm::test {
+
+// The adventure with its room events watched: each event the rules hand over to is
+// recorded as a line such as "Enemy(Orc, sneak)".
+class WatchedAdventure : public Adventure {
+ public:
+  using Adventure::Adventure;
+  std::vector<QString> events;
+
+  void Trap(const QString& kind) override { events.push_back("Trap(" + kind + ")"); }
+  void FindGold(int quant) override { events.push_back("FindGold(" + QString::number(quant) + ")"); }
+  void FindPotion() override { events.push_back("FindPotion()"); }
+  void Torch() override { events.push_back("Torch()"); }
+  void ShortEvent(const QString& cause, int dam) override {
+    events.push_back("ShortEvent(" + cause + ", " + QString::number(dam) + ")");
+  }
+  void Enemy(const QString& enname, bool sneak) override {
+    events.push_back("Enemy(" + enname + (sneak ? ", sneak)" : ")"));
+  }
+  void Crypt(const QString& kind) override { events.push_back("Crypt(" + kind + ")"); }
+  void Corps() override { events.push_back("Corps()"); }
+  void Loot() override { events.push_back("Loot()"); }
+};
+
+// The first card of each layout in the room deck, by card number.
+inline int FirstCard(const QString& layout) {
+  static const std::pair<const char*, int> kFirst[] = {
+      {"cross", 0},     {"left-right", 30}, {"opp-right", 44}, {"opp-left", 56},
+      {"opposite", 70}, {"right", 87},      {"left", 97},      {"backonly", 105}};
+  for (const auto& [name, card] : kFirst) {
+    if (layout == QLatin1String(name)) return card;
+  }
+  ADD_FAILURE() << "no layout " << layout.toStdString();
+  return 0;
+}
+
+class AdventureTest : public ::testing::Test {
+ protected:
+  AdventureTest() {
+    g.PlayerName = QStringLiteral("Unknown Adventurer");
+    g.Sex = QStringLiteral("M");
+    g.Age = 99;
+    g.Ability = 8;
+    g.Toughness = 7;
+    g.Luck = 5;
+    g.MaxLife = 16;
+    g.Spell = QStringLiteral("Blinding");
+    g.EntryTower = QStringLiteral("NW");
+  }
+
+  // The rolls of the new-game set-up: the three temporary file names.
+  void ScriptFileNames() {
+    dice.Add({{1, 8, 1}, {1, 3, 1}, {97, 122, 'a'}, {97, 122, 'b'}});
+    for (int i = 0; i < 8; ++i) dice.Add({97, 122, 'j'});
+    for (int i = 0; i < 8; ++i) dice.Add({97, 122, 't'});
+  }
+
+  // Loads a fresh main window: a new game from the adventurer in g.
+  void NewGame() {
+    ScriptFileNames();
+    QImage texture(Adventure::kBoardWidth, Adventure::kBoardHeight, QImage::Format_RGB32);
+    texture.fill(kTexture);
+    game = std::make_unique<WatchedAdventure>(g, face, highScore, texture);
+    game->Form_Load();
+  }
+
+  // A move into an unexplored ordinary square: the card dealt, then the room event.
+  void MoveIntoNewRoom(int direction, int card, int event) {
+    dice.Add({0, 114, card});
+    MoveIntoKnownRoom(direction, event);
+  }
+
+  // A move into an explored ordinary square: only the room event. An "Empty." room
+  // also rolls for a remark; 1 keeps the adventurer quiet.
+  void MoveIntoKnownRoom(int direction, int event) {
+    dice.Add({0, 97, event});
+    if (event <= 45) dice.Add({0, 5, 1});
+    game->buttmove_Click(direction);
+  }
+
+  QString LogAfterHeader() const { return game->RTB.Text.mid(headerLength()); }
+  qsizetype headerLength() const {
+    // The header ends with the date and two line feeds.
+    return game->RTB.Text.indexOf(QStringLiteral("\n\n"), game->RTB.Text.indexOf(QStringLiteral(" Spell\n\n")) + 8) + 2;
+  }
+
+  static inline const QColor kTexture{150, 150, 150};
+
+  ScriptedDice dice;
+  QTemporaryDir dir;
+  GlobalState g;
+  ScriptedFace face;
+  HighScoreFile highScore{dir.filePath(QStringLiteral("qlm.ini")), QByteArrayLiteral("ABCDEFGHIJKLMNO")};
+  std::unique_ptr<WatchedAdventure> game;
+};
+
+}  // namespace qlm::test

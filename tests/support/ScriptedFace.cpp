@@ -1,0 +1,32 @@
+#include "support/ScriptedFace.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace qlm::test {
+
+ScriptedFace::~ScriptedFace() {
+  EXPECT_TRUE(answers_.empty()) << answers_.size() << " scripted answer(s) never asked for";
+}
+
+MsgAnswer ScriptedFace::MsgBox(const QString& prompt, MsgButtons buttons, const QString& title) {
+  const Box box{prompt, buttons, title};
+  boxes.push_back(box);
+  if (onBox) onBox(box);
+  if (buttons == MsgButtons::OKOnly) return MsgAnswer::OK;
+  if (answers_.empty()) {
+    ADD_FAILURE() << "unscripted Yes/No box: " << box;
+    return MsgAnswer::No;
+  }
+  const MsgAnswer answer = answers_.front();
+  answers_.pop_front();
+  return answer;
+}
+
+std::ostream& operator<<(std::ostream& os, const Box& box) {
+  return os << '"' << box.prompt.toStdString() << "\" titled \"" << box.title.toStdString() << "\" "
+            << (box.buttons == MsgButtons::OKOnly ? "[OK]" : "[Yes/No]");
+}
+
+}  // namespace qlm::test
