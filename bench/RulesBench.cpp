@@ -1,0 +1,79 @@
+// How long the rules take for a new game and for one move with its room event.
+// Run: build/<dir>/bench/qlm_bench
+
+#include "board/Adventure.h"
+#include "records/HighScore.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace qlm;
+
+// Answers every question with No, so the adventurer stays in the dungeon.
+class QuietFace final : public AdventureFace {
+ public:
+  MsgAnswer MsgBox(const QString&, MsgButtons buttons, const QString&) override {
+    return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::OK;
+  }
+  void CloseMainWindow() override {}
+  void ShowSetupDialog() override {}
+};
+
+struct Bench {
+  Bench() {
+    g.PlayerName = QStringLiteral("Unknown Adventurer");
+    g.Sex = QStringLiteral("M");
+    g.Age = 99;
+    g.Ability = 8;
+    g.Toughness = 7;
+    g.Luck = 5;
+    g.MaxLife = 16;
+    g.Spell = QStringLiteral("Blinding");
+    g.EntryTower = QStringLiteral("NW");
+    texture.fill(Qt::gray);
+  }
+  QTemporaryDir dir;
+  GlobalState g;
+  QuietFace face;
+  HighScoreFile highScore{dir.filePath(QStringLiteral("qlm.ini"))};
+  QImage texture{Adventure::kBoardWidth, Adventure::kBoardHeight, QImage::Format_RGB32};
+};
+
+void NewGame(benchmark::State& state) {
+  Bench b;
+  for (auto _ : state) {
+    Adventure game(b.g, b.face, b.highScore, b.texture);
+    game.Form_Load();
+    benchmark::DoNotOptimize(game.LP);
+  }
+}
+BENCHMARK(NewGame)->Unit(benchmark::kMicrosecond);
+
+// One move east out of the entry tower: the card dealt, the board redrawn, a turn
+// spent and the room event rolled and played.
+void MoveWithRoomEvent(benchmark::State& state) {
+  Bench b;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = std::make_unique<Adventure>(b.g, b.face, b.highScore, b.texture);
+    game->Form_Load();
+    state.ResumeTiming();
+    game->buttmove_Click(East);
+    benchmark::DoNotOptimize(game->turns.Value);
+  }
+}
+BENCHMARK(MoveWithRoomEvent)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
