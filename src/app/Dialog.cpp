@@ -1,1 +1,285 @@
-// (window code to come)
+#include "app/Dialog.h"
+
+#include "app/Fonts.h"
+#include "app/Windows.h"
+#include "media/Art.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qlm {
+
+namespace {
+
+// The dialog's layout is measured in twips; 15 of them make a pixel.
+QRect Twips(int left, int top, int width, int height) {
+  auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+  return QRect(px(left), px(top), px(width), px(height));
+}
+
+// A text box that selects its text when it receives the focus: the selection runs
+// from where it started the last time (the beginning, at first) to the end.
+class SelectingTextBox final : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    QLineEdit::focusInEvent(e);
+    setSelection(std::min<int>(start_, text().size()), text().size());
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    start_ = hasSelectedText() ? selectionStart() : cursorPosition();
+    QLineEdit::focusOutEvent(e);
+  }
+
+ private:
+  int start_ = 0;
+};
+
+// A button whose caption runs onto a second line when one line is too short for it,
+// as "Enter Dungeon!" does on the dialog's tall buttons.
+class WrappingButton final : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    p.setPen(option.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, caption);
+  }
+};
+
+template <typename W>
+W* Place(W* widget, const char* name, const QRect& rect) {
+  widget->setObjectName(QLatin1String(name));
+  widget->setGeometry(rect);
+  return widget;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& rect, const QString& caption = QString()) {
+  auto* label = Place(new QLabel(caption, parent), name, rect);
+  label->setTextFormat(Qt::PlainText);
+  NarrowToFit(*label);
+  return label;
+}
+
+QLabel* MakeValueLabel(QWidget* parent, const char* name, const QRect& rect) {
+  QLabel* label = MakeLabel(parent, name, rect);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return label;
+}
+
+QLineEdit* MakeTextBox(QWidget* parent, const char* name, const QRect& rect, const QString& text,
+                       bool selectOnFocus) {
+  QLineEdit* box = selectOnFocus ? new SelectingTextBox(text, parent) : new QLineEdit(text, parent);
+  Place(box, name, rect);
+  box->setCursorPosition(0);
+  // Grey like a button face.
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+  box->setPalette(palette);
+  return box;
+}
+
+}  // namespace
+
+Dialog::Dialog(Windows& windows)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+      windows_(windows),
+      rules_(windows.State(), windows.HighScore()),
+      background_(QPixmap::fromImage(Art::Background())) {
+  setObjectName(QStringLiteral("Dialog"));
+  setWindowTitle(QStringLiteral("Quillmere - Setup"));
+  setFixedSize(Twips(0, 0, 6450, 5280).size());
+  setWindowIcon(Art::CandleSkullIcon());
+  QFont font(kWindowFont);
+  font.setPointSizeF(9.75);
+  font.setBold(true);
+  setFont(font);
+  BuildControls();
+  SetTabOrder();
+
+  // Loading: the first spell and a first roll of the attributes.
+  rules_.Form_Load();
+  Combo1->setCurrentIndex(0);
+  Label12->setText(rules_.Label12);
+  ShowAttributes();
+  connect(Combo1, &QComboBox::currentIndexChanged, this, &Dialog::Combo1_Click);
+
+  Text1->setFocus();
+  CentreOnScreen(*this);
+}
+
+Dialog::~Dialog() = default;
+
+void Dialog::BuildControls() {
+  Label13 = MakeLabel(this, "Label13", Twips(15, 105, 6420, 375));
+  Label13->setAlignment(Qt::AlignCenter);
+  QFont summaryFont = font();
+  summaryFont.setPointSizeF(12);
+  Label13->setFont(summaryFont);
+
+  MakeLabel(this, "Label5", Twips(135, 855, 690, 285), QStringLiteral("Ability"));
+  Label1 = MakeValueLabel(this, "Label1", Twips(1275, 810, 510, 315));
+  MakeLabel(this, "Label6", Twips(135, 1200, 1035, 285), QStringLiteral("Toughness"));
+  Label2 = MakeValueLabel(this, "Label2", Twips(1275, 1155, 510, 315));
+  MakeLabel(this, "Label7", Twips(135, 1530, 600, 285), QStringLiteral("Luck"));
+  Label3 = MakeValueLabel(this, "Label3", Twips(1275, 1515, 510, 315));
+  MakeLabel(this, "Label8", Twips(135, 1920, 825, 285), QStringLiteral("Max Life Points"));
+  Label4 = MakeValueLabel(this, "Label4", Twips(1275, 1875, 510, 315));
+
+  auto* reroll = Place(new QPushButton(QStringLiteral("Reroll"), this), "Command1", Twips(120, 2430, 1215, 375));
+  connect(reroll, &QPushButton::clicked, this, [this] {
+    rules_.Roll();
+    ShowAttributes();
+  });
+
+  MakeLabel(this, "Label10", Twips(2115, 840, 600, 285), QStringLiteral("Name"));
+  Text1 = MakeTextBox(this, "Text1", Twips(2730, 795, 2655, 375), QStringLiteral("Unknown Adventurer"), true);
+  MakeLabel(this, "Label14", Twips(2235, 1470, 330, 285), QStringLiteral("Age"));
+  Text2 = MakeTextBox(this, "Text2", Twips(2730, 1425, 540, 375), QStringLiteral("99"), true);
+
+  auto* frame = Place(new QFrame(this), "Frame1", Twips(3345, 1410, 2955, 420));
+  frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  frame->setAutoFillBackground(true);
+  {
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, QColor(224, 224, 224));
+    frame->setPalette(palette);
+  }
+  MakeLabel(frame, "Label16", Twips(90, 75, 405, 225), QStringLiteral("Sex"));
+  auto* yes = Place(new QRadioButton(QStringLiteral("Yes!"), frame), "Option4", Twips(660, 75, 690, 270));
+  yes->setEnabled(false);  // shown, but never to be had
+  Option2 = Place(new QRadioButton(QStringLiteral("M"), frame), "Option2", Twips(1575, 75, 495, 255));
+  Option3 = Place(new QRadioButton(QStringLiteral("F"), frame), "Option3", Twips(2325, 75, 450, 270));
+  auto* sex = new QButtonGroup(this);
+  sex->addButton(yes);
+  sex->addButton(Option2);
+  sex->addButton(Option3);
+  Option2->setChecked(true);
+
+  QLabel* creditCard = MakeLabel(this, "Label15", Twips(1845, 1965, 870, 465), QStringLiteral("Credit Card No"));
+  creditCard->setFont(font());  // two lines tall: it wraps rather than narrows
+  creditCard->setWordWrap(true);
+  Text3 = MakeTextBox(this, "Text3", Twips(2730, 2055, 2655, 375), QString(), false);
+  Text3->setToolTip(QStringLiteral("Just kiddin'"));
+
+  MakeLabel(this, "Label9", Twips(2115, 2655, 2235, 285), QStringLiteral("Spell"));
+  Combo1 = Place(new QComboBox(this), "Combo1", Twips(2115, 2940, 2250, 375));
+  Combo1->setEditable(false);
+  for (const QString& spell : SetupRules::kSpells) Combo1->addItem(spell);
+  Label12 = MakeLabel(this, "Label12", Twips(2100, 3405, 4185, 885));
+  Label12->setWordWrap(true);
+  Label12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  MakeLabel(this, "Label11", Twips(120, 3180, 1380, 285), QStringLiteral("Entry Tower"));
+  // Laid out like the corners of a map: NW NE above, SW SE below.
+  const std::array<QRect, 4> towerRects = {Twips(120, 3510, 705, 255), Twips(975, 3510, 705, 255),
+                                           Twips(975, 3825, 705, 255), Twips(120, 3825, 705, 255)};
+  Option1 = new QButtonGroup(this);
+  for (int i = 0; i < 4; ++i) {
+    const QByteArray name = "Option1_" + QByteArray::number(i);
+    auto* option = Place(new QRadioButton(SetupRules::kTowers[i], this), name.constData(), towerRects[i]);
+    Option1->addButton(option, i);
+  }
+  Option1->button(0)->setChecked(true);
+  connect(Option1, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+    if (checked) rules_.ChooseTower(index);
+  });
+
+  // The log viewer, which these two open, arrives with the log files.
+  Place(new WrappingButton(QStringLiteral("About..."), this), "Command3", Twips(1530, 4410, 1080, 750));
+  Place(new WrappingButton(QStringLiteral("View Logs"), this), "Command2", Twips(2760, 4410, 1080, 750));
+
+  auto* enter = Place(new WrappingButton(QStringLiteral("Enter Dungeon!"), this), "OKButton", Twips(3990, 4410, 1080, 750));
+  connect(enter, &QPushButton::clicked, this, &Dialog::OKButton_Click);
+  auto* cancel = Place(new WrappingButton(QStringLiteral("Another time..."), this), "CancelButton",
+                       Twips(5220, 4410, 1080, 750));
+  connect(cancel, &QPushButton::clicked, this, [this] { windows_.EndProgram(); });
+}
+
+void Dialog::SetTabOrder() {
+  // Name, age, credit card, spell, the towers as they stand on the map, the buttons,
+  // then the sex and "About...".
+  const char* const order[] = {"Text1",    "Text2",        "Text3",     "Combo1",       "Option1_0", "Option1_1",
+                               "Option1_3", "Option1_2",   "Command1",  "OKButton",     "Command2",  "CancelButton",
+                               "Option4",  "Option2",      "Option3",   "Command3"};
+  QWidget* previous = nullptr;
+  for (const char* name : order) {
+    auto* widget = findChild<QWidget*>(QLatin1String(name));
+    if (previous) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
+}
+
+void Dialog::ShowAttributes() {
+  Label1->setText(rules_.Label1);
+  Label2->setText(rules_.Label2);
+  Label3->setText(rules_.Label3);
+  Label4->setText(rules_.Label4);
+}
+
+void Dialog::Form_Activate() {
+  rules_.Form_Activate();
+  Label13->setText(rules_.Label13);
+  NarrowToFit(*Label13);
+}
+
+void Dialog::Combo1_Click(int index) {
+  rules_.ChooseSpell(index);
+  Label12->setText(rules_.Label12);
+}
+
+void Dialog::OKButton_Click() {
+  const QString sex = Option2->isChecked() ? QStringLiteral("M") : Option3->isChecked() ? QStringLiteral("F") : QString();
+  rules_.EnterDungeon(Text1->text(), Text2->text(), Combo1->currentIndex(), Option1->checkedId(), sex);
+  windows_.OpenMainWindow();
+  hide();
+}
+
+bool Dialog::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate) Form_Activate();
+  return QWidget::event(e);
+}
+
+void Dialog::showEvent(QShowEvent* e) {
+  // Being shown makes the dialog the active window; the summary is read here as well,
+  // so that it is fresh even where activation arrives late or not at all.
+  Form_Activate();
+  QWidget::showEvent(e);
+}
+
+void Dialog::closeEvent(QCloseEvent* e) {
+  e->accept();
+  windows_.EndProgram();
+}
+
+void Dialog::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawPixmap(0, 0, background_);
+}
+
+}  // namespace qlm

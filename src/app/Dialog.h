@@ -1,1 +1,67 @@
-// (window code to come)
+#pragma once
+// The setup dialog: the program's home window. The player rolls the adventurer,
+// chooses a name, age, sex, spell and entry tower, and enters the dungeon. It is
+// hidden during an adventure and comes back, unchanged, when the adventure ends.
+//
+// Controls carry the object names of the game's documents; the four tower options
+// are "Option1_0" (NW), "Option1_1" (NE), "Option1_2" (SE) and "Option1_3" (SW).
+
+#include "app/SetupRules.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace qlm {
+
+class Windows;
+
+class Dialog final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Making the dialog loads it: the first spell is chosen and the attributes rolled.
+  explicit Dialog(Windows& windows);
+  ~Dialog() override;
+
+  SetupRules& Rules() { return rules_; }
+
+ protected:
+  bool event(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void BuildControls();
+  void SetTabOrder();
+  void ShowAttributes();
+  void Form_Activate();
+  void Combo1_Click(int index);
+  void OKButton_Click();
+
+  Windows& windows_;
+  SetupRules rules_;
+  QPixmap background_;
+
+  QLabel* Label13 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label12 = nullptr;
+  QLineEdit* Text1 = nullptr;
+  QLineEdit* Text2 = nullptr;
+  QLineEdit* Text3 = nullptr;
+  QComboBox* Combo1 = nullptr;
+  QRadioButton* Option2 = nullptr;  // M
+  QRadioButton* Option3 = nullptr;  // F
+  QButtonGroup* Option1 = nullptr;  // the entry towers, by index
+};
+
+}  // namespace qlm

@@ -1,1 +1,76 @@
-// (window code to come)
+#pragma once
+// The program's windows and what they share: the one game state of the run, the
+// high-score file, the message boxes, the setup dialog and the main window of the
+// adventure under way (at most one).
+
+#include "board/Adventure.h"
+#include "game/GameState.h"
+#include "records/HighScore.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace qlm {
+
+class Dialog;
+class frmqlmmain;
+
+// Every message box of the game goes through here, so that tests can answer them.
+class MessageBoxes {
+ public:
+  virtual ~MessageBoxes() = default;
+  // Shows text under title with OK, or Yes and No, over parent (may be null), and
+  // waits for the answer. Only a Yes answer is ever acted on.
+  virtual MsgAnswer Ask(QWidget* parent, const QString& text, MsgButtons buttons,
+                        const QString& title) = 0;
+};
+
+// The real boxes: an application-modal QMessageBox with no icon.
+class QtMessageBoxes final : public MessageBoxes {
+ public:
+  MsgAnswer Ask(QWidget* parent, const QString& text, MsgButtons buttons,
+                const QString& title) override;
+};
+
+// Places a window that is about to be shown in the middle of its screen.
+void CentreOnScreen(QWidget& window);
+
+class Windows {
+ public:
+  // boxes stays owned by the caller; null means the real message boxes.
+  explicit Windows(const QString& highScorePath, MessageBoxes* boxes = nullptr);
+  ~Windows();
+  Windows(const Windows&) = delete;
+  Windows& operator=(const Windows&) = delete;
+
+  GlobalState& State() { return state_; }
+  HighScoreFile& HighScore() { return highScore_; }
+  MessageBoxes& Boxes() { return *boxes_; }
+
+  // The setup dialog, made on first use (making it rolls the first adventurer).
+  Dialog& SetupDialog();
+  // Shows the setup dialog as an ordinary window; showing it again changes nothing.
+  void ShowSetupDialog();
+
+  // The main window of the adventure under way; null once it has closed.
+  frmqlmmain* MainWindow() const;
+  // A fresh main window, which sets up a new adventure from the game state, shown.
+  frmqlmmain& OpenMainWindow();
+
+  // "Another time...": every window goes, and the program ends.
+  void EndProgram();
+
+ private:
+  GlobalState state_;
+  HighScoreFile highScore_;
+  QtMessageBoxes realBoxes_;
+  MessageBoxes* boxes_;
+  std::unique_ptr<Dialog> dialog_;
+  QPointer<frmqlmmain> mainWindow_;
+};
+
+}  // namespace qlm

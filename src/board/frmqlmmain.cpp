@@ -1,1 +1,266 @@
-// (window code to come)
+#include "board/frmqlmmain.h"
+
+#include "app/Fonts.h"
+#include "app/Windows.h"
+#include "media/Art.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace qlm {
+
+namespace {
+
+QFont WindowFont(double points, bool bold) {
+  QFont font(kWindowFont);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& rect, const QFont& font,
+                  const QString& caption = QString()) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(rect);
+  label->setFont(font);
+  label->setTextFormat(Qt::PlainText);
+  NarrowToFit(*label);
+  return label;
+}
+
+void ShowCaption(QLabel* label, const QString& caption) {
+  if (label->text() == caption) return;
+  label->setText(caption);
+  NarrowToFit(*label);
+}
+
+QLabel* MakePicture(QWidget* parent, const char* name, const QRect& rect, const QImage& image) {
+  auto* picture = new QLabel(parent);
+  picture->setObjectName(QLatin1String(name));
+  picture->setGeometry(rect);
+  picture->setAlignment(Qt::AlignCenter);
+  picture->setPixmap(QPixmap::fromImage(image));
+  return picture;
+}
+
+// A dark grey button that shows a picture instead of a caption.
+QPushButton* MakePictureButton(QWidget* parent, const char* name, const QRect& rect, const QImage& image) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(QLatin1String(name));
+  button->setGeometry(rect);
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::Button, QColor(64, 64, 64));
+  palette.setColor(QPalette::ButtonText, QColor(240, 240, 240));
+  button->setPalette(palette);
+  button->setIcon(QIcon(QPixmap::fromImage(image)));
+  button->setIconSize(image.size());
+  button->setFocusPolicy(Qt::TabFocus);
+  return button;
+}
+
+}  // namespace
+
+frmqlmmain::frmqlmmain(Windows& windows)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      windows_(windows),
+      background_(QPixmap::fromImage(Art::Background())) {
+  setObjectName(QStringLiteral("frmqlmmain"));
+  setWindowTitle(QStringLiteral("Quillmere"));
+  setFixedSize(481, 509);
+  setWindowIcon(Art::MapIcon());
+  setCursor(Art::DaggerCursor());
+  setFont(WindowFont(8.25, false));
+  BuildControls();
+
+  rules_ = std::make_unique<Adventure>(windows_.State(), *this, windows_.HighScore(), Art::BoardTexture());
+  rules_->Form_Load();
+  Sync();
+}
+
+frmqlmmain::~frmqlmmain() = default;
+
+void frmqlmmain::BuildControls() {
+  const QFont labelFont = WindowFont(9.75, true);
+
+  Picture1 = new QLabel(this);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->setGeometry(18, 19, 222, 262);
+  Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  RTB = new QTextEdit(this);
+  RTB->setObjectName(QStringLiteral("RTB"));
+  RTB->setGeometry(252, 19, 214, 168);
+  RTB->setFont(labelFont);
+  RTB->setReadOnly(true);
+  RTB->setAcceptRichText(false);
+  RTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  RTB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  RTB->setCursor(Art::DaggerCursor());
+  RTB->viewport()->setCursor(Art::DaggerCursor());
+  {
+    QPalette palette = RTB->palette();
+    palette.setColor(QPalette::Base, QColor(224, 224, 224));
+    palette.setColor(QPalette::Text, Qt::black);
+    RTB->setPalette(palette);
+  }
+
+  // The cross of move buttons around the search button.
+  const std::array<QRect, 4> moveRects = {QRect(339, 199, 45, 45), QRect(384, 246, 45, 45),
+                                          QRect(340, 293, 45, 45), QRect(293, 246, 45, 45)};
+  for (int i = 0; i < 4; ++i) {
+    const QByteArray name = "buttmove_" + QByteArray::number(i);
+    buttmove[i] = MakePictureButton(this, name.constData(), moveRects[i], Art::Arrow(i));
+    buttmove[i]->setEnabled(false);
+    connect(buttmove[i], &QPushButton::clicked, this, [this, i] { Handle([this, i] { rules_->buttmove_Click(i); }); });
+  }
+
+  buttsearch = MakePictureButton(this, "buttsearch", QRect(339, 246, 45, 45), Art::Torch());
+  buttsearch->setToolTip(QStringLiteral("Search and Plunder"));
+  {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    buttsearch->setFont(font);
+  }
+  buttsearch->setEnabled(false);
+  connect(buttsearch, &QPushButton::clicked, this, [this] { Handle([this] { rules_->buttsearch_Click(); }); });
+
+  LblName = MakeLabel(this, "LblName", QRect(19, 296, 218, 17), WindowFont(12, true));
+
+  butthealopen = new QPushButton(QStringLiteral(" "), this);
+  butthealopen->setObjectName(QStringLiteral("butthealopen"));
+  butthealopen->setGeometry(16, 328, 113, 21);
+  butthealopen->setFocusPolicy(Qt::TabFocus);
+  butthealopen->hide();
+  connect(butthealopen, &QPushButton::clicked, this, [this] { Handle([this] { rules_->butthealopen_Click(); }); });
+
+  LblSpell = MakeLabel(this, "LblSpell", QRect(20, 330, 113, 17), labelFont);
+  LblAbility = MakeLabel(this, "LblAbility", QRect(20, 353, 93, 17), labelFont);
+  LblToughness = MakeLabel(this, "LblToughness", QRect(20, 376, 93, 17), labelFont);
+  LblLuck = MakeLabel(this, "LblLuck", QRect(20, 399, 93, 17), labelFont);
+  MakeLabel(this, "Label1", QRect(20, 422, 26, 17), labelFont, QStringLiteral("Life"));
+  LblLife = MakeLabel(this, "LblLife", QRect(56, 422, 52, 17), labelFont);
+  MakeLabel(this, "Label2", QRect(19, 445, 29, 17), labelFont, QStringLiteral("Gold"));
+  LblGold = MakeLabel(this, "LblGold", QRect(56, 445, 48, 17), labelFont);
+
+  imgrope = MakePicture(this, "imgrope", QRect(333, 386, 61, 64), Art::Rope());
+  imgrope->setToolTip(QStringLiteral("You have a rope"));
+  imgrope->hide();
+
+  buttpotion = MakePictureButton(this, "buttpotion", QRect(407, 386, 61, 64), Art::Potion());
+  buttpotion->setToolTip(QStringLiteral("Drink potion"));
+  buttpotion->hide();
+  connect(buttpotion, &QPushButton::clicked, this, [this] { Handle([this] { rules_->buttpotion_Click(); }); });
+
+  // The turn bar runs from the sun to the skull.
+  MakePicture(this, "Image2", QRect(26, 468, 32, 30), Art::Sun());
+  turns = new QProgressBar(this);
+  turns->setObjectName(QStringLiteral("turns"));
+  turns->setGeometry(60, 473, 365, 21);
+  turns->setRange(0, 30);
+  turns->setValue(0);
+  turns->setTextVisible(false);
+  MakePicture(this, "Image1", QRect(432, 465, 25, 32), Art::Skull());
+}
+
+void frmqlmmain::Sync() {
+  if (closed_ || !rules_) return;
+  const Adventure& r = *rules_;
+
+  for (int i = 0; i < 4; ++i) {
+    buttmove[i]->setEnabled(r.buttmove[i].Enabled);
+    buttmove[i]->setVisible(r.buttmove[i].Visible);
+  }
+  buttsearch->setEnabled(r.buttsearch.Enabled);
+  buttsearch->setVisible(r.buttsearch.Visible);
+  butthealopen->setText(r.butthealopen.Caption);
+  butthealopen->setEnabled(r.butthealopen.Enabled);
+  butthealopen->setVisible(r.butthealopen.Visible);
+  buttpotion->setEnabled(r.buttpotion.Enabled);
+  buttpotion->setVisible(r.buttpotion.Visible);
+  imgrope->setVisible(r.imgrope.Visible);
+
+  ShowCaption(LblName, r.LblName.Caption);
+  ShowCaption(LblSpell, r.LblSpell.Caption);
+  ShowCaption(LblAbility, r.LblAbility.Caption);
+  ShowCaption(LblToughness, r.LblToughness.Caption);
+  ShowCaption(LblLuck, r.LblLuck.Caption);
+  ShowCaption(LblLife, r.LblLife.Caption);
+  ShowCaption(LblGold, r.LblGold.Caption);
+
+  turns->setRange(r.turns.Min, r.turns.Max);
+  turns->setValue(r.turns.Value);
+
+  if (!shown_ || r.RTB.Revision != shownRtbRevision_) {
+    RTB->setPlainText(r.RTB.Text);
+    QTextCursor caret = RTB->textCursor();
+    const int last = RTB->document()->characterCount() - 1;
+    caret.setPosition(static_cast<int>(std::clamp<qsizetype>(r.RTB.Caret, 0, last)));
+    RTB->setTextCursor(caret);
+    RTB->ensureCursorVisible();
+    shownRtbRevision_ = r.RTB.Revision;
+  }
+  if (!shown_ || r.Picture1Revision != shownPictureRevision_) {
+    Picture1->setPixmap(QPixmap::fromImage(r.Picture1));
+    shownPictureRevision_ = r.Picture1Revision;
+  }
+  shown_ = true;
+}
+
+MsgAnswer frmqlmmain::MsgBox(const QString& prompt, MsgButtons buttons, const QString& title) {
+  // The player sees the new life points, log lines and buttons while the box is open.
+  Sync();
+  return windows_.Boxes().Ask(closed_ ? nullptr : this, prompt, buttons, title);
+}
+
+void frmqlmmain::CloseMainWindow() { close(); }
+
+void frmqlmmain::ShowSetupDialog() { windows_.ShowSetupDialog(); }
+
+void frmqlmmain::Handle(const std::function<void()>& action) {
+  if (closed_) return;
+  ++busy_;
+  action();
+  --busy_;
+  if (!closed_) {
+    Sync();
+  } else if (busy_ == 0) {
+    // The adventure ended inside the action. Now that no rule is running any more,
+    // the window and its rules can go.
+    deleteLater();
+  }
+}
+
+bool frmqlmmain::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && !closed_ && rules_) rules_->Form_Activate();
+  return QWidget::event(e);
+}
+
+void frmqlmmain::closeEvent(QCloseEvent* e) {
+  e->accept();
+  if (closed_) return;
+  closed_ = true;
+  Form_Unload();
+  // While an action is under way its rules are still on the stack: Handle lets the
+  // window go when it returns.
+  if (busy_ == 0) deleteLater();
+}
+
+void frmqlmmain::Form_Unload() { windows_.ShowSetupDialog(); }
+
+void frmqlmmain::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawPixmap(0, 0, background_);
+}
+
+}  // namespace qlm

@@ -1,1 +1,89 @@
-// (window code to come)
+#pragma once
+// The main window: the face of one adventure. It shows the state the rules keep
+// (the board, the log, the adventurer's labels, the buttons and the turn bar),
+// forwards the player's clicks to the rules, and answers what the rules ask of it.
+//
+// Controls carry the object names of the game's documents. The four move buttons
+// are "buttmove_0" (north) to "buttmove_3" (west), in the order of the directions.
+
+#include "board/Adventure.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTextEdit;
+
+namespace qlm {
+
+class Windows;
+
+class frmqlmmain final : public QWidget, public AdventureFace {
+  Q_OBJECT
+
+ public:
+  // Making the window loads it: a new game is set up from the game state before
+  // the window is first shown.
+  explicit frmqlmmain(Windows& windows);
+  ~frmqlmmain() override;
+
+  Adventure& Rules() { return *rules_; }
+  // False once the window has closed; a closed window shows and reads nothing more.
+  bool IsOpen() const { return !closed_; }
+
+  // Copies the state of every control from the rules onto the widgets.
+  void Sync();
+
+  // What the rules ask of the window.
+  MsgAnswer MsgBox(const QString& prompt, MsgButtons buttons, const QString& title) override;
+  void CloseMainWindow() override;
+  void ShowSetupDialog() override;
+
+ protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void BuildControls();
+  // Runs one of the player's actions, then shows what it changed.
+  void Handle(const std::function<void()>& action);
+  void Form_Unload();
+
+  Windows& windows_;
+  std::unique_ptr<Adventure> rules_;
+  QPixmap background_;
+
+  QLabel* Picture1 = nullptr;
+  QTextEdit* RTB = nullptr;
+  std::array<QPushButton*, 4> buttmove{};
+  QPushButton* buttsearch = nullptr;
+  QLabel* LblName = nullptr;
+  QPushButton* butthealopen = nullptr;
+  QLabel* LblSpell = nullptr;
+  QLabel* LblAbility = nullptr;
+  QLabel* LblToughness = nullptr;
+  QLabel* LblLuck = nullptr;
+  QLabel* LblLife = nullptr;
+  QLabel* LblGold = nullptr;
+  QLabel* imgrope = nullptr;
+  QPushButton* buttpotion = nullptr;
+  QProgressBar* turns = nullptr;
+
+  // What the widgets show of the log and of the board, to redraw them only on change.
+  bool shown_ = false;
+  std::uint64_t shownRtbRevision_ = 0;
+  std::uint64_t shownPictureRevision_ = 0;
+
+  bool closed_ = false;
+  int busy_ = 0;  // player's actions under way (nested ones run inside modal windows)
+};
+
+}  // namespace qlm

@@ -76,7 +76,7 @@ TEST(MinMaxInt, PickTheSmallerOrLarger) {
 const QByteArray kKey = QByteArrayLiteral("ABCDEFGHIJKLMNO");
 
 TEST(Scramble, IsItsOwnInverseForPrintableText) {
-  for (const QByteArray text : {QByteArray("Unknown Adventurer"), QByteArray("0"), QByteArray("2500"),
+  for (const QByteArray& text : {QByteArray("Unknown Adventurer"), QByteArray("0"), QByteArray("2500"),
                                 QByteArray(""), QByteArray("Sir Pommeroy of the Seventeen Quills")}) {
     const QByteArray once = Scramble(text, kKey);
     EXPECT_EQ(once.size(), text.size());

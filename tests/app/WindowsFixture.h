@@ -1,0 +1,103 @@
+#pragma once
+// What the window tests share: message boxes answered from a script, and a fixture
+// holding the program's windows with a high-score file of their own.
+
+#include "app/Dialog.h"
+#include "app/Fonts.h"
+#include "app/Windows.h"
+#include "board/frmqlmmain.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedDice.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace qlm::test {
+
+// Records every box with what the main window showed at that moment. Yes/No boxes
+// take their answers from the script, in order, and are answered No when the
+// script has run out.
+class ScriptedBoxes final : public MessageBoxes {
+ public:
+  struct Asked {
+    QString text;
+    MsgButtons buttons;
+    QString title;
+    QString logShown;    // the log box's text as the player saw it
+    int turnShown = -1;  // the turn bar's value as the player saw it
+  };
+
+  std::deque<MsgAnswer> answers;
+  std::vector<Asked> asked;
+
+  MsgAnswer Ask(QWidget* parent, const QString& text, MsgButtons buttons, const QString& title) override {
+    Asked box{text, buttons, title, QString(), -1};
+    if (parent) {
+      if (auto* log = parent->findChild<QTextEdit*>(QStringLiteral("RTB"))) box.logShown = log->toPlainText();
+      if (auto* bar = parent->findChild<QProgressBar*>(QStringLiteral("turns"))) box.turnShown = bar->value();
+    }
+    asked.push_back(box);
+    if (buttons == MsgButtons::OKOnly) return MsgAnswer::OK;
+    if (answers.empty()) return MsgAnswer::No;
+    const MsgAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+// A control of a window by its object name; a missing one fails the test.
+template <typename W>
+W& Child(QWidget& window, const QString& name) {
+  W* widget = window.findChild<W*>(name);
+  if (!widget) throw std::runtime_error("no control " + name.toStdString() + " in " + window.objectName().toStdString());
+  return *widget;
+}
+
+// The program as the player meets it: the setup dialog shown, the high score in a
+// folder of the test's own.
+class WindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterFonts();
+    ASSERT_TRUE(folder_.isValid());
+    windows_ = std::make_unique<Windows>(folder_.filePath(QStringLiteral("qlm.ini")), &boxes_);
+    ASSERT_TRUE(windows_->HighScore().CreateDefault());
+    windows_->ShowSetupDialog();
+  }
+
+  void TearDown() override {
+    windows_.reset();
+    LetClosedWindowsGo();
+  }
+
+  // Windows that closed are deleted once control is back in the event loop.
+  static void LetClosedWindowsGo() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  Dialog& SetupDialog() { return windows_->SetupDialog(); }
+  GlobalState& State() { return windows_->State(); }
+
+  // "Enter Dungeon!", and the main window it opens.
+  frmqlmmain& EnterDungeon() {
+    Child<QAbstractButton>(SetupDialog(), QStringLiteral("OKButton")).click();
+    frmqlmmain* window = windows_->MainWindow();
+    if (!window) throw std::runtime_error("\"Enter Dungeon!\" opened no main window");
+    return *window;
+  }
+
+  QTemporaryDir folder_;
+  ScriptedBoxes boxes_;
+  std::unique_ptr<Windows> windows_;
+};
+
+}  // namespace qlm::test
