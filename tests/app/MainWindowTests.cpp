@@ -207,5 +207,32 @@ TEST_F(MainWindowTest, SunsetOutsideATowerEndsTheAdventureAndTheDialogReturns) {
   EXPECT_TRUE(window.isNull());
 }
 
+TEST_F(MainWindowTest, LeavingThroughATowerWithANewHighScoreShowsItOnReturn) {
+  QPointer<frmqlmmain> window = &EnterDungeon();
+  ASSERT_EQ(State().BestGold, 0);
+  ScriptedDice dice{{0, 114, 0}, {0, 97, 0}, {0, 5, 1}};
+  Move(*window, East);
+  window->Rules().SetGold(1500);  // gold found on the way
+  boxes_.answers.push_back(MsgAnswer::Yes);
+  Move(*window, West);
+
+  ASSERT_EQ(boxes_.asked.size(), 3u);
+  EXPECT_EQ(boxes_.asked[0].text, QStringLiteral("Do you want to exit Dungeon?"));
+  EXPECT_EQ(boxes_.asked[1].text, QStringLiteral("You got out in time, and with 1,500 GP!"));
+  EXPECT_EQ(boxes_.asked[1].title, QStringLiteral("You made it!"));
+  EXPECT_TRUE(boxes_.asked[1].logShown.endsWith(
+      QStringLiteral("Tower room\nI got out in time, carrying treasure worth 1,500 gold pieces!_\n")));
+  EXPECT_EQ(boxes_.asked[2].text, QStringLiteral("NEW HIGHSCORE!"));
+  EXPECT_EQ(boxes_.asked[2].title, QStringLiteral("Quillmere"));
+
+  EXPECT_EQ(windows_->MainWindow(), nullptr);
+  EXPECT_TRUE(SetupDialog().isVisible());
+  EXPECT_EQ(Child<QLabel>(SetupDialog(), QStringLiteral("Label13")).text(),
+            QStringLiteral("Best till now: Unknown Adventurer, 1,500 GP"));
+  EXPECT_EQ(State().BestGold, 1500);
+  LetClosedWindowsGo();
+  EXPECT_TRUE(window.isNull());
+}
+
 }  // namespace
 }  // namespace qlm::test
