@@ -1,0 +1,1 @@
+// Room events of the main window.
