@@ -21,6 +21,7 @@ class QuietFace final : public AdventureFace {
   }
   void CloseMainWindow() override {}
   void ShowSetupDialog() override {}
+  void ShowDragon() override {}
 };
 
 struct Bench {

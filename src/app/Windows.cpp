@@ -2,6 +2,8 @@
 
 #include "app/Dialog.h"
 #include "board/frmqlmmain.h"
+#include "events/frmDragon.h"
+#include "media/Art.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -44,6 +46,7 @@ Windows::Windows(const QString& highScorePath, MessageBoxes* boxes)
 
 Windows::~Windows() {
   delete mainWindow_.data();
+  dragon_.reset();
   dialog_.reset();
 }
 
@@ -72,6 +75,16 @@ frmqlmmain& Windows::OpenMainWindow() {
   window->raise();
   window->activateWindow();
   return *window;
+}
+
+frmDragon& Windows::DragonWindow() {
+  if (!dragon_) {
+    QImage picture(356, 451, QImage::Format_RGB32);  // the Dragon's picture arrives with the art
+    picture.fill(QColor(120, 20, 10));
+    dragon_ = std::make_unique<frmDragon>(picture);
+    CentreOnScreen(*dragon_);
+  }
+  return *dragon_;
 }
 
 void Windows::EndProgram() {

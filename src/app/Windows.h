@@ -17,6 +17,7 @@ class QWidget;
 namespace qlm {
 
 class Dialog;
+class frmDragon;
 class frmqlmmain;
 
 // Every message box of the game goes through here, so that tests can answer them.
@@ -61,6 +62,9 @@ class Windows {
   // A fresh main window, which sets up a new adventure from the game state, shown.
   frmqlmmain& OpenMainWindow();
 
+  // The dragon window, made on first use and only hidden afterwards.
+  frmDragon& DragonWindow();
+
   // "Another time...": every window goes, and the program ends.
   void EndProgram();
 
@@ -70,6 +74,7 @@ class Windows {
   QtMessageBoxes realBoxes_;
   MessageBoxes* boxes_;
   std::unique_ptr<Dialog> dialog_;
+  std::unique_ptr<frmDragon> dragon_;
   QPointer<frmqlmmain> mainWindow_;
 };
 

@@ -34,6 +34,8 @@ class AdventureFace {
   virtual void CloseMainWindow() = 0;
   // Show the setup dialog as an ordinary window (showing it twice changes nothing).
   virtual void ShowSetupDialog() = 0;
+  // Show the dragon window modally; returns once the player has sent it away.
+  virtual void ShowDragon() = 0;
 };
 
 // The state of a control of the main window, as the rules see it.
@@ -114,6 +116,7 @@ class Adventure {
   virtual void Crypt(const QString& kind);
   virtual void Corps();
   virtual void Loot();
+  void Heal(int lf);
   void buttsearch_Click();
   void buttpotion_Click();
   void butthealopen_Click();
@@ -158,6 +161,8 @@ class Adventure {
   RoomCell& BoardAt(const RoomCell& cell) { return Board[cell.Col][cell.Row]; }
   void CloseAdventure();
   void ShowLife();
+  void ClimbOutOfTrapdoor(const QString& kind);
+  void SearchRoomTrap();
 
   AdventureFace& face_;
   HighScoreFile& highScore_;

@@ -2,6 +2,7 @@
 
 #include "app/Fonts.h"
 #include "app/Windows.h"
+#include "events/frmDragon.h"
 #include "media/Art.h"
 
 #include <QCloseEvent>
@@ -226,6 +227,12 @@ MsgAnswer frmqlmmain::MsgBox(const QString& prompt, MsgButtons buttons, const QS
 void frmqlmmain::CloseMainWindow() { close(); }
 
 void frmqlmmain::ShowSetupDialog() { windows_.ShowSetupDialog(); }
+
+void frmqlmmain::ShowDragon() {
+  // The player sees the gold gone and the log line while the Dragon glares.
+  Sync();
+  windows_.DragonWindow().exec();
+}
 
 void frmqlmmain::Handle(const std::function<void()>& action) {
   if (closed_) return;

@@ -45,6 +45,7 @@ class frmqlmmain final : public QWidget, public AdventureFace {
   MsgAnswer MsgBox(const QString& prompt, MsgButtons buttons, const QString& title) override;
   void CloseMainWindow() override;
   void ShowSetupDialog() override;
+  void ShowDragon() override;
 
  protected:
   bool event(QEvent* e) override;

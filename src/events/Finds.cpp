@@ -1,1 +1,53 @@
-// Room events of the main window.
+// Small finds in a room: gold, a potion, healing, and the torch that goes out.
+
+#include "board/Adventure.h"
+#include "game/Mylib.h"
+
+namespace qlm {
+
+void Adventure::FindGold(int quant) {
+  if (!Running()) return;
+  AddLog(RTB, QStringLiteral("I found treasure worth ") + QString::number(quant) + QStringLiteral(" GP."));
+  SetGold(quant);
+}
+
+void Adventure::FindPotion() {
+  if (!Running()) return;
+  const QString found = QStringLiteral("I came across a vial containing a mysterious potion...");
+  // Only one potion can be carried.
+  if (buttpotion.Visible) {
+    AddLog(RTB, found + QStringLiteral(" But since I already had one, I left it there."));
+    return;
+  }
+  AddLog(RTB, found);
+  buttpotion.Visible = true;
+}
+
+void Adventure::Heal(int lf) {
+  if (!Running()) return;
+  lf = MinInt(lf, g.MaxLife - LP);
+  AddLog(RTB, QStringLiteral("I healed ") + QString::number(lf) + QStringLiteral(" LP."));
+  LP += lf;
+  ShowLife();
+}
+
+void Adventure::Torch() {
+  if (!Running()) return;
+  const QString title = QStringLiteral("Torch goes out");
+  const QString relight = QStringLiteral("You try to relight the torch.");
+  face_.MsgBox(QStringLiteral("Your torch goes out!"), MsgButtons::OKOnly, title);
+  AddLog(RTB, QStringLiteral("My torch went out."));
+  face_.MsgBox(relight, MsgButtons::OKOnly, title);
+  for (;;) {
+    if (D12() <= g.Luck) {
+      AddLog(RTB, QStringLiteral("I managed to relight the torch."));
+      return;
+    }
+    AddLog(RTB, QStringLiteral("I failed to relight the torch, loosing precious time!"));
+    ModifyTurns(1);
+    if (!Running()) return;
+    face_.MsgBox(relight, MsgButtons::OKOnly, title);
+  }
+}
+
+}  // namespace qlm

@@ -1,1 +1,117 @@
-// Room events of the main window.
+// The player's own actions in a room: searching it, drinking the potion and
+// casting the Healing or Opening spell.
+
+#include "board/Adventure.h"
+#include "game/Mylib.h"
+
+namespace qlm {
+
+void Adventure::buttsearch_Click() {
+  if (!Running() || !buttsearch.Enabled) return;
+
+  // A search costs a turn, in every room.
+  ModifyTurns(1);
+  if (!Running()) return;
+
+  // In the Treasure Chamber a search is a plunder.
+  if (g.CurrentRoom.Kind == QLatin1String("treasure")) {
+    Loot();
+    return;
+  }
+
+  AddLog(RTB, QStringLiteral("I searched the room."));
+  buttsearch.Enabled = false;
+  const int r = RandomRange(0, 8);
+  if (r <= 2) {
+    AddLog(RTB, QStringLiteral("Nothing!"));
+  } else if (r == 3) {
+    ShortEvent(QStringLiteral("Mutant Centipede"), D12());
+  } else if (r <= 6) {
+    FindGold(RandomRange(10, 200));
+  } else if (r == 7) {
+    FindPotion();
+  } else {
+    SearchRoomTrap();
+  }
+}
+
+// What a search sets off when it finds more than it bargained for.
+void Adventure::SearchRoomTrap() {
+  const int t = RandomRange(0, 13);
+  if (t <= 3) {
+    Trap(QStringLiteral("Trapdoor"));
+  } else if (t <= 5) {
+    Trap(QStringLiteral("Poisonous Gas"));
+  } else if (t <= 7) {
+    Trap(QStringLiteral("Explosion"));
+  } else if (t <= 9) {
+    Trap(QStringLiteral("Crossfire Trap"));
+  } else if (t <= 11) {
+    Trap(QStringLiteral("Cave-In"));
+  } else {
+    ShortEvent(QStringLiteral("Snakes"), D6());
+  }
+}
+
+void Adventure::buttpotion_Click() {
+  if (!Running() || !buttpotion.Visible) return;
+  const QString question = QStringLiteral("You have ") + QString::number(LP) + QStringLiteral("/") +
+                           QString::number(g.MaxLife) +
+                           QStringLiteral(" LP.\nAre you sure you want to drink the potion?");
+  if (face_.MsgBox(question, MsgButtons::YesNo, QStringLiteral("Potion")) != MsgAnswer::Yes) return;
+
+  AddLog(RTB, QStringLiteral("I tried the potion."));
+  const int r = D12();
+  if (r <= 4) {
+    Heal(r);
+  } else if (r == 5) {
+    AddLog(RTB, QStringLiteral("Weak poison!"));
+    SetDamage(2);
+  } else if (r == 6) {
+    const int damage = LP / 2;
+    AddLog(RTB, QStringLiteral("Strong poison!"));
+    SetDamage(damage);
+  } else if (r == 7) {
+    AddLog(RTB, QStringLiteral("Deadly poison!"));
+    GameOver(QStringLiteral("Deadly poison!"));
+  } else {
+    AddLog(RTB, QStringLiteral("Bliahh!"));
+  }
+  // The potion is gone, whatever it did.
+  if (Running()) buttpotion.Visible = false;
+}
+
+void Adventure::butthealopen_Click() {
+  if (!Running() || !butthealopen.Visible) return;
+
+  if (g.Spell == QLatin1String("Healing")) {
+    const QString question = QStringLiteral("You have ") + QString::number(LP) + QStringLiteral("/") +
+                             QString::number(g.MaxLife) +
+                             QStringLiteral(" LP.\nAre you sure you want to use the Healing spell?");
+    if (face_.MsgBox(question, MsgButtons::YesNo, QStringLiteral("Healing spell")) != MsgAnswer::Yes) return;
+    AddLog(RTB, QStringLiteral("I used the Healing spell."));
+    Heal(6);
+    butthealopen.Visible = false;
+    return;
+  }
+
+  // The Opening spell: a secret way out of any room but a tower.
+  const QString title = QStringLiteral("Opening spell");
+  if (g.CurrentRoom.Kind == QLatin1String("tower")) {
+    face_.MsgBox(QStringLiteral("You cannot use the Opening spell in a Tower room."), MsgButtons::OKOnly, title);
+    return;
+  }
+  const QString question = QStringLiteral("Are you sure you want to use the Opening spell? You have ") +
+                           QString::number(OpeningLeft) + QStringLiteral("  left.");
+  if (face_.MsgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return;
+  AddLog(RTB, QStringLiteral("I used the Opening spell."));
+  const RoomCell& here = g.CurrentRoom;
+  buttmove[North].Enabled = here.Row > 0;
+  buttmove[East].Enabled = here.Col < 10;
+  buttmove[South].Enabled = here.Row < 12;
+  buttmove[West].Enabled = here.Col > 0;
+  --OpeningLeft;
+  if (OpeningLeft == 0) butthealopen.Visible = false;
+}
+
+}  // namespace qlm

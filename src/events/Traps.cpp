@@ -1,1 +1,71 @@
-// Room events of the main window.
+// Traps: sprung by a room card or found by searching an empty room.
+
+#include "board/Adventure.h"
+
+namespace qlm {
+
+void Adventure::Trap(const QString& kind) {
+  if (!Running()) return;
+  AddLog(RTB, QStringLiteral("THE ROOM WAS TRAPPED!"));
+  if (g.Spell == QLatin1String("Warning")) {
+    AddLog(RTB, QStringLiteral("Using the Warning Spell, I avoided the trap."));
+    return;
+  }
+  AddLog(RTB, kind.toUpper() + QStringLiteral("!"));
+
+  if (kind == QLatin1String("Trapdoor")) {
+    if (g.Ability < D12()) {
+      ClimbOutOfTrapdoor(kind);
+    } else {
+      AddLog(RTB, QStringLiteral("I managed to avoid the trap."));
+    }
+  } else if (kind == QLatin1String("Cave-In")) {
+    if (D6() == 1) {
+      GameOver(QStringLiteral("You are killed in the Cave-In."));
+    } else {
+      SetDamage(D6());
+    }
+  } else if (kind == QLatin1String("Crossfire Trap")) {
+    SetDamage(D12() - g.Toughness);
+  } else if (kind == QLatin1String("Poisonous Gas")) {
+    SetDamage(D6() - 3);
+    if (!Running()) return;
+    const int lost = D6() - 3;
+    if (lost > 0) {
+      AddLog(RTB, QStringLiteral("I lost precious time."));
+      ModifyTurns(lost);
+    }
+  } else if (kind == QLatin1String("Explosion")) {
+    SetDamage(4);
+    if (!Running()) return;
+    AddLog(RTB, QStringLiteral("I lost precious time."));
+    ModifyTurns(1);
+  }
+}
+
+// The floor gave way: the fall hurts, then the adventurer climbs until he is out
+// (with a rope at once) or the sun sets.
+void Adventure::ClimbOutOfTrapdoor(const QString& kind) {
+  AddLog(RTB, QStringLiteral("The opening swallowed me!"));
+  SetDamage(D6());
+  if (!Running()) return;
+
+  const QString climb = QStringLiteral("You try to climb up...");
+  face_.MsgBox(climb, MsgButtons::OKOnly, kind);
+  if (imgrope.Visible) {
+    AddLog(RTB, QStringLiteral("I managed to climb up using my rope."));
+    return;
+  }
+  for (;;) {
+    if (D12() <= g.Ability) {
+      AddLog(RTB, QStringLiteral("I managed to climb up."));
+      return;
+    }
+    AddLog(RTB, QStringLiteral("I failed to climb up, loosing precious time!"));
+    ModifyTurns(1);
+    if (!Running()) return;
+    face_.MsgBox(climb, MsgButtons::OKOnly, kind);
+  }
+}
+
+}  // namespace qlm

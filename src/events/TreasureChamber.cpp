@@ -1,1 +1,45 @@
-// Room events of the main window.
+// The Treasure Chamber: every plunder draws a Dragon card. A sleeping Dragon lets
+// the adventurer take a treasure card's worth of gold; a waking one takes it all.
+
+#include "board/Adventure.h"
+#include "game/Mylib.h"
+
+namespace qlm {
+
+void Adventure::Loot() {
+  if (!Running()) return;
+
+  // Draw a Dragon card. The waking card renews the deck, so an undrawn card is always left.
+  int k = 0;
+  do {
+    k = RandomRange(0, 7);
+  } while (DragonDeck[k].Drawn);
+  DragonDeck[k].Drawn = true;
+
+  if (DragonDeck[k].Sleeping) {
+    // Fewer plunders fit into one adventure than there are treasure cards.
+    int t = 0;
+    do {
+      t = RandomRange(0, 31);
+    } while (TreasureDeck[t].Drawn);
+    TreasureDeck[t].Drawn = true;
+    const int gold = TreasureDeck[t].Value;
+    AddLog(RTB, QStringLiteral("The Dragon was sleeping... I plundered treasure worth ") + GoldText(gold) +
+                    QStringLiteral(" GP."));
+    SetGold(gold);
+    return;
+  }
+
+  // The Dragon wakes. Its fire is rolled now and burns once its window is closed.
+  const int damage = D12();
+  AddLog(RTB, QStringLiteral("The Dragon woke up! I dropped all my gold."));
+  SetGold(-Gold);
+  ResetDragon();
+  ResetCounters();
+  ModifyTurns(-1);
+  buttsearch.Enabled = false;
+  face_.ShowDragon();
+  SetDamage(damage);
+}
+
+}  // namespace qlm

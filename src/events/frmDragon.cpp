@@ -1,1 +1,71 @@
 #include "events/frmDragon.h"
+
+#include "app/Fonts.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace qlm {
+
+namespace {
+
+// The caption line keeps its clicks to itself, so they never reach the window.
+class CaptionLine final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+};
+
+}  // namespace
+
+frmDragon::frmDragon(const QImage& picture, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      picture_(picture) {
+  setObjectName(QStringLiteral("frmDragon"));
+  setWindowTitle(QStringLiteral(" "));
+  setModal(true);
+  // 5355 x 7410 twips.
+  setFixedSize(357, 494);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(24, 16, 12));
+  palette.setColor(QPalette::WindowText, QColor(240, 200, 90));
+  setPalette(palette);
+
+  Label1 = new CaptionLine(QStringLiteral("The Dragon wakes up!"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setGeometry(0, 454, 357, 37);  // 0, 6810, 5355, 555 twips
+  Label1->setAlignment(Qt::AlignCenter);
+  QFont font(kWindowFont);
+  font.setPointSizeF(9.75);
+  font.setBold(true);
+  Label1->setFont(font);
+}
+
+void frmDragon::Form_KeyPress(int) { hide(); }
+
+void frmDragon::mousePressEvent(QMouseEvent* e) {
+  e->accept();
+  Form_KeyPress(0);  // Form_Click
+}
+
+void frmDragon::keyPressEvent(QKeyEvent* e) {
+  // Only keys that type a character send the Dragon away (Enter and Escape among them).
+  if (e->text().isEmpty()) {
+    e->ignore();
+    return;
+  }
+  e->accept();
+  Form_KeyPress(e->text().at(0).unicode());
+}
+
+void frmDragon::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawImage(0, 0, picture_);
+}
+
+}  // namespace qlm

@@ -17,25 +17,50 @@
 namespace qlm::test {
 
 // The adventure with its room events watched: each event the rules hand over to is
-// recorded as a line such as "Enemy(Orc, sneak)".
+// recorded as a line such as "Enemy(Orc, sneak)". With playEvents false the events
+// are only recorded, so a test can look at the choice alone.
 class WatchedAdventure : public Adventure {
  public:
   using Adventure::Adventure;
   std::vector<QString> events;
+  bool playEvents = false;
 
-  void Trap(const QString& kind) override { events.push_back("Trap(" + kind + ")"); }
-  void FindGold(int quant) override { events.push_back("FindGold(" + QString::number(quant) + ")"); }
-  void FindPotion() override { events.push_back("FindPotion()"); }
-  void Torch() override { events.push_back("Torch()"); }
+  void Trap(const QString& kind) override {
+    events.push_back("Trap(" + kind + ")");
+    if (playEvents) Adventure::Trap(kind);
+  }
+  void FindGold(int quant) override {
+    events.push_back("FindGold(" + QString::number(quant) + ")");
+    if (playEvents) Adventure::FindGold(quant);
+  }
+  void FindPotion() override {
+    events.push_back("FindPotion()");
+    if (playEvents) Adventure::FindPotion();
+  }
+  void Torch() override {
+    events.push_back("Torch()");
+    if (playEvents) Adventure::Torch();
+  }
   void ShortEvent(const QString& cause, int dam) override {
     events.push_back("ShortEvent(" + cause + ", " + QString::number(dam) + ")");
+    if (playEvents) Adventure::ShortEvent(cause, dam);
   }
   void Enemy(const QString& enname, bool sneak) override {
     events.push_back("Enemy(" + enname + (sneak ? ", sneak)" : ")"));
+    if (playEvents) Adventure::Enemy(enname, sneak);
   }
-  void Crypt(const QString& kind) override { events.push_back("Crypt(" + kind + ")"); }
-  void Corps() override { events.push_back("Corps()"); }
-  void Loot() override { events.push_back("Loot()"); }
+  void Crypt(const QString& kind) override {
+    events.push_back("Crypt(" + kind + ")");
+    if (playEvents) Adventure::Crypt(kind);
+  }
+  void Corps() override {
+    events.push_back("Corps()");
+    if (playEvents) Adventure::Corps();
+  }
+  void Loot() override {
+    events.push_back("Loot()");
+    if (playEvents) Adventure::Loot();
+  }
 };
 
 // The first card of each layout in the room deck, by card number.
@@ -78,6 +103,12 @@ class AdventureTest : public ::testing::Test {
     texture.fill(kTexture);
     game = std::make_unique<WatchedAdventure>(g, face, highScore, texture);
     game->Form_Load();
+  }
+
+  // A new game whose room events are played out, not only recorded.
+  void NewPlayedGame() {
+    NewGame();
+    game->playEvents = true;
   }
 
   // A move into an unexplored ordinary square: the card dealt, then the room event.

@@ -27,12 +27,19 @@ class ScriptedFace : public AdventureFace {
   MsgAnswer MsgBox(const QString& prompt, MsgButtons buttons, const QString& title) override;
   void CloseMainWindow() override { ++closed; }
   void ShowSetupDialog() override { ++dialogShown; }
+  void ShowDragon() override {
+    ++dragonShown;
+    if (onDragon) onDragon();
+  }
 
   std::vector<Box> boxes;
   int closed = 0;
   int dialogShown = 0;
+  int dragonShown = 0;
   // Called on every box, for tests that look at the state while a box is open.
   std::function<void(const Box&)> onBox;
+  // Called while the dragon window is shown.
+  std::function<void()> onDragon;
 
  private:
   std::deque<MsgAnswer> answers_;

@@ -1,0 +1,194 @@
+#include "support/AdventureFixture.h"
+
+namespace qlm::test {
+namespace {
+
+class RoomActionsTest : public AdventureTest {
+ protected:
+  void SetUp() override {
+    NewGame();
+    // An explored empty room in the middle of the west edge.
+    game->Board[0][5].Unexplored = false;
+    g.CurrentRoom = game->Board[0][5];
+    game->SetArrowButtons();
+    game->RTB.SetText(QString());
+  }
+};
+
+TEST_F(RoomActionsTest, ASearchCostsATurnAndFindsWhatTheDiceSay) {
+  struct Case {
+    int r;
+    std::vector<Roll> extra;
+    const char* event;  // empty: "Nothing!"
+  };
+  const Case cases[] = {
+      {0, {}, ""},
+      {2, {}, ""},
+      {3, {D12(9)}, "ShortEvent(Mutant Centipede, 9)"},
+      {4, {{10, 200, 10}}, "FindGold(10)"},
+      {6, {{10, 200, 200}}, "FindGold(200)"},
+      {7, {}, "FindPotion()"},
+      {8, {{0, 13, 0}}, "Trap(Trapdoor)"},
+      {8, {{0, 13, 3}}, "Trap(Trapdoor)"},
+      {8, {{0, 13, 4}}, "Trap(Poisonous Gas)"},
+      {8, {{0, 13, 5}}, "Trap(Poisonous Gas)"},
+      {8, {{0, 13, 6}}, "Trap(Explosion)"},
+      {8, {{0, 13, 7}}, "Trap(Explosion)"},
+      {8, {{0, 13, 8}}, "Trap(Crossfire Trap)"},
+      {8, {{0, 13, 9}}, "Trap(Crossfire Trap)"},
+      {8, {{0, 13, 10}}, "Trap(Cave-In)"},
+      {8, {{0, 13, 11}}, "Trap(Cave-In)"},
+      {8, {{0, 13, 12}, D6(4)}, "ShortEvent(Snakes, 4)"},
+      {8, {{0, 13, 13}, D6(6)}, "ShortEvent(Snakes, 6)"},
+  };
+  int turn = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("r = " + std::to_string(c.r));
+    game->events.clear();
+    game->RTB.SetText(QString());
+    game->buttsearch.Enabled = true;
+    dice.Add({0, 8, c.r});
+    for (const Roll& roll : c.extra) dice.Add(roll);
+    game->buttsearch_Click();
+    EXPECT_EQ(game->turns.Value, ++turn);
+    EXPECT_FALSE(game->buttsearch.Enabled) << "a room is searched once per visit";
+    if (*c.event) {
+      EXPECT_EQ(game->RTB.Text, QStringLiteral("I searched the room._\n"));
+      EXPECT_EQ(game->events, std::vector<QString>{c.event});
+    } else {
+      EXPECT_EQ(game->RTB.Text, QStringLiteral("I searched the room.\nNothing!_\n"));
+      EXPECT_TRUE(game->events.empty());
+    }
+  }
+}
+
+TEST_F(RoomActionsTest, SearchingTheChamberIsAPlunder) {
+  g.CurrentRoom = game->Board[5][6];
+  game->SetArrowButtons();
+  game->buttsearch_Click();
+  EXPECT_EQ(game->turns.Value, 1);
+  EXPECT_EQ(game->RTB.Text, QString()) << "no search line";
+  EXPECT_EQ(game->events, std::vector<QString>{"Loot()"});
+  EXPECT_TRUE(game->buttsearch.Enabled);
+}
+
+TEST_F(RoomActionsTest, ASearchIntoTheNightFindsNothing) {
+  game->turns.Value = 29;
+  game->buttsearch_Click();
+  EXPECT_FALSE(game->RTB.Text.contains(QStringLiteral("I searched the room.")));
+  EXPECT_EQ(face.closed, 1);
+}
+
+TEST_F(RoomActionsTest, ThePotionsSixEffects) {
+  struct Case {
+    int lp, roll;
+    const char* lines;
+    int lpAfter;
+    bool dies;
+  };
+  const Case cases[] = {
+      {9, 1, "I healed 1 LP.", 10, false},
+      {9, 4, "I healed 4 LP.", 13, false},
+      {15, 4, "I healed 1 LP.", 16, false},
+      {9, 5, "Weak poison!\nI lost 2 LP.", 7, false},
+      {9, 6, "Strong poison!\nI lost 4 LP.", 5, false},
+      {1, 6, "Strong poison!\nI was not harmed.", 1, false},
+      {9, 7, "Deadly poison!\n\nMy quest ends here, as well as my li__________", 9, true},
+      {9, 8, "Bliahh!", 9, false},
+      {9, 12, "Bliahh!", 9, false},
+      {2, 5, "Weak poison!\nI lost 2 LP.\n\nMy quest ends here, as well as my li__________", 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("LP " + std::to_string(c.lp) + ", roll " + std::to_string(c.roll));
+    NewPlayedGame();
+    game->LP = c.lp;
+    game->buttpotion.Visible = true;
+    game->RTB.SetText(QString());
+    face.boxes.clear();
+    face.Answer(MsgAnswer::Yes);
+    dice.Add(D12(c.roll));
+    game->buttpotion_Click();
+    EXPECT_EQ(face.boxes.front(),
+              (Box{"You have " + QString::number(c.lp) + "/16 LP.\nAre you sure you want to drink the potion?",
+                   MsgButtons::YesNo, "Potion"}));
+    EXPECT_EQ(game->RTB.Text, "I tried the potion.\n" + QString::fromLatin1(c.lines) + "_\n");
+    EXPECT_EQ(game->LP, c.lpAfter);
+    EXPECT_EQ(game->Running(), !c.dies);
+    if (!c.dies) EXPECT_FALSE(game->buttpotion.Visible) << "the potion is gone";
+  }
+}
+
+TEST_F(RoomActionsTest, NoKeepsThePotion) {
+  game->buttpotion.Visible = true;
+  face.Answer(MsgAnswer::No);
+  game->buttpotion_Click();
+  EXPECT_TRUE(game->buttpotion.Visible);
+  EXPECT_EQ(game->RTB.Text, QString());
+}
+
+TEST_F(RoomActionsTest, TheHealingSpellHealsSixOnceAndIsGone) {
+  g.Spell = QStringLiteral("Healing");
+  NewPlayedGame();
+  game->LP = 12;
+  game->RTB.SetText(QString());
+  face.Answer(MsgAnswer::No);
+  game->butthealopen_Click();
+  EXPECT_TRUE(game->butthealopen.Visible);
+  face.Answer(MsgAnswer::Yes);
+  game->butthealopen_Click();
+  EXPECT_EQ(face.boxes.back(), (Box{"You have 12/16 LP.\nAre you sure you want to use the Healing spell?",
+                                    MsgButtons::YesNo, "Healing spell"}));
+  EXPECT_EQ(game->RTB.Text, QStringLiteral("I used the Healing spell.\nI healed 4 LP._\n"));
+  EXPECT_EQ(game->LblLife.Caption, QStringLiteral("16/16"));
+  EXPECT_FALSE(game->butthealopen.Visible);
+}
+
+TEST_F(RoomActionsTest, TheOpeningSpellOpensEveryWayThatStaysOnTheBoard) {
+  struct Case {
+    int col, row;
+    std::array<bool, 4> moves;
+  };
+  const Case cases[] = {
+      {0, 5, {true, true, true, false}},
+      {10, 5, {true, false, true, true}},
+      {5, 0, {false, true, true, true}},
+      {5, 12, {true, true, false, true}},
+      {5, 6, {true, true, true, true}},
+  };
+  g.Spell = QStringLiteral("Opening");
+  for (const Case& c : cases) {
+    NewGame();
+    game->Board[c.col][c.row].Unexplored = false;
+    game->Board[c.col][c.row].Exits = {false, false, false, false};
+    g.CurrentRoom = game->Board[c.col][c.row];
+    game->SetArrowButtons();
+    face.Answer(MsgAnswer::Yes);
+    game->butthealopen_Click();
+    for (int d = 0; d < 4; ++d) EXPECT_EQ(game->buttmove[d].Enabled, c.moves[d]) << c.col << "," << c.row << " way " << d;
+    EXPECT_EQ(g.CurrentRoom.Exits, (std::array<bool, 4>{false, false, false, false})) << "the walls stay";
+  }
+}
+
+TEST_F(RoomActionsTest, TheOpeningSpellIsRefusedInATowerAndCountedDown) {
+  g.Spell = QStringLiteral("Opening");
+  NewGame();  // in the north-west tower
+  game->RTB.SetText(QString());
+  game->butthealopen_Click();
+  EXPECT_EQ(face.boxes.back(), (Box{"You cannot use the Opening spell in a Tower room.", MsgButtons::OKOnly, "Opening spell"}));
+  EXPECT_EQ(game->OpeningLeft, 2);
+
+  g.CurrentRoom = game->Board[3][3];
+  face.Answer(MsgAnswer::Yes);
+  game->butthealopen_Click();
+  EXPECT_EQ(face.boxes.back().prompt, QStringLiteral("Are you sure you want to use the Opening spell? You have 2  left."));
+  EXPECT_TRUE(game->butthealopen.Visible);
+  face.Answer(MsgAnswer::Yes);
+  game->butthealopen_Click();
+  EXPECT_EQ(face.boxes.back().prompt, QStringLiteral("Are you sure you want to use the Opening spell? You have 1  left."));
+  EXPECT_EQ(game->OpeningLeft, 0);
+  EXPECT_FALSE(game->butthealopen.Visible);
+  EXPECT_EQ(game->RTB.Text, QStringLiteral("I used the Opening spell.\nI used the Opening spell._\n"));
+}
+
+}  // namespace
+}  // namespace qlm::test
