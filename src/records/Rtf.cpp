@@ -1,0 +1,797 @@
+#include "records/Rtf.h"
+
+#include <QColor>
+#include <QFont>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace qlm::rtf {
+namespace {
+
+// windows-1252 for the bytes 0x80 to 0x9F; 0 marks the five bytes the code page leaves
+// undefined. The bytes 0xA0 to 0xFF are the same as in Latin-1.
+constexpr std::array<char16_t, 32> kCp1252High = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// The windows-1252 byte of a UTF-16 unit, or -1 when the code page has none.
+int Cp1252Byte(char16_t unit) {
+  if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) return unit;
+  for (std::size_t i = 0; i < kCp1252High.size(); ++i) {
+    if (kCp1252High[i] != 0 && kCp1252High[i] == unit) return static_cast<int>(0x80 + i);
+  }
+  return -1;
+}
+
+QString DecodeCp1252(const QByteArray& bytes) {
+  QString text;
+  text.reserve(bytes.size());
+  for (char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    char16_t unit = byte;
+    if (byte >= 0x80 && byte < 0xA0 && kCp1252High[byte - 0x80] != 0) unit = kCp1252High[byte - 0x80];
+    text.append(QChar(unit));
+  }
+  return text;
+}
+
+// ---------------------------------------------------------------------------------------
+// Writer
+
+struct RunStyle {
+  int font = 0;
+  int halfPoints = 24;
+  int color = 0;  // 0: the reader's automatic colour
+  int vertical = 0;  // 0 normal, 1 superscript, 2 subscript
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strike = false;
+  bool operator==(const RunStyle&) const = default;
+};
+
+class Writer {
+ public:
+  explicit Writer(const QTextDocument& document) : document_(document) {}
+
+  QByteArray Run() {
+    QByteArray body;
+    bool first = true;
+    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
+      if (!first) body += "\\par\n";
+      first = false;
+      body += "\\pard";
+      const Qt::Alignment align = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+      if (align & Qt::AlignHCenter) {
+        body += "\\qc";
+      } else if (align & (Qt::AlignRight | Qt::AlignTrailing)) {
+        body += "\\qr";
+      } else if (align & Qt::AlignJustify) {
+        body += "\\qj";
+      }
+      body += ' ';
+      bool anyText = false;
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.isValid()) continue;
+        SwitchStyle(body, StyleOf(fragment.charFormat()));
+        AppendText(body, fragment.text());
+        anyText = true;
+      }
+      // An empty paragraph still carries a format (the one its mark has).
+      if (!anyText) SwitchStyle(body, StyleOf(block.charFormat()));
+    }
+    if (fonts_.empty()) FontIndex(document_.defaultFont().family());
+
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
+    for (std::size_t i = 0; i < fonts_.size(); ++i) {
+      out += "{\\f" + QByteArray::number(static_cast<qulonglong>(i)) + "\\fnil\\fcharset0 ";
+      QString name = fonts_[i];
+      name.remove(QLatin1Char(';'));
+      AppendText(out, name);
+      out += ";}";
+    }
+    out += "}\n{\\colortbl ;";
+    for (const QColor& color : colors_) {
+      out += "\\red" + QByteArray::number(color.red()) + "\\green" + QByteArray::number(color.green()) +
+             "\\blue" + QByteArray::number(color.blue()) + ';';
+    }
+    out += "}\n";
+    out += body;
+    out += "}\n";
+    return out;
+  }
+
+ private:
+  RunStyle StyleOf(const QTextCharFormat& format) {
+    const QFont font = format.font().resolve(document_.defaultFont());
+    RunStyle style;
+    QString family = font.families().value(0, font.family());
+    if (family.isEmpty()) family = document_.defaultFont().family();
+    style.font = FontIndex(family);
+    double points = font.pointSizeF();
+    if (points <= 0 && font.pixelSize() > 0) points = font.pixelSize() * 0.75;  // 96 dots per inch
+    if (points <= 0) points = 12;
+    // Whole half-points, half up: 9.75 pt gives \fs20.
+    style.halfPoints = std::clamp(static_cast<int>(std::lround(points * 2)), 1, 3276);
+    style.bold = font.bold();
+    style.italic = font.italic();
+    style.underline = font.underline();
+    style.strike = font.strikeOut();
+    const QBrush brush = format.foreground();
+    if (brush.style() != Qt::NoBrush) style.color = ColorIndex(brush.color());
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) style.vertical = 1;
+    if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) style.vertical = 2;
+    return style;
+  }
+
+  void SwitchStyle(QByteArray& out, const RunStyle& style) {
+    if (haveStyle_ && style == current_) return;
+    haveStyle_ = true;
+    current_ = style;
+    out += "\\plain\\f" + QByteArray::number(style.font) + "\\fs" + QByteArray::number(style.halfPoints);
+    if (style.bold) out += "\\b";
+    if (style.italic) out += "\\i";
+    if (style.underline) out += "\\ul";
+    if (style.strike) out += "\\strike";
+    if (style.color != 0) out += "\\cf" + QByteArray::number(style.color);
+    if (style.vertical == 1) out += "\\super";
+    if (style.vertical == 2) out += "\\sub";
+    out += ' ';
+  }
+
+  int FontIndex(const QString& family) {
+    const auto it = std::find(fonts_.begin(), fonts_.end(), family);
+    if (it != fonts_.end()) return static_cast<int>(it - fonts_.begin());
+    fonts_.push_back(family);
+    return static_cast<int>(fonts_.size() - 1);
+  }
+
+  int ColorIndex(const QColor& color) {
+    const QRgb rgb = color.rgb();
+    for (std::size_t i = 0; i < colors_.size(); ++i) {
+      if (colors_[i].rgb() == rgb) return static_cast<int>(i + 1);
+    }
+    colors_.push_back(color);
+    return static_cast<int>(colors_.size());
+  }
+
+  static void AppendText(QByteArray& out, const QString& text) {
+    for (const QChar ch : text) {
+      const char16_t unit = ch.unicode();
+      switch (unit) {
+        case u'\\': out += "\\\\"; continue;
+        case u'{': out += "\\{"; continue;
+        case u'}': out += "\\}"; continue;
+        case u'\t': out += "\\tab "; continue;
+        case 0x2028: out += "\\line "; continue;  // a line break inside the paragraph
+        case 0x00A0: out += "\\~"; continue;
+        case 0x00AD: out += "\\-"; continue;
+        case 0x2011: out += "\\_"; continue;
+        case 0xFFFC: continue;  // an embedded object: not written
+        default: break;
+      }
+      if (unit < 0x20) continue;
+      if (unit < 0x7F) {
+        out += static_cast<char>(unit);
+        continue;
+      }
+      // \u takes a signed 16-bit number.
+      const int signedUnit = unit > 0x7FFF ? static_cast<int>(unit) - 0x10000 : static_cast<int>(unit);
+      out += "\\u" + QByteArray::number(signedUnit);
+      const int fallback = Cp1252Byte(unit);
+      if (fallback >= 0x80) {
+        out += "\\'" + QByteArray::number(fallback, 16).rightJustified(2, '0');
+      } else {
+        out += '?';
+      }
+    }
+  }
+
+  const QTextDocument& document_;
+  std::vector<QString> fonts_;
+  std::vector<QColor> colors_;
+  RunStyle current_;
+  bool haveStyle_ = false;
+};
+
+// ---------------------------------------------------------------------------------------
+// Reader
+
+enum class Dest : std::uint8_t { Text, Skip, FontTable, ColorTable };
+
+// The state that a group saves on '{' and gets back on '}'.
+struct State {
+  Dest dest = Dest::Text;
+  int font = -1;  // -1: the document's default font (\deff)
+  int halfPoints = 24;
+  int color = 0;
+  int uc = 1;
+  std::uint8_t vertical = 0;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strike = false;
+  Qt::Alignment align = Qt::AlignLeft;
+
+  bool SameCharacters(const State& o) const {
+    return font == o.font && halfPoints == o.halfPoints && color == o.color && vertical == o.vertical &&
+           bold == o.bold && italic == o.italic && underline == o.underline && strike == o.strike;
+  }
+};
+
+enum class Word : std::uint8_t {
+  SkipDest, FontTable, ColorTable, Ansi, Mac, Pc, Pca, AnsiCpg, Deff, Uc, U, Bold, Italic, Underline,
+  UnderlineNone, Strike, FontSize, Font, ColorFore, Plain, Super, Sub, NoSuperSub, Par, Line, Tab, Pard,
+  AlignLeft, AlignCenter, AlignRight, AlignJustify, Bin, Charset, CodePage, Red, Green, Blue, Symbol,
+};
+
+struct WordInfo {
+  Word word;
+  char16_t symbol = 0;  // for Word::Symbol
+};
+
+const std::unordered_map<std::string_view, WordInfo>& Words() {
+  static const std::unordered_map<std::string_view, WordInfo> words = [] {
+    std::unordered_map<std::string_view, WordInfo> w;
+    // Destinations whose content is not part of the text.
+    for (std::string_view name :
+         {"pict", "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
+          "footerr", "footerf", "footnote", "annotation", "atnid", "atnauthor", "fldinst", "xe", "tc", "txe",
+          "rxe", "objdata", "objclass", "objname", "listtable", "listoverridetable", "revtbl", "rsidtbl",
+          "generator", "themedata", "colorschememapping", "datastore", "latentstyles", "xmlnstbl", "filetbl",
+          "pgdsctbl", "nonshppict", "shpinst", "template", "docvar", "bkmkstart", "bkmkend", "pn", "fontemb",
+          "fontfile", "falt", "panose", "mmathPr", "userprops", "keycode", "datafield", "do", "sp", "sn", "sv",
+          "comment", "author", "title", "subject", "operator", "company", "private", "ftnsep", "ftnsepc",
+          "aftnsep", "aftnsepc", "background", "listpicture", "ud"}) {
+      w.emplace(name, WordInfo{Word::SkipDest});
+    }
+    const std::pair<std::string_view, Word> plain[] = {
+        {"fonttbl", Word::FontTable}, {"colortbl", Word::ColorTable}, {"ansi", Word::Ansi},
+        {"mac", Word::Mac}, {"pc", Word::Pc}, {"pca", Word::Pca}, {"ansicpg", Word::AnsiCpg},
+        {"deff", Word::Deff}, {"uc", Word::Uc}, {"u", Word::U}, {"b", Word::Bold}, {"i", Word::Italic},
+        {"ul", Word::Underline}, {"uld", Word::Underline}, {"uldb", Word::Underline},
+        {"ulw", Word::Underline}, {"uldash", Word::Underline}, {"ulwave", Word::Underline},
+        {"ulth", Word::Underline}, {"ulnone", Word::UnderlineNone}, {"strike", Word::Strike},
+        {"striked", Word::Strike}, {"fs", Word::FontSize}, {"f", Word::Font}, {"cf", Word::ColorFore},
+        {"plain", Word::Plain}, {"super", Word::Super}, {"sub", Word::Sub}, {"nosupersub", Word::NoSuperSub},
+        {"par", Word::Par}, {"page", Word::Par}, {"sect", Word::Par}, {"row", Word::Par},
+        {"line", Word::Line}, {"tab", Word::Tab}, {"cell", Word::Tab}, {"nestcell", Word::Tab},
+        {"pard", Word::Pard}, {"ql", Word::AlignLeft}, {"qc", Word::AlignCenter}, {"qr", Word::AlignRight},
+        {"qj", Word::AlignJustify}, {"bin", Word::Bin}, {"fcharset", Word::Charset}, {"cpg", Word::CodePage},
+        {"red", Word::Red}, {"green", Word::Green}, {"blue", Word::Blue}};
+    for (const auto& [name, word] : plain) w.emplace(name, WordInfo{word});
+    const std::pair<std::string_view, char16_t> symbols[] = {
+        {"emdash", 0x2014}, {"endash", 0x2013}, {"bullet", 0x2022}, {"lquote", 0x2018},
+        {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
+        {"enspace", 0x2002}, {"qmspace", 0x2005}, {"zwj", 0x200D}, {"zwnj", 0x200C},
+        {"ltrmark", 0x200E}, {"rtlmark", 0x200F}};
+    for (const auto& [name, symbol] : symbols) w.emplace(name, WordInfo{Word::Symbol, symbol});
+    return w;
+  }();
+  return words;
+}
+
+// The Windows code page of a font's \fcharset; 0 for "the document's code page".
+int CharsetCodePage(int charset) {
+  switch (charset) {
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    case 255: return 437;
+    default: return 0;  // 0 ANSI, 1 default, 2 symbol and the rest
+  }
+}
+
+const char* CodePageName(int codePage) {
+  switch (codePage) {
+    case 437: return "IBM437";
+    case 850: return "IBM850";
+    case 852: return "IBM852";
+    case 866: return "IBM866";
+    case 874: return "windows-874";
+    case 932: return "Shift_JIS";
+    case 936: return "GBK";
+    case 949: return "windows-949";
+    case 950: return "Big5";
+    case 1250: return "windows-1250";
+    case 1251: return "windows-1251";
+    case 1253: return "windows-1253";
+    case 1254: return "windows-1254";
+    case 1255: return "windows-1255";
+    case 1256: return "windows-1256";
+    case 1257: return "windows-1257";
+    case 1258: return "windows-1258";
+    case 10000: return "macintosh";
+    case 65001: return "UTF-8";
+    default: return nullptr;
+  }
+}
+
+struct FontEntry {
+  QString name;
+  int codePage = 0;
+};
+
+class Reader {
+ public:
+  Reader(const QByteArray& data, QTextDocument& document)
+      : p_(data.constData()), end_(data.constData() + data.size()), cursor_(&document) {}
+
+  // Empty on success, the player's message otherwise.
+  QString Run(const char* start) {
+    p_ = start;
+    while (p_ < end_ && error_.isEmpty() && !finished_) Step();
+    if (!error_.isEmpty()) return error_;
+    FlushBytes();
+    FinishParagraph(paragraphAlign_);
+    FlushText();
+    return error_;
+  }
+
+ private:
+  void Step() {
+    const char c = *p_;
+    switch (c) {
+      case '{': OpenGroup(); ++p_; return;
+      case '}': CloseGroup(); ++p_; return;
+      case '\\': ++p_; ControlWord(); return;
+      case '\r':
+      case '\n': ++p_; return;
+      default: break;
+    }
+    ++p_;
+    const auto byte = static_cast<unsigned char>(c);
+    if (skipFallback_ > 0) {
+      --skipFallback_;
+      return;
+    }
+    if (byte == '\t') {
+      FlushBytes();
+      Char(u'\t');
+    } else if (byte >= 0x20 || byte == 0) {
+      if (byte != 0) Byte(byte);
+    }
+  }
+
+  void OpenGroup() {
+    FlushBytes();
+    skipFallback_ = 0;
+    if (static_cast<int>(stack_.size()) >= kMaxGroupDepth) {
+      error_ = QStringLiteral("The file is damaged: its groups are nested more than %1 deep.").arg(kMaxGroupDepth);
+      return;
+    }
+    stack_.push_back(state_);
+  }
+
+  void CloseGroup() {
+    FlushBytes();
+    skipFallback_ = 0;
+    if (state_.dest == Dest::FontTable && !fontName_.isEmpty()) CommitFont();
+    if (stack_.empty()) {
+      finished_ = true;
+      return;
+    }
+    if (stack_.size() == 1) {
+      // The end of the outermost group. Its state stays: it formats an empty last
+      // paragraph.
+      finished_ = true;
+      return;
+    }
+    state_ = stack_.back();
+    stack_.pop_back();
+  }
+
+  void ControlWord() {
+    if (p_ >= end_) return;
+    const char first = *p_;
+    if (!IsLetter(first)) {
+      ++p_;
+      ControlSymbol(first);
+      return;
+    }
+    const char* nameStart = p_;
+    while (p_ < end_ && IsLetter(*p_)) ++p_;
+    const std::string_view name(nameStart, static_cast<std::size_t>(std::min<std::ptrdiff_t>(p_ - nameStart, 32)));
+    bool hasParam = false;
+    std::int64_t param = 0;
+    if (p_ < end_ && (IsDigit(*p_) || (*p_ == '-' && p_ + 1 < end_ && IsDigit(p_[1])))) {
+      hasParam = true;
+      const bool negative = *p_ == '-';
+      if (negative) ++p_;
+      while (p_ < end_ && IsDigit(*p_)) {
+        if (param < 100'000'000'000LL) param = param * 10 + (*p_ - '0');
+        ++p_;
+      }
+      if (negative) param = -param;
+    }
+    if (p_ < end_ && *p_ == ' ') ++p_;
+    const int value = static_cast<int>(std::clamp<std::int64_t>(param, INT32_MIN, INT32_MAX));
+    Apply(name, hasParam, value);
+  }
+
+  void ControlSymbol(char c) {
+    if (c == '\'') {
+      int value = 0;
+      int digits = 0;
+      while (digits < 2 && p_ < end_ && HexValue(*p_) >= 0) {
+        value = value * 16 + HexValue(*p_);
+        ++p_;
+        ++digits;
+      }
+      if (digits < 2) return;  // a broken escape is dropped
+      if (skipFallback_ > 0) {
+        --skipFallback_;
+        return;
+      }
+      Byte(static_cast<unsigned char>(value));
+      return;
+    }
+    FlushBytes();
+    if (skipFallback_ > 0) {
+      --skipFallback_;
+      return;
+    }
+    switch (c) {
+      case '\\': case '{': case '}': Char(static_cast<char16_t>(c)); break;
+      case '~': Char(0x00A0); break;
+      case '-': Char(0x00AD); break;
+      case '_': Char(0x2011); break;
+      case '*': state_.dest = Dest::Skip; break;
+      case '\r': case '\n': if (state_.dest == Dest::Text) Paragraph(); break;
+      default: break;  // \| \: and the rest show nothing
+    }
+  }
+
+  void Apply(std::string_view name, bool hasParam, int value) {
+    FlushBytes();
+    const auto& words = Words();
+    const auto found = words.find(name);
+    if (skipFallback_ > 0) {
+      --skipFallback_;
+      if (found != words.end() && found->second.word == Word::Bin) SkipBinary(value);
+      return;
+    }
+    if (found == words.end()) return;  // unknown words are ignored
+    const bool on = !hasParam || value != 0;
+    State& s = state_;
+    switch (found->second.word) {
+      case Word::SkipDest: s.dest = Dest::Skip; break;
+      case Word::FontTable: if (s.dest != Dest::Skip) s.dest = Dest::FontTable; break;
+      case Word::ColorTable:
+        if (s.dest != Dest::Skip) {
+          s.dest = Dest::ColorTable;
+          ResetColorEntry();
+        }
+        break;
+      case Word::Ansi: codePage_ = 1252; break;
+      case Word::Mac: codePage_ = 10000; break;
+      case Word::Pc: codePage_ = 437; break;
+      case Word::Pca: codePage_ = 850; break;
+      case Word::AnsiCpg: if (hasParam) codePage_ = value; break;
+      case Word::Deff: if (hasParam) defaultFont_ = value; break;
+      case Word::Uc: if (hasParam) s.uc = std::clamp(value, 0, 16); break;
+      case Word::U: Unicode(value); break;
+      case Word::Bold: s.bold = on; break;
+      case Word::Italic: s.italic = on; break;
+      case Word::Underline: s.underline = on; break;
+      case Word::UnderlineNone: s.underline = false; break;
+      case Word::Strike: s.strike = on; break;
+      case Word::FontSize: s.halfPoints = hasParam && value > 0 ? std::min(value, 3276) : 24; break;
+      case Word::Font:
+        if (s.dest == Dest::FontTable) {
+          if (!fontName_.isEmpty()) CommitFont();
+          tableFont_ = value;
+          tableCodePage_ = 0;
+        } else if (hasParam) {
+          s.font = value;
+        }
+        break;
+      case Word::ColorFore: s.color = std::max(value, 0); break;
+      case Word::Plain:
+        s.font = -1;
+        s.halfPoints = 24;
+        s.color = 0;
+        s.vertical = 0;
+        s.bold = s.italic = s.underline = s.strike = false;
+        break;
+      case Word::Super: s.vertical = 1; break;
+      case Word::Sub: s.vertical = 2; break;
+      case Word::NoSuperSub: s.vertical = 0; break;
+      case Word::Par: if (s.dest == Dest::Text) Paragraph(); break;
+      case Word::Line: Char(0x2028); break;
+      case Word::Tab: Char(u'\t'); break;
+      case Word::Pard: s.align = Qt::AlignLeft; MarkParagraph(); break;
+      case Word::AlignLeft: s.align = Qt::AlignLeft; MarkParagraph(); break;
+      case Word::AlignCenter: s.align = Qt::AlignHCenter; MarkParagraph(); break;
+      case Word::AlignRight: s.align = Qt::AlignRight; MarkParagraph(); break;
+      case Word::AlignJustify: s.align = Qt::AlignJustify; MarkParagraph(); break;
+      case Word::Bin: SkipBinary(value); break;
+      case Word::Charset: if (s.dest == Dest::FontTable) tableCodePage_ = CharsetCodePage(value); break;
+      case Word::CodePage: if (s.dest == Dest::FontTable && hasParam) tableCodePage_ = value; break;
+      case Word::Red: SetColorPart(redValue_, value); break;
+      case Word::Green: SetColorPart(greenValue_, value); break;
+      case Word::Blue: SetColorPart(blueValue_, value); break;
+      case Word::Symbol: Char(found->second.symbol); break;
+    }
+  }
+
+  // \uN: one UTF-16 unit, then the next \uc characters are the fallback for readers
+  // without Unicode and are skipped.
+  void Unicode(int value) {
+    std::int64_t unit = value;
+    if (unit < 0) unit += 65536;
+    if (unit < 0 || unit > 0xFFFF) unit = 0xFFFD;
+    if (unit == u'\t') {
+      Char(u'\t');
+    } else if (unit >= 0x20) {
+      Char(static_cast<char16_t>(unit));
+    }
+    skipFallback_ = state_.uc;
+  }
+
+  void SkipBinary(int count) {
+    if (count <= 0) return;
+    p_ += std::min<std::ptrdiff_t>(count, end_ - p_);
+  }
+
+  // A byte of text in the current code page. Bytes are gathered and decoded together,
+  // so that the double-byte code pages work too.
+  void Byte(unsigned char byte) {
+    if (state_.dest != Dest::Text && state_.dest != Dest::FontTable) {
+      if (state_.dest == Dest::ColorTable && byte == ';') CommitColor();
+      return;
+    }
+    if (state_.dest == Dest::FontTable && byte == ';') {
+      FlushBytes();
+      CommitFont();
+      return;
+    }
+    if (byte < 0x80 && bytes_.isEmpty()) {
+      Char(byte);
+      return;
+    }
+    const int codePage = CurrentCodePage();
+    if (!bytes_.isEmpty() && codePage != bytesCodePage_) FlushBytes();
+    bytesCodePage_ = codePage;
+    bytes_.append(static_cast<char>(byte));
+  }
+
+  int CurrentCodePage() const {
+    if (state_.dest == Dest::FontTable) return tableCodePage_ != 0 ? tableCodePage_ : codePage_;
+    const auto it = fonts_.find(state_.font < 0 ? defaultFont_ : state_.font);
+    if (it != fonts_.end() && it->second.codePage != 0) return it->second.codePage;
+    return codePage_;
+  }
+
+  void FlushBytes() {
+    if (bytes_.isEmpty()) return;
+    const QString text = Decode(bytes_, bytesCodePage_);
+    bytes_.clear();
+    for (const QChar ch : text) Char(ch.unicode());
+  }
+
+  QString Decode(const QByteArray& bytes, int codePage) {
+    if (codePage == 1252) return DecodeCp1252(bytes);
+    auto it = decoders_.find(codePage);
+    if (it == decoders_.end()) {
+      const char* name = CodePageName(codePage);
+      it = decoders_.emplace(codePage, name != nullptr ? QStringDecoder(name) : QStringDecoder()).first;
+    }
+    QStringDecoder& decoder = it->second;
+    if (!decoder.isValid()) return QString::fromLatin1(bytes);
+    QString text = decoder.decode(bytes);
+    decoder.resetState();
+    return text;
+  }
+
+  // One character for the current destination.
+  void Char(char16_t unit) {
+    switch (state_.dest) {
+      case Dest::Text: break;
+      case Dest::FontTable:
+        if (fontName_.size() < 256) fontName_.append(QChar(unit));
+        return;
+      case Dest::ColorTable:
+        if (unit == u';') CommitColor();
+        return;
+      case Dest::Skip: return;
+    }
+    if (outputChars_ >= kMaxOutputChars) {
+      TooMuchText();
+      return;
+    }
+    if (!text_.isEmpty() && !textState_.SameCharacters(state_)) FlushText();
+    if (text_.isEmpty()) textState_ = state_;
+    text_.append(QChar(unit));
+    ++outputChars_;
+    paragraphAlign_ = state_.align;
+  }
+
+  void MarkParagraph() {
+    if (state_.dest == Dest::Text) paragraphAlign_ = state_.align;
+  }
+
+  void Paragraph() {
+    if (outputChars_ >= kMaxOutputChars) {
+      TooMuchText();
+      return;
+    }
+    if (++paragraphs_ > kMaxParagraphs) {
+      error_ = QStringLiteral("The file holds too many paragraphs to show (more than %L1).")
+                   .arg(static_cast<qlonglong>(kMaxParagraphs));
+      return;
+    }
+    FinishParagraph(state_.align);
+    FlushText();
+    cursor_.insertBlock();
+    ++outputChars_;
+    paragraphAlign_ = state_.align;
+  }
+
+  // Gives the paragraph being closed its alignment, and an empty one the character
+  // format in force, so that its size and font survive.
+  void FinishParagraph(Qt::Alignment align) {
+    QTextBlockFormat blockFormat;
+    blockFormat.setAlignment(align);
+    cursor_.setBlockFormat(blockFormat);
+    if (text_.isEmpty() && cursor_.block().length() <= 1) {
+      const QTextCharFormat format = FormatOf(state_);
+      cursor_.setBlockCharFormat(format);
+      cursor_.setCharFormat(format);
+    }
+  }
+
+  void FlushText() {
+    if (text_.isEmpty()) return;
+    // Lone halves of surrogate pairs become replacement characters.
+    for (qsizetype i = 0; i < text_.size(); ++i) {
+      const QChar ch = text_.at(i);
+      if (ch.isHighSurrogate() && i + 1 < text_.size() && text_.at(i + 1).isLowSurrogate()) {
+        ++i;
+      } else if (ch.isSurrogate()) {
+        text_[i] = QChar(QChar::ReplacementCharacter);
+      }
+    }
+    cursor_.insertText(text_, FormatOf(textState_));
+    text_.clear();
+  }
+
+  QTextCharFormat FormatOf(const State& s) const {
+    QTextCharFormat format;
+    const auto font = fonts_.find(s.font < 0 ? defaultFont_ : s.font);
+    if (font != fonts_.end() && !font->second.name.isEmpty()) format.setFontFamilies({font->second.name});
+    format.setFontPointSize(s.halfPoints / 2.0);
+    format.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(s.italic);
+    format.setFontUnderline(s.underline);
+    format.setFontStrikeOut(s.strike);
+    if (s.color > 0 && s.color < static_cast<int>(colors_.size()) && colors_[s.color].isValid()) {
+      format.setForeground(colors_[s.color]);
+    }
+    if (s.vertical == 1) format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    if (s.vertical == 2) format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    return format;
+  }
+
+  void CommitFont() {
+    const QString name = fontName_.trimmed();
+    fontName_.clear();
+    if (fonts_.size() >= 10000 && !fonts_.contains(tableFont_)) return;
+    fonts_[tableFont_] = FontEntry{name, tableCodePage_};
+  }
+
+  void ResetColorEntry() { redValue_ = greenValue_ = blueValue_ = -1; }
+
+  void SetColorPart(int& part, int value) {
+    if (state_.dest == Dest::ColorTable) part = std::clamp(value, 0, 255);
+  }
+
+  void CommitColor() {
+    if (colors_.size() < 10000) {
+      // An entry with no values at all is the automatic colour.
+      if (redValue_ < 0 && greenValue_ < 0 && blueValue_ < 0) {
+        colors_.emplace_back();
+      } else {
+        colors_.emplace_back(std::max(redValue_, 0), std::max(greenValue_, 0), std::max(blueValue_, 0));
+      }
+    }
+    ResetColorEntry();
+  }
+
+  void TooMuchText() {
+    error_ = QStringLiteral("The file holds too much text to show (more than %L1 characters).")
+                 .arg(static_cast<qlonglong>(kMaxOutputChars));
+  }
+
+  static bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+  static int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  }
+
+  const char* p_;
+  const char* end_;
+  QTextCursor cursor_;
+  State state_;
+  std::vector<State> stack_;
+  bool finished_ = false;
+  QString error_;
+
+  int codePage_ = 1252;
+  int defaultFont_ = 0;
+  std::map<int, FontEntry> fonts_;
+  int tableFont_ = 0;
+  int tableCodePage_ = 0;
+  QString fontName_;
+  std::vector<QColor> colors_;
+  int redValue_ = -1;
+  int greenValue_ = -1;
+  int blueValue_ = -1;
+  std::map<int, QStringDecoder> decoders_;
+
+  QByteArray bytes_;
+  int bytesCodePage_ = 1252;
+  int skipFallback_ = 0;
+
+  QString text_;
+  State textState_;
+  qsizetype outputChars_ = 0;
+  qsizetype paragraphs_ = 0;
+  Qt::Alignment paragraphAlign_ = Qt::AlignLeft;
+};
+
+}  // namespace
+
+QByteArray Write(const QTextDocument& document) { return Writer(document).Run(); }
+
+QString Read(const QByteArray& data, QTextDocument& document) {
+  document.clear();
+  if (data.size() > kMaxInputBytes) {
+    return QStringLiteral("The file is too large to be a log (more than %1 MiB).").arg(kMaxInputBytes / (1024 * 1024));
+  }
+  const char* start = data.constData();
+  const char* const end = start + data.size();
+  while (start < end && (*start == ' ' || *start == '\t' || *start == '\r' || *start == '\n')) ++start;
+  if (start == end) return QStringLiteral("The file is empty.");
+  if (end - start < 5 || std::string_view(start, 5) != "{\\rtf") {
+    return QStringLiteral("This is not a rich-text (RTF) file.");
+  }
+
+  const bool undo = document.isUndoRedoEnabled();
+  document.setUndoRedoEnabled(false);
+  QString error = Reader(data, document).Run(start);
+  if (!error.isEmpty()) document.clear();
+  document.setUndoRedoEnabled(undo);
+  return error;
+}
+
+}  // namespace qlm::rtf

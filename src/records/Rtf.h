@@ -1,0 +1,38 @@
+#pragma once
+// Our own RTF writer and reader for the log files (.bsm) and the log viewer. No widget
+// here: both work on a QTextDocument, the content of a rich-text box.
+
+#include <QByteArray>
+#include <QString>
+
+class QTextDocument;
+
+namespace qlm::rtf {
+
+// The reader's limits. A log is a few hundred short lines; these leave room for any
+// ordinary document while keeping a hostile file from eating the machine.
+inline constexpr qsizetype kMaxInputBytes = 32 * 1024 * 1024;
+inline constexpr int kMaxGroupDepth = 256;
+// Characters and paragraphs in the document read.
+inline constexpr qsizetype kMaxOutputChars = 2'000'000;
+inline constexpr qsizetype kMaxParagraphs = 100'000;
+
+// Writes the whole document as standard RTF (windows-1252 code page): a font table
+// with every font family used, a colour table with every colour used, then the text
+// run by run with \f \fs \b \i \ul \strike \cf \super \sub, paragraphs separated by
+// \par with their alignment, tabs as \tab and line breaks inside a paragraph as \line.
+// Every character outside 7-bit ASCII is written as \uN followed by one fallback byte
+// (\uc1): its windows-1252 byte as \'hh, or '?' when that code page lacks it.
+// Sizes are written in whole half-points, rounded to the nearest (half up), so the
+// log's 9.75 pt becomes \fs20 and reads back as 10 pt.
+QByteArray Write(const QTextDocument& document);
+
+// Reads an RTF document into `document`, which is cleared first. Returns an empty
+// string on success; otherwise a message for the player, and the document is left
+// empty. The file must start with "{\rtf" (blanks before it are allowed).
+// A file cut short, with groups still open at its end, is not an error: what was read
+// up to there is shown, as word processors do. Anything after the closing brace of
+// the outermost group is ignored.
+QString Read(const QByteArray& data, QTextDocument& document);
+
+}  // namespace qlm::rtf
