@@ -1,0 +1,183 @@
+// The generated art: every catalogue entry under its type and name, pictures at
+// their stated sizes, clips of 30 frames at 30 frames per second, and a generator
+// that draws the same bytes every time.
+
+#include "media/Art.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <gtest/gtest.h>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+namespace {
+
+struct Picture {
+  const char* path;
+  int width;
+  int height;
+};
+
+// Every JPG of the catalogue and every picture the windows show.
+const Picture kPictures[] = {
+    {":/JPG/BATS", 320, 193},        {":/JPG/SNAKES", 320, 193},     {":/JPG/CENTIPEDE", 320, 193},
+    {":/JPG/SPIDER", 320, 193},      {":/JPG/SARCOPHAGE", 320, 193}, {":/JPG/CHEST", 320, 193},
+    {":/JPG/CORPS", 320, 193},       {":/JPG/EMPTY", 384, 232},      {":/JPG/DRAGONPIPE", 319, 192},
+    {":/JPG/DRAGONWALK", 320, 193},  {":/JPG/GIRLBREASTS", 320, 193}, {":/JPG/MANARM", 320, 193},
+    {":/JPG/GIRLTHIGHS", 320, 193},  {":/JPG/MANCHEST", 320, 193},
+    {":/ART/BACKGROUND", 552, 850},  {":/ART/BOARD", 222, 262},      {":/ART/SPLASH", 334, 298},
+    {":/ART/CANDLESKULL", 49, 64},   {":/ART/DRAGONHOARD", 356, 451}, {":/ART/ROPE", 61, 64},
+    {":/ART/POTION", 61, 64},        {":/ART/SUN", 32, 30},          {":/ART/SKULL", 25, 32},
+    {":/ART/ICON_CANDLESKULL", 32, 32}, {":/ART/ICON_MAP", 32, 32},  {":/ART/CURSOR", 32, 32},
+};
+
+const char* const kClips[] = {"ORC", "SHEORC", "UNDEAD", "TROLL", "CHAMPION", "ADV1M", "ADV1F", "ADV2M", "ADV2F"};
+
+TEST(Art, EveryPictureDecodesAtItsSize) {
+  qlm::Art::LoadResources();
+  for (const Picture& picture : kPictures) {
+    SCOPED_TRACE(picture.path);
+    ASSERT_TRUE(QFile::exists(QLatin1String(picture.path)));
+    const QImage image(QLatin1String(picture.path));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(picture.width, picture.height));
+  }
+  // The catalogue pictures are JPEG files, as the encounter window loads them.
+  QFile bats(QStringLiteral(":/JPG/BATS"));
+  ASSERT_TRUE(bats.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(bats.read(3).startsWith("\xff\xd8\xff"));
+}
+
+TEST(Art, TheWindowsGetTheirPictures) {
+  EXPECT_EQ(qlm::Art::Background().size(), QSize(552, 850));
+  EXPECT_EQ(qlm::Art::BoardTexture().size(), QSize(222, 262));
+  EXPECT_EQ(qlm::Art::DragonHoard().size(), QSize(356, 451));
+  for (int d = 0; d < 4; ++d) EXPECT_FALSE(qlm::Art::Arrow(d).isNull()) << d;
+  // The arrows really point four ways: no two are the same picture.
+  EXPECT_NE(qlm::Art::Arrow(0), qlm::Art::Arrow(1));
+  EXPECT_NE(qlm::Art::Arrow(0), qlm::Art::Arrow(2));
+  // Fight! shows one picture for both of its buttons; Whatever has none.
+  EXPECT_EQ(qlm::Art::EncounterButton("buttfight"), qlm::Art::EncounterButton("buttcomb"));
+  for (const char* name : {"buttfight", "buttescape", "buttwnsee", "buttsearch", "buttcont"}) {
+    const QImage& image = qlm::Art::EncounterButton(QLatin1String(name));
+    EXPECT_FALSE(image.isNull()) << name;
+    EXPECT_LE(image.width(), 61) << name;
+    EXPECT_LE(image.height(), 64) << name;
+  }
+  EXPECT_TRUE(qlm::Art::EncounterButton("buttsex").isNull());
+  EXPECT_FALSE(qlm::Art::CandleSkullIcon().isNull());
+  EXPECT_FALSE(qlm::Art::DaggerCursor().pixmap().isNull());
+}
+
+struct ClipFacts {
+  int width = 0;
+  int height = 0;
+  double fps = 0;
+  int frames = 0;
+};
+
+// Decodes a whole clip with FFmpeg, as the encounter window's player will.
+ClipFacts Decode(const QString& file) {
+  ClipFacts facts;
+  AVFormatContext* format = nullptr;
+  if (avformat_open_input(&format, file.toLocal8Bit().constData(), nullptr, nullptr) < 0) return facts;
+  avformat_find_stream_info(format, nullptr);
+  const int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  EXPECT_EQ(format->nb_streams, 1u) << "a silent clip has one stream";
+  if (index >= 0) {
+    AVStream* stream = format->streams[index];
+    facts.fps = av_q2d(stream->avg_frame_rate);
+    const AVCodec* decoder = avcodec_find_decoder(stream->codecpar->codec_id);
+    AVCodecContext* codec = avcodec_alloc_context3(decoder);
+    avcodec_parameters_to_context(codec, stream->codecpar);
+    avcodec_open2(codec, decoder, nullptr);
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    auto drain = [&] {
+      while (avcodec_receive_frame(codec, frame) == 0) {
+        facts.width = frame->width;
+        facts.height = frame->height;
+        ++facts.frames;
+      }
+    };
+    while (av_read_frame(format, packet) >= 0) {
+      if (packet->stream_index == index) {
+        avcodec_send_packet(codec, packet);
+        drain();
+      }
+      av_packet_unref(packet);
+    }
+    avcodec_send_packet(codec, nullptr);
+    drain();
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&codec);
+  }
+  avformat_close_input(&format);
+  return facts;
+}
+
+TEST(Art, EveryClipIsThirtyFramesAtThirtyPerSecond) {
+  qlm::Art::LoadResources();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  for (const char* name : kClips) {
+    SCOPED_TRACE(name);
+    const QString resource = QStringLiteral(":/AVI/") + QLatin1String(name);
+    ASSERT_TRUE(QFile::exists(resource));
+    // The player reads clips from a file, so the test does too.
+    const QString file = dir.filePath(QLatin1String(name));
+    ASSERT_TRUE(QFile::copy(resource, file));
+    QFile avi(file);
+    ASSERT_TRUE(avi.open(QIODevice::ReadOnly));
+    EXPECT_EQ(avi.read(12).mid(8), QByteArray("AVI "));
+    const ClipFacts facts = Decode(file);
+    EXPECT_EQ(facts.width, 320);
+    EXPECT_EQ(facts.height, 193);
+    EXPECT_DOUBLE_EQ(facts.fps, 30.0);
+    EXPECT_EQ(facts.frames, 30);
+  }
+}
+
+// Every file under a folder, by its path inside it, with a digest of its bytes.
+QMap<QString, QByteArray> Digests(const QString& root) {
+  QMap<QString, QByteArray> digests;
+  QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    digests.insert(QDir(root).relativeFilePath(path), QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
+  }
+  return digests;
+}
+
+TEST(Art, TheGeneratorDrawsTheSameBytesTwice) {
+  QTemporaryDir first, second;
+  ASSERT_TRUE(first.isValid() && second.isValid());
+  for (const QTemporaryDir* dir : {&first, &second}) {
+    QProcess artgen;
+    artgen.start(QStringLiteral(QLM_ARTGEN), {dir->path()});
+    ASSERT_TRUE(artgen.waitForFinished(120000));
+    ASSERT_EQ(artgen.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(artgen.exitCode(), 0) << artgen.readAllStandardError().toStdString();
+  }
+  const auto a = Digests(first.path());
+  const auto b = Digests(second.path());
+  // 14 pictures, 9 clips, the window art and the list of them all.
+  EXPECT_GE(a.size(), 14 + 9 + 1);
+  EXPECT_EQ(a.keys(), b.keys());
+  for (auto it = a.begin(); it != a.end(); ++it) EXPECT_EQ(it.value(), b.value(it.key())) << it.key().toStdString();
+}
+
+}  // namespace

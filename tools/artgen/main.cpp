@@ -1,0 +1,113 @@
+// artgen: draws every picture, clip, icon, cursor and background of the game into
+// a folder, with an art.qrc that lists them under :/JPG/, :/AVI/ and :/ART/.
+//
+//   artgen <output folder>
+//
+// Everything is drawn from fixed seeds, so two runs give the same bytes.
+
+#include "Clip.h"
+#include "Subjects.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace {
+
+constexpr int kClipFrames = 30;
+constexpr int kClipFps = 30;
+constexpr int kJpegQuality = 88;
+
+const char* const kPictures[] = {"BATS",        "SNAKES",  "CENTIPEDE", "SPIDER",     "SARCOPHAGE",
+                                 "CHEST",       "CORPS",   "EMPTY",     "DRAGONPIPE", "DRAGONWALK",
+                                 "GIRLBREASTS", "MANARM",  "GIRLTHIGHS", "MANCHEST"};
+const char* const kClips[] = {"ORC", "SHEORC", "UNDEAD", "TROLL", "CHAMPION", "ADV1M", "ADV1F", "ADV2M", "ADV2F"};
+
+// Window art: JPEG for the big opaque pictures, PNG where transparency or
+// crisp small pixels matter.
+struct WindowPicture {
+  const char* name;
+  bool png;
+};
+const WindowPicture kWindowArt[] = {
+    {"BACKGROUND", false}, {"BOARD", true},       {"ARROW_N", true},      {"ARROW_E", true},
+    {"ARROW_S", true},     {"ARROW_W", true},     {"TORCH", true},        {"ROPE", true},
+    {"POTION", true},      {"SUN", true},         {"SKULL", true},        {"ICON_CANDLESKULL", true},
+    {"ICON_MAP", true},    {"CURSOR", true},      {"SPLASH", false},      {"CANDLESKULL", true},
+    {"DRAGONHOARD", false}, {"BUTTON_FIGHT", true}, {"BUTTON_ESCAPE", true}, {"BUTTON_WAIT", true},
+    {"BUTTON_SEARCH", true}, {"BUTTON_GOON", true},
+};
+
+bool Save(const QImage& image, const QString& path, bool png) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QImageWriter writer(&file, png ? "png" : "jpeg");
+  if (!png) writer.setQuality(kJpegQuality);
+  else writer.setCompression(9);
+  return writer.write(png ? image : image.convertToFormat(QImage::Format_RGB32));
+}
+
+int Fail(const QString& what) {
+  std::fprintf(stderr, "artgen: %s\n", qPrintable(what));
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Painting needs no screen.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  if (argc != 2) return Fail("usage: artgen <output folder>");
+  const QDir out(QString::fromLocal8Bit(argv[1]));
+  for (const char* sub : {"JPG", "AVI", "ART"}) {
+    if (!out.mkpath(QString::fromLatin1(sub))) return Fail(QStringLiteral("cannot make ") + out.filePath(sub));
+  }
+
+  QByteArray qrc = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n";
+  auto section = [&](const char* prefix) { qrc += QByteArray("<qresource prefix=\"/") + prefix + "\">\n"; };
+  auto entry = [&](const QString& alias, const QString& file) {
+    qrc += "  <file alias=\"" + alias.toLatin1() + "\">" + file.toLatin1() + "</file>\n";
+  };
+
+  section("JPG");
+  for (const char* name : kPictures) {
+    const QString file = QStringLiteral("JPG/%1.jpg").arg(QLatin1String(name));
+    const QImage image = artgen::CataloguePicture(QLatin1String(name));
+    if (image.isNull() || !Save(image, out.filePath(file), false)) return Fail("cannot write " + file);
+    entry(QLatin1String(name), file);
+  }
+  qrc += "</qresource>\n";
+
+  section("AVI");
+  for (const char* name : kClips) {
+    const QString file = QStringLiteral("AVI/%1.avi").arg(QLatin1String(name));
+    const bool ok = artgen::WriteClip(out.filePath(file), artgen::kSceneWidth, artgen::kSceneHeight, kClipFrames,
+                                      kClipFps, [&](int f) {
+                                        return artgen::ClipFrame(QLatin1String(name),
+                                                                 2 * std::numbers::pi * f / kClipFrames);
+                                      });
+    if (!ok) return Fail("cannot write " + file);
+    entry(QLatin1String(name), file);
+  }
+  qrc += "</qresource>\n";
+
+  section("ART");
+  for (const WindowPicture& art : kWindowArt) {
+    const QString file = QStringLiteral("ART/%1.%2").arg(QLatin1String(art.name), art.png ? "png" : "jpg");
+    const QImage image = artgen::WindowArt(QLatin1String(art.name));
+    if (image.isNull() || !Save(image, out.filePath(file), art.png)) return Fail("cannot write " + file);
+    entry(QLatin1String(art.name), file);
+  }
+  qrc += "</qresource>\n</RCC>\n";
+
+  QFile list(out.filePath("art.qrc"));
+  if (!list.open(QIODevice::WriteOnly) || list.write(qrc) != qrc.size()) return Fail("cannot write art.qrc");
+  return 0;
+}
