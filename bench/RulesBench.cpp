@@ -22,6 +22,7 @@ class QuietFace final : public AdventureFace {
   void CloseMainWindow() override {}
   void ShowSetupDialog() override {}
   void ShowDragon() override {}
+  QString ChooseLogFile(const QString&) override { return QString(); }
 };
 
 struct Bench {

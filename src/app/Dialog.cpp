@@ -210,9 +210,10 @@ void Dialog::BuildControls() {
     if (checked) rules_.ChooseTower(index);
   });
 
-  // The log viewer, which these two open, arrives with the log files.
-  Place(new WrappingButton(QStringLiteral("About..."), this), "Command3", Twips(1530, 4410, 1080, 750));
-  Place(new WrappingButton(QStringLiteral("View Logs"), this), "Command2", Twips(2760, 4410, 1080, 750));
+  auto* about = Place(new WrappingButton(QStringLiteral("About..."), this), "Command3", Twips(1530, 4410, 1080, 750));
+  connect(about, &QPushButton::clicked, this, [this] { windows_.ShowAbout(); });
+  auto* logs = Place(new WrappingButton(QStringLiteral("View Logs"), this), "Command2", Twips(2760, 4410, 1080, 750));
+  connect(logs, &QPushButton::clicked, this, [this] { windows_.ViewLogs(); });
 
   auto* enter = Place(new WrappingButton(QStringLiteral("Enter Dungeon!"), this), "OKButton", Twips(3990, 4410, 1080, 750));
   connect(enter, &QPushButton::clicked, this, &Dialog::OKButton_Click);

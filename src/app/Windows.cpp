@@ -5,7 +5,15 @@
 #include "events/frmDragon.h"
 #include "media/Art.h"
 
+#include "app/frmlog.h"
+#include "media/Resources.h"
+#include "records/LogFiles.h"
+#include "game/Mylib.h"
+
 #include <QApplication>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -37,8 +45,54 @@ void CentreOnScreen(QWidget& window) {
   window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
 }
 
-Windows::Windows(const QString& highScorePath, MessageBoxes* boxes)
-    : highScore_(highScorePath), boxes_(boxes ? boxes : &realBoxes_) {
+void SetUpSaveLogDialog(QFileDialog& dialog, const QString& folder) {
+  dialog.setWindowTitle(QStringLiteral("Save Log"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilter(kLogFilter);
+  dialog.setDefaultSuffix(kLogSuffix);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+  dialog.setDirectory(folder);
+}
+
+void SetUpOpenLogDialog(QFileDialog& dialog, const QString& folder) {
+  dialog.setWindowTitle(QStringLiteral("Open Log"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilter(kLogFilter);
+  dialog.setDefaultSuffix(kLogSuffix);
+  dialog.setDirectory(folder);
+}
+
+namespace {
+
+QString RunFileDialog(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+QString QtFileDialogs::SaveLog(QWidget* parent, const QString& folder) {
+  QFileDialog dialog(parent);
+  SetUpSaveLogDialog(dialog, folder);
+  return RunFileDialog(dialog);
+}
+
+QString QtFileDialogs::OpenLog(QWidget* parent, const QString& folder) {
+  QFileDialog dialog(parent);
+  SetUpOpenLogDialog(dialog, folder);
+  return RunFileDialog(dialog);
+}
+
+bool QtFileDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(QStringLiteral("Print Log"));
+  return dialog.exec() == QDialog::Accepted;
+}
+
+Windows::Windows(const QString& highScorePath, MessageBoxes* boxes, FileDialogs* files)
+    : highScore_(highScorePath), boxes_(boxes ? boxes : &realBoxes_), files_(files ? files : &realFiles_) {
   // The program ends by "Another time..." or by closing the setup dialog, never
   // because the main window closed while the dialog was hidden.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -77,11 +131,33 @@ frmqlmmain& Windows::OpenMainWindow() {
   return *window;
 }
 
+void Windows::ViewLogs() {
+  frmlog viewer(*this, dialog_.get());
+  viewer.exec();
+}
+
+void Windows::ShowAbout() {
+  // The About text travels inside the program and is read through a temporary file.
+  const QString aboutFile = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".4");
+  frmlog viewer(*this, dialog_.get());
+  viewer.setWindowTitle(QStringLiteral("About Quillmere"));
+  viewer.HideFileButtons();
+  QString error;
+  if (Extract(QStringLiteral("ABOUT"), QStringLiteral("RTF"), aboutFile, &error)) {
+    error = viewer.LoadFile(TempFilePath(aboutFile));
+  }
+  DeleteTempFile(aboutFile);
+  if (!error.isEmpty()) {
+    boxes_->Ask(dialog_.get(), QStringLiteral("The About text cannot be shown:\n") + error, MsgButtons::OKOnly,
+                QStringLiteral("About Quillmere"));
+    return;
+  }
+  viewer.exec();
+}
+
 frmDragon& Windows::DragonWindow() {
   if (!dragon_) {
-    QImage picture(356, 451, QImage::Format_RGB32);  // the Dragon's picture arrives with the art
-    picture.fill(QColor(120, 20, 10));
-    dragon_ = std::make_unique<frmDragon>(picture);
+    dragon_ = std::make_unique<frmDragon>(Art::DragonHoard());
     CentreOnScreen(*dragon_);
   }
   return *dragon_;

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class QFileDialog;
+class QPrinter;
 class QWidget;
 
 namespace qlm {
@@ -37,13 +39,38 @@ class QtMessageBoxes final : public MessageBoxes {
                 const QString& title) override;
 };
 
+// The file dialogs and the printer dialog, so that tests can answer them too.
+class FileDialogs {
+ public:
+  virtual ~FileDialogs() = default;
+  // The save dialog for a log ("Save Log"): the chosen file, or empty when cancelled.
+  virtual QString SaveLog(QWidget* parent, const QString& folder) = 0;
+  // The open dialog of the log viewer ("Open Log"): the chosen file, or empty.
+  virtual QString OpenLog(QWidget* parent, const QString& folder) = 0;
+  // The printer dialog ("Print Log"): true when the player chose to print.
+  virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+};
+
+// The real dialogs. The file dialogs carry the log filter and add ".bsm" to a name
+// typed without an extension; saving asks before it replaces a file.
+class QtFileDialogs final : public FileDialogs {
+ public:
+  QString SaveLog(QWidget* parent, const QString& folder) override;
+  QString OpenLog(QWidget* parent, const QString& folder) override;
+  bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+};
+
+// The settings of the two log dialogs (used by QtFileDialogs; tests look at them).
+void SetUpSaveLogDialog(QFileDialog& dialog, const QString& folder);
+void SetUpOpenLogDialog(QFileDialog& dialog, const QString& folder);
+
 // Places a window that is about to be shown in the middle of its screen.
 void CentreOnScreen(QWidget& window);
 
 class Windows {
  public:
   // boxes stays owned by the caller; null means the real message boxes.
-  explicit Windows(const QString& highScorePath, MessageBoxes* boxes = nullptr);
+  explicit Windows(const QString& highScorePath, MessageBoxes* boxes = nullptr, FileDialogs* files = nullptr);
   ~Windows();
   Windows(const Windows&) = delete;
   Windows& operator=(const Windows&) = delete;
@@ -51,6 +78,7 @@ class Windows {
   GlobalState& State() { return state_; }
   HighScoreFile& HighScore() { return highScore_; }
   MessageBoxes& Boxes() { return *boxes_; }
+  FileDialogs& Files() { return *files_; }
 
   // The setup dialog, made on first use (making it rolls the first adventurer).
   Dialog& SetupDialog();
@@ -61,6 +89,11 @@ class Windows {
   frmqlmmain* MainWindow() const;
   // A fresh main window, which sets up a new adventure from the game state, shown.
   frmqlmmain& OpenMainWindow();
+
+  // The log viewer over the setup dialog, made afresh for each opening: "View Logs".
+  void ViewLogs();
+  // The About text in the log viewer: "About...".
+  void ShowAbout();
 
   // The dragon window, made on first use and only hidden afterwards.
   frmDragon& DragonWindow();
@@ -73,6 +106,8 @@ class Windows {
   HighScoreFile highScore_;
   QtMessageBoxes realBoxes_;
   MessageBoxes* boxes_;
+  QtFileDialogs realFiles_;
+  FileDialogs* files_;
   std::unique_ptr<Dialog> dialog_;
   std::unique_ptr<frmDragon> dragon_;
   QPointer<frmqlmmain> mainWindow_;

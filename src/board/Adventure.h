@@ -36,6 +36,9 @@ class AdventureFace {
   virtual void ShowSetupDialog() = 0;
   // Show the dragon window modally; returns once the player has sent it away.
   virtual void ShowDragon() = 0;
+  // The save dialog for the log, opening in folder: the chosen file, or an empty
+  // text when the player cancelled.
+  virtual QString ChooseLogFile(const QString& folder) = 0;
 };
 
 // The state of a control of the main window, as the rules see it.

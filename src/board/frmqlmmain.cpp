@@ -228,6 +228,11 @@ void frmqlmmain::CloseMainWindow() { close(); }
 
 void frmqlmmain::ShowSetupDialog() { windows_.ShowSetupDialog(); }
 
+QString frmqlmmain::ChooseLogFile(const QString& folder) {
+  Sync();
+  return windows_.Files().SaveLog(closed_ ? nullptr : this, folder);
+}
+
 void frmqlmmain::ShowDragon() {
   // The player sees the gold gone and the log line while the Dragon glares.
   Sync();

@@ -46,6 +46,7 @@ class frmqlmmain final : public QWidget, public AdventureFace {
   void CloseMainWindow() override;
   void ShowSetupDialog() override;
   void ShowDragon() override;
+  QString ChooseLogFile(const QString& folder) override;
 
  protected:
   bool event(QEvent* e) override;

@@ -4,6 +4,7 @@
 
 #include "board/Adventure.h"
 #include "records/HighScore.h"
+#include "records/LogFiles.h"
 
 namespace qlm {
 
@@ -47,9 +48,17 @@ void Adventure::GameOver(const QString& mess) {
   CloseAdventure();
 }
 
-// Unfinished: offering to keep the log as a "Blood-stained manuscript" arrives with
-// the log files. Until then the log is not offered for saving.
-void Adventure::SaveLog(const QString&) {}
+// Offers to keep the log as a "Blood-stained manuscript".
+void Adventure::SaveLog(const QString& m) {
+  if (face_.MsgBox(m, MsgButtons::YesNo, QStringLiteral("End Game")) != MsgAnswer::Yes) return;
+  const QString path = face_.ChooseLogFile(CDInitDir);
+  if (path.isEmpty()) return;  // cancelled: nothing is written
+  QString error;
+  if (!SaveLogFile(path, RTB.Text, &error)) {
+    face_.MsgBox(QStringLiteral("The log could not be saved in ") + path + QStringLiteral(":\n") + error,
+                 MsgButtons::OKOnly, kAppTitle);
+  }
+}
 
 void Adventure::CloseAdventure() {
   closed_ = true;

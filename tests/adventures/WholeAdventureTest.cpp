@@ -58,6 +58,7 @@ TEST_F(WholeAdventureTest, OutThroughTheTowerWithANewHighScore) {
                             {"Do you want to exit Dungeon?", MsgButtons::YesNo, "Tower"},
                             {"You got out in time, and with 1,500 GP!", MsgButtons::OKOnly, "You made it!"},
                             {"NEW HIGHSCORE!", MsgButtons::OKOnly, "Quillmere"},
+                            {"Do you want to save your log?", MsgButtons::YesNo, "End Game"},
                         }));
   EXPECT_EQ(game->turns.Value, 4);
   EXPECT_EQ(face.closed, 1);
@@ -87,7 +88,7 @@ TEST_F(WholeAdventureTest, OvertakenByTheNight) {
   }
   expected += "The sun is setting...\n\nMy quest ends here, as well as my li___________\n";
   EXPECT_EQ(game->RTB.Text, expected);
-  EXPECT_EQ(face.boxes, (std::vector<Box>{{"Night falls...\nSo do you.", MsgButtons::OKOnly, "Game Over"}}));
+  EXPECT_EQ(face.boxes, (std::vector<Box>{{"Night falls...\nSo do you.", MsgButtons::OKOnly, "Game Over"}, {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
   EXPECT_TRUE(g.GameEnded);
   EXPECT_EQ(g.CurrentRoom.Col, 2);
   EXPECT_EQ(face.closed, 1);

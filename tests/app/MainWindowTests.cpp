@@ -216,7 +216,7 @@ TEST_F(MainWindowTest, LeavingThroughATowerWithANewHighScoreShowsItOnReturn) {
   boxes_.answers.push_back(MsgAnswer::Yes);
   Move(*window, West);
 
-  ASSERT_EQ(boxes_.asked.size(), 3u);
+  ASSERT_EQ(boxes_.asked.size(), 4u);
   EXPECT_EQ(boxes_.asked[0].text, QStringLiteral("Do you want to exit Dungeon?"));
   EXPECT_EQ(boxes_.asked[1].text, QStringLiteral("You got out in time, and with 1,500 GP!"));
   EXPECT_EQ(boxes_.asked[1].title, QStringLiteral("You made it!"));
@@ -224,6 +224,7 @@ TEST_F(MainWindowTest, LeavingThroughATowerWithANewHighScoreShowsItOnReturn) {
       QStringLiteral("Tower room\nI got out in time, carrying treasure worth 1,500 gold pieces!_\n")));
   EXPECT_EQ(boxes_.asked[2].text, QStringLiteral("NEW HIGHSCORE!"));
   EXPECT_EQ(boxes_.asked[2].title, QStringLiteral("Quillmere"));
+  EXPECT_EQ(boxes_.asked[3].text, QStringLiteral("Do you want to save your log?"));
 
   EXPECT_EQ(windows_->MainWindow(), nullptr);
   EXPECT_TRUE(SetupDialog().isVisible());

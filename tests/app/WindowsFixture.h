@@ -10,6 +10,7 @@
 #include "support/ScriptedDice.h"
 
 #include <QAbstractButton>
+#include <QPrinter>
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QTemporaryDir>
@@ -56,6 +57,35 @@ class ScriptedBoxes final : public MessageBoxes {
   }
 };
 
+// File dialogs answered from a script: each dialog returns the next file (an empty
+// text cancels); the printer dialog prints into a PDF file of the test's choice.
+class ScriptedFiles final : public FileDialogs {
+ public:
+  std::deque<QString> files;
+  std::vector<QString> asked;  // "Save Log in <folder>", "Open Log in <folder>"
+  QString printInto;           // empty: the printer dialog is cancelled
+  int printerDialogs = 0;
+
+  QString SaveLog(QWidget*, const QString& folder) override { return Next("Save Log in " + folder); }
+  QString OpenLog(QWidget*, const QString& folder) override { return Next("Open Log in " + folder); }
+  bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+    ++printerDialogs;
+    if (printInto.isEmpty()) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printInto);
+    return true;
+  }
+
+ private:
+  QString Next(const QString& what) {
+    asked.push_back(what);
+    if (files.empty()) return QString();
+    const QString file = files.front();
+    files.pop_front();
+    return file;
+  }
+};
+
 // A control of a window by its object name; a missing one fails the test.
 template <typename W>
 W& Child(QWidget& window, const QString& name) {
@@ -71,7 +101,7 @@ class WindowsTest : public ::testing::Test {
   void SetUp() override {
     RegisterFonts();
     ASSERT_TRUE(folder_.isValid());
-    windows_ = std::make_unique<Windows>(folder_.filePath(QStringLiteral("qlm.ini")), &boxes_);
+    windows_ = std::make_unique<Windows>(folder_.filePath(QStringLiteral("qlm.ini")), &boxes_, &files_);
     ASSERT_TRUE(windows_->HighScore().CreateDefault());
     windows_->ShowSetupDialog();
   }
@@ -97,6 +127,7 @@ class WindowsTest : public ::testing::Test {
 
   QTemporaryDir folder_;
   ScriptedBoxes boxes_;
+  ScriptedFiles files_;
   std::unique_ptr<Windows> windows_;
 };
 

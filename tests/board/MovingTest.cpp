@@ -50,8 +50,9 @@ TEST_F(MovingTest, YesLeavesTheDungeon) {
   face.Answer(MsgAnswer::Yes);
   game->buttmove_Click(West);
   EXPECT_TRUE(LogAfterHeader().endsWith(QStringLiteral("Tower room\nI got out in time, but with no gold._\n")));
-  ASSERT_EQ(face.boxes.size(), 2u);
+  ASSERT_EQ(face.boxes.size(), 3u);
   EXPECT_EQ(face.boxes[1], (Box{"You got out in time, but with no gold.", MsgButtons::OKOnly, "You made it!"}));
+  EXPECT_EQ(face.boxes[2], (Box{"Do you want to save your log?", MsgButtons::YesNo, "End Game"}));
   EXPECT_EQ(face.closed, 1);
   EXPECT_EQ(face.dialogShown, 1);
   EXPECT_FALSE(game->Running());
@@ -63,7 +64,7 @@ TEST_F(MovingTest, SunsetInATowerEndsTheAdventureWithoutTheQuestion) {
   game->turns.Value = 29;
   game->buttmove_Click(West);
   EXPECT_TRUE(g.GameEnded);
-  ASSERT_EQ(face.boxes.size(), 1u);
+  ASSERT_EQ(face.boxes.size(), 2u);
   EXPECT_EQ(face.boxes[0].title, QStringLiteral("You made it!"));
   EXPECT_EQ(face.closed, 1);
 }
@@ -77,8 +78,7 @@ TEST_F(MovingTest, SunsetOutsideATowerIsTheEndAndTheRoomStaysQuiet) {
   EXPECT_TRUE(g.GameEnded);
   EXPECT_EQ(LogAfterHeader(),
             QStringLiteral("EAST\nThe sun is setting...\n\nMy quest ends here, as well as my li___________\n"));
-  ASSERT_EQ(face.boxes.size(), 1u);
-  EXPECT_EQ(face.boxes[0], (Box{"Night falls...\nSo do you.", MsgButtons::OKOnly, "Game Over"}));
+  EXPECT_EQ(face.boxes, (std::vector<Box>{{"Night falls...\nSo do you.", MsgButtons::OKOnly, "Game Over"}, {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
   EXPECT_EQ(face.closed, 1);
   EXPECT_EQ(face.dialogShown, 1);
   EXPECT_TRUE(game->events.empty());
@@ -100,7 +100,7 @@ TEST_F(MovingTest, TheClockIsCappedAtSunsetAndCanTurnBack) {
   // Nothing happens once the adventure is over.
   game->ModifyTurns(1);
   EXPECT_EQ(face.closed, 1);
-  EXPECT_EQ(face.boxes.size(), 1u);
+  EXPECT_EQ(face.boxes.size(), 2u);
 }
 
 TEST_F(MovingTest, TheTreasureChamberIsPlunderedAndLeavingItCalmsTheDragon) {

@@ -64,7 +64,7 @@ TEST_F(FindsTest, TheTorchLoopEndsAtSunset) {
   game->turns.Value = 28;
   dice.Add({D12(4), D12(12)});
   game->Torch();
-  ASSERT_EQ(face.boxes.size(), 4u);  // out, relight, relight once more, then the night
+  ASSERT_EQ(face.boxes.size(), 5u);  // out, relight, relight once more, the night, the log
   EXPECT_EQ(face.boxes[3].title, QStringLiteral("Game Over"));
   EXPECT_EQ(face.closed, 1);
 }

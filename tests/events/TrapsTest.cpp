@@ -69,7 +69,7 @@ TEST_F(TrapsTest, ClimbingIntoTheNightEndsWithoutAFurtherBox) {
   dice.Add({D12(12), D6(1), D12(12), D12(12)});
   game->Trap("Trapdoor");
   EXPECT_TRUE(g.GameEnded);
-  EXPECT_EQ(face.boxes, (std::vector<Box>{kClimb, kClimb, {"Night falls...\nSo do you.", MsgButtons::OKOnly, "Game Over"}}));
+  EXPECT_EQ(face.boxes, (std::vector<Box>{kClimb, kClimb, {"Night falls...\nSo do you.", MsgButtons::OKOnly, "Game Over"}, {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
   EXPECT_TRUE(game->RTB.Text.endsWith(QStringLiteral(
       "I failed to climb up, loosing precious time!\nThe sun is setting...\n\nMy quest ends here, as well as my li___________\n")));
   EXPECT_EQ(face.closed, 1);
@@ -79,7 +79,7 @@ TEST_F(TrapsTest, AFatalFallShowsNoClimbingBox) {
   game->LP = 3;
   dice.Add({D12(12), D6(4)});
   game->Trap("Trapdoor");
-  EXPECT_EQ(face.boxes, (std::vector<Box>{{"You die...", MsgButtons::OKOnly, "Game Over"}}));
+  EXPECT_EQ(face.boxes, (std::vector<Box>{{"You die...", MsgButtons::OKOnly, "Game Over"}, {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
   EXPECT_TRUE(game->RTB.Text.contains(QStringLiteral("The opening swallowed me!\nI lost 4 LP.\n\nMy quest ends here")));
 }
 
@@ -90,7 +90,8 @@ TEST_F(TrapsTest, TheDeadlyCaveInKillsWithTheOldLifeStillShown) {
   face.onBox = [&](const Box&) { lifeDuringBox = game->LblLife.Caption; };
   dice.Add(D6(1));
   game->Trap("Cave-In");
-  EXPECT_EQ(face.boxes, (std::vector<Box>{{"You are killed in the Cave-In.", MsgButtons::OKOnly, "Game Over"}}));
+  EXPECT_EQ(face.boxes,
+            (std::vector<Box>{{"You are killed in the Cave-In.", MsgButtons::OKOnly, "Game Over"}, {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
   EXPECT_EQ(lifeDuringBox, QStringLiteral("12/16"));
   EXPECT_EQ(game->LP, 12);
   EXPECT_EQ(face.closed, 1);

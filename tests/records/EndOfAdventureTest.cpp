@@ -45,6 +45,7 @@ TEST_F(EndOfAdventureTest, LeavingAliveComparesTheGoldWithTheHighScore) {
     EXPECT_EQ(LogAfterHeader(), QString::fromLatin1(c.line) + "_\n");
     std::vector<Box> expected = {{c.message, MsgButtons::OKOnly, "You made it!"}};
     if (c.highScore) expected.push_back({"NEW HIGHSCORE!", MsgButtons::OKOnly, "Quillmere"});
+    expected.push_back({"Do you want to save your log?", MsgButtons::YesNo, "End Game"});
     EXPECT_EQ(face.boxes, expected);
     const HighScoreReading reading = highScore.Read();
     if (c.highScore) {
@@ -79,13 +80,13 @@ TEST_F(EndOfAdventureTest, DyingKeepsNoGoldAndTouchesNoHighScore) {
   game->SetGold(5000);
   game->GameOver(QStringLiteral("You die..."));
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("\nMy quest ends here, as well as my li___________\n"));
-  EXPECT_EQ(face.boxes, (std::vector<Box>{{"You die...", MsgButtons::OKOnly, "Game Over"}}));
+  EXPECT_EQ(face.boxes, (std::vector<Box>{{"You die...", MsgButtons::OKOnly, "Game Over"}, {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
   EXPECT_EQ(FileBytes(highScore.Path()), before);
   EXPECT_EQ(face.closed, 1);
   EXPECT_EQ(face.dialogShown, 1);
   // The adventure ends once: a second call does nothing.
   game->GameOver(QStringLiteral("You die..."));
-  EXPECT_EQ(face.boxes.size(), 1u);
+  EXPECT_EQ(face.boxes.size(), 2u);
 }
 
 TEST_F(EndOfAdventureTest, AHighScoreThatCannotBeWrittenIsReportedAndTheAdventureStillEnds) {
@@ -101,7 +102,7 @@ TEST_F(EndOfAdventureTest, AHighScoreThatCannotBeWrittenIsReportedAndTheAdventur
   game->Form_Load();
   game->SetGold(40);
   game->EndGame();
-  ASSERT_EQ(face.boxes.size(), 3u);
+  ASSERT_EQ(face.boxes.size(), 4u);
   EXPECT_EQ(face.boxes[1].prompt, QStringLiteral("NEW HIGHSCORE!"));
   EXPECT_TRUE(face.boxes[2].prompt.startsWith(
       QStringLiteral("The high score could not be saved in ") + unwritable.Path() + ":\n"))

@@ -15,6 +15,9 @@ MsgAnswer ScriptedFace::MsgBox(const QString& prompt, MsgButtons buttons, const 
   boxes.push_back(box);
   if (onBox) onBox(box);
   if (buttons == MsgButtons::OKOnly) return MsgAnswer::OK;
+  // The offer to save the log at the end of an adventure is declined unless a test
+  // scripts an answer for it.
+  if (answers_.empty() && title == QLatin1String("End Game")) return MsgAnswer::No;
   if (answers_.empty()) {
     ADD_FAILURE() << "unscripted Yes/No box: " << box;
     return MsgAnswer::No;

@@ -4,6 +4,8 @@
 
 #include "board/Adventure.h"
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <functional>
 #include <vector>
@@ -27,6 +29,19 @@ class ScriptedFace : public AdventureFace {
   MsgAnswer MsgBox(const QString& prompt, MsgButtons buttons, const QString& title) override;
   void CloseMainWindow() override { ++closed; }
   void ShowSetupDialog() override { ++dialogShown; }
+  QString ChooseLogFile(const QString& folder) override {
+    logFolders.push_back(folder);
+    if (logFiles_.empty()) {
+      ADD_FAILURE() << "unscripted save dialog";
+      return QString();
+    }
+    const QString file = logFiles_.front();
+    logFiles_.pop_front();
+    return file;
+  }
+  // The file the next save dialog returns; an empty text cancels it.
+  void ChooseFile(const QString& file) { logFiles_.push_back(file); }
+  std::vector<QString> logFolders;
   void ShowDragon() override {
     ++dragonShown;
     if (onDragon) onDragon();
@@ -43,6 +58,7 @@ class ScriptedFace : public AdventureFace {
 
  private:
   std::deque<MsgAnswer> answers_;
+  std::deque<QString> logFiles_;
 };
 
 std::ostream& operator<<(std::ostream& os, const Box& box);

@@ -1,0 +1,103 @@
+#include "app/frmSplash.h"
+
+#include "app/Fonts.h"
+#include "app/Windows.h"
+#include "media/Art.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace qlm {
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& rect) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(rect);
+  label->setAlignment(Qt::AlignCenter);
+  label->setWordWrap(true);
+  return label;
+}
+
+QFont SplashFont(const QString& family, double points, bool bold) {
+  QFont font(family);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+frmSplash::frmSplash(Windows& windows)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), windows_(windows) {
+  setObjectName(QStringLiteral("frmSplash"));
+  setFixedSize(492, 299);  // 7380 x 4485 twips
+  setFocusPolicy(Qt::StrongFocus);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  palette.setColor(QPalette::WindowText, Qt::yellow);
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  QLabel* picture = MakeLabel(this, "Image1", QRect(0, 0, 334, 298));
+  picture->setPixmap(QPixmap::fromImage(Art::Splash()));
+  picture->setToolTip(QStringLiteral("Don't worry... it's just a splash screen. You won't have to do THAT!"));
+
+  QLabel* candle = MakeLabel(this, "Image2", QRect(389, 87, 49, 64));
+  candle->setPixmap(QPixmap::fromImage(Art::CandleSkull()));
+
+  QLabel* credit = MakeLabel(this, "Label1", QRect(356, 8, 114, 66));
+  credit->setFont(SplashFont(QStringLiteral("Times New Roman"), 14.25, true));
+  credit->setText(QStringLiteral("The Quillmere Guild presents"));
+
+  QLabel* name = MakeLabel(this, "Label2", QRect(357, 147, 121, 93));
+  name->setFont(SplashFont(kWindowFont, 26.25, false));
+  name->setText(QStringLiteral("Quillmere"));
+  NarrowToFit(*name);
+
+  QLabel* subtitle = MakeLabel(this, "Label3", QRect(375, 260, 76, 17));
+  subtitle->setFont(SplashFont(kWindowFont, 9.75, false));
+  subtitle->setText(QStringLiteral("A simple game"));
+  NarrowToFit(*subtitle);
+
+  CentreOnScreen(*this);
+  Form_Load();
+}
+
+void frmSplash::Form_Load() {
+  // The first start in a folder writes the default high score. Where it cannot be
+  // written the game is played all the same, only without a record of the best.
+  QString error;
+  if (!windows_.HighScore().CreateDefault(&error)) {
+    windows_.Boxes().Ask(nullptr,
+                         QStringLiteral("The high score will not be kept: the file ") + windows_.HighScore().Path() +
+                             QStringLiteral(" cannot be written.\n") + error,
+                         MsgButtons::OKOnly, QStringLiteral("Quillmere"));
+  }
+}
+
+void frmSplash::Form_KeyPress(int) {
+  if (left_) return;
+  left_ = true;
+  close();
+  windows_.ShowSetupDialog();
+}
+
+void frmSplash::mousePressEvent(QMouseEvent* e) {
+  // Clicks on the pictures and labels arrive here too: labels do not keep them.
+  e->accept();
+  Form_KeyPress(0);
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* e) {
+  if (e->text().isEmpty()) {
+    e->ignore();
+    return;
+  }
+  e->accept();
+  Form_KeyPress(e->text().at(0).unicode());
+}
+
+}  // namespace qlm

@@ -1,0 +1,107 @@
+#include "app/frmlog.h"
+
+#include "app/Fonts.h"
+#include "app/Windows.h"
+#include "media/Art.h"
+#include "records/LogFiles.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+namespace qlm {
+
+frmlog::frmlog(Windows& windows, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      windows_(windows),
+      background_(QPixmap::fromImage(Art::Background())) {
+  setObjectName(QStringLiteral("frmlog"));
+  setWindowTitle(QStringLiteral("View Quest Logs"));
+  setModal(true);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setFixedSize(443, 339);  // 6645 x 5085 twips
+  setWindowIcon(Art::CandleSkullIcon());
+  QFont font(kWindowFont);
+  font.setPointSizeF(9.75);
+  font.setBold(true);
+  setFont(font);
+
+  // Positions are the twips of the layout divided by 15.
+  rtblog = new QTextEdit(this);
+  rtblog->setObjectName(QStringLiteral("rtblog"));
+  rtblog->setGeometry(8, 6, 427, 289);
+  rtblog->setReadOnly(true);  // what is shown is never saved, so it is not edited either
+
+  auto makeButton = [this](const char* name, const QString& caption, int left) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(left, 307, 81, 25);
+    return button;
+  };
+  buttopen = makeButton("buttopen", QStringLiteral("Open Log"), 167);
+  buttprint = makeButton("buttprint", QStringLiteral("Print Log"), 261);
+  buttclose = makeButton("buttclose", QStringLiteral("Close"), 355);
+  buttprint->setEnabled(false);
+  connect(buttopen, &QPushButton::clicked, this, &frmlog::buttopen_Click);
+  connect(buttprint, &QPushButton::clicked, this, &frmlog::buttprint_Click);
+  connect(buttclose, &QPushButton::clicked, this, &frmlog::buttclose_Click);
+
+  setTabOrder(buttclose, buttprint);
+  setTabOrder(buttprint, rtblog);
+  setTabOrder(rtblog, buttopen);
+  buttclose->setFocus();
+  CentreOnScreen(*this);
+}
+
+void frmlog::HideFileButtons() {
+  buttopen->hide();
+  buttprint->hide();
+}
+
+QString frmlog::LoadFile(const QString& path) {
+  QTextDocument read;
+  const QString error = LoadLogFile(path, read);
+  if (!error.isEmpty()) return error;
+  rtblog->clear();
+  QTextCursor(rtblog->document()).insertFragment(QTextDocumentFragment(&read));
+  rtblog->moveCursor(QTextCursor::Start);
+  return QString();
+}
+
+void frmlog::buttopen_Click() {
+  const QString path = windows_.Files().OpenLog(this, QCoreApplication::applicationDirPath());
+  if (path.isEmpty()) return;  // cancelled: the viewer stays as it was
+  const QString error = LoadFile(path);
+  if (!error.isEmpty()) {
+    windows_.Boxes().Ask(this, QStringLiteral("The log ") + QFileInfo(path).fileName() +
+                                   QStringLiteral(" cannot be opened:\n") + error,
+                         MsgButtons::OKOnly, QStringLiteral("Open Log"));
+    return;
+  }
+  buttprint->setEnabled(true);
+}
+
+void frmlog::buttprint_Click() {
+  QPrinter printer;
+  printer.setDocName(windowTitle());
+  if (!windows_.Files().ChoosePrinter(this, printer)) return;
+  rtblog->document()->print(&printer);
+}
+
+void frmlog::buttclose_Click() {
+  buttprint->setEnabled(false);
+  accept();
+}
+
+void frmlog::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawPixmap(0, 0, background_);
+}
+
+}  // namespace qlm

@@ -1,0 +1,93 @@
+// The splash screen: the high-score file on a first start, and leaving it.
+
+#include "WindowsFixture.h"
+
+#include "app/frmSplash.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace qlm::test {
+namespace {
+
+class SplashTest : public ::testing::Test {
+ protected:
+  QString path() const { return folder_.filePath(QStringLiteral("qlm.ini")); }
+  QTemporaryDir folder_;
+  ScriptedBoxes boxes_;
+};
+
+void Click(QWidget& widget) {
+  const QPoint at(5, 5);
+  QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&widget, &press);
+}
+
+TEST_F(SplashTest, AFirstStartWritesTheHighScoreAndAnExistingOneIsLeftAlone) {
+  {
+    Windows windows(path(), &boxes_);
+    frmSplash splash(windows);
+    ASSERT_TRUE(QFile::exists(path()));
+    EXPECT_EQ(windows.HighScore().Read().Summary, QStringLiteral("Best till now: Unknown Adventurer, 0 GP"));
+  }
+  QFile file(path());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("odd bytes \xff\r\nstay\r\n");
+  file.close();
+  {
+    Windows windows(path(), &boxes_);
+    frmSplash splash(windows);
+  }
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("odd bytes \xff\r\nstay\r\n"));
+  EXPECT_TRUE(boxes_.asked.empty());
+}
+
+TEST_F(SplashTest, AHighScoreThatCannotBeWrittenIsReported) {
+  Windows windows(folder_.filePath(QStringLiteral("missing/folder/qlm.ini")), &boxes_);
+  frmSplash splash(windows);
+  ASSERT_EQ(boxes_.asked.size(), 1u);
+  EXPECT_TRUE(boxes_.asked[0].text.startsWith(QStringLiteral("The high score will not be kept")));
+}
+
+TEST_F(SplashTest, AnyClickOrCharacterKeyLeavesForTheSetupDialog) {
+  const std::pair<const char*, std::function<void(frmSplash&)>> ways[] = {
+      {"the window", [](frmSplash& s) { Click(s); }},
+      {"the big picture", [](frmSplash& s) { Click(Child<QLabel>(s, "Image1")); }},
+      {"the small picture", [](frmSplash& s) { Click(Child<QLabel>(s, "Image2")); }},
+      {"the credit line", [](frmSplash& s) { Click(Child<QLabel>(s, "Label1")); }},
+      {"the name", [](frmSplash& s) { Click(Child<QLabel>(s, "Label2")); }},
+      {"the subtitle", [](frmSplash& s) { Click(Child<QLabel>(s, "Label3")); }},
+      {"a key", [](frmSplash& s) {
+         QKeyEvent key(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+         QApplication::sendEvent(&s, &key);
+       }},
+  };
+  for (const auto& [what, leave] : ways) {
+    SCOPED_TRACE(what);
+    Windows windows(path(), &boxes_);
+    frmSplash splash(windows);
+    splash.show();
+    EXPECT_EQ(Child<QLabel>(splash, "Image1").toolTip(),
+              QStringLiteral("Don't worry... it's just a splash screen. You won't have to do THAT!"));
+    leave(splash);
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_TRUE(windows.SetupDialog().isVisible());
+  }
+}
+
+TEST_F(SplashTest, KeysWithoutACharacterDoNotLeave) {
+  Windows windows(path(), &boxes_);
+  frmSplash splash(windows);
+  splash.show();
+  QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, QString());
+  QApplication::sendEvent(&splash, &shift);
+  EXPECT_TRUE(splash.isVisible());
+}
+
+}  // namespace
+}  // namespace qlm::test

@@ -1,0 +1,90 @@
+#include "records/LogFiles.h"
+#include "support/AdventureFixture.h"
+
+#include <QFile>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace qlm::test {
+namespace {
+
+using LogFilesTest = AdventureTest;
+
+const Box kFoundQuestion{"Do you want your log to be found?", MsgButtons::YesNo, "End Game"};
+const Box kSaveQuestion{"Do you want to save your log?", MsgButtons::YesNo, "End Game"};
+
+TEST_F(LogFilesTest, ALogSavedAtTheEndReadsBackWithItsTextAndFont) {
+  NewGame();
+  game->SetGold(35);
+  const QString path = dir.filePath(QStringLiteral("last words.bsm"));
+  face.Answer(MsgAnswer::Yes);
+  face.ChooseFile(path);
+  game->GameOver(QStringLiteral("You die..."));
+
+  EXPECT_EQ(face.boxes, (std::vector<Box>{{"You die...", MsgButtons::OKOnly, "Game Over"}, kFoundQuestion}));
+  EXPECT_EQ(face.logFolders, std::vector<QString>{game->CDInitDir});
+  EXPECT_EQ(face.closed, 1) << "the window closes after the save";
+
+  QTextDocument read;
+  ASSERT_EQ(LoadLogFile(path, read), QString());
+  EXPECT_EQ(read.toPlainText(), game->RTB.Text);
+  EXPECT_TRUE(game->RTB.Text.endsWith(QStringLiteral("as well as my li___________\n")));
+  const QTextCharFormat format = read.begin().begin().fragment().charFormat();
+  EXPECT_EQ(format.font().family(), QStringLiteral("Cataneo BT"));
+  EXPECT_EQ(format.font().pointSizeF(), 10) << "9.75 points are kept in whole half-points";
+  EXPECT_TRUE(format.font().bold());
+}
+
+TEST_F(LogFilesTest, NoOrACancelledDialogWritesNothing) {
+  NewGame();
+  face.Answer(MsgAnswer::No);
+  game->EndGame();
+  EXPECT_EQ(face.boxes.back(), kSaveQuestion);
+  EXPECT_TRUE(face.logFolders.empty()) << "no dialog after No";
+
+  NewGame();
+  face.Answer(MsgAnswer::Yes);
+  face.ChooseFile(QString());
+  game->EndGame();
+  EXPECT_EQ(face.logFolders.size(), 1u);
+  EXPECT_TRUE(QDir(dir.path()).entryList({"*.bsm"}).isEmpty());
+}
+
+TEST_F(LogFilesTest, ALogThatCannotBeWrittenIsReportedAndTheAdventureStillEnds) {
+  NewGame();
+  const QString path = dir.filePath(QStringLiteral("no such folder/log.bsm"));
+  face.Answer(MsgAnswer::Yes);
+  face.ChooseFile(path);
+  game->GameOver(QStringLiteral("Deadly poison!"));
+  ASSERT_EQ(face.boxes.size(), 3u);
+  EXPECT_TRUE(face.boxes[2].prompt.startsWith(QStringLiteral("The log could not be saved in ") + path + ":\n"))
+      << face.boxes[2];
+  EXPECT_EQ(face.boxes[2].title, QStringLiteral("Quillmere"));
+  EXPECT_EQ(face.closed, 1);
+  EXPECT_EQ(face.dialogShown, 1);
+}
+
+TEST_F(LogFilesTest, TheHighScoreIsKeptEvenWhenTheLogIsNot) {
+  g.BestGold = 0;
+  NewGame();
+  game->SetGold(10);
+  face.Answer(MsgAnswer::No);
+  game->EndGame();
+  EXPECT_EQ(face.boxes[1].prompt, QStringLiteral("NEW HIGHSCORE!"));
+  EXPECT_EQ(face.boxes[2], kSaveQuestion);
+  EXPECT_EQ(highScore.Read().BestGold, 10);
+}
+
+TEST_F(LogFilesTest, AFileThatIsNotRichTextIsRefusedWithAReason) {
+  const QString path = dir.filePath(QStringLiteral("notes.bsm"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("just some notes\n");
+  file.close();
+  QTextDocument read;
+  EXPECT_FALSE(LoadLogFile(path, read).isEmpty());
+  EXPECT_FALSE(LoadLogFile(dir.filePath(QStringLiteral("missing.bsm")), read).isEmpty());
+}
+
+}  // namespace
+}  // namespace qlm::test
