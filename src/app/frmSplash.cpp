@@ -50,7 +50,7 @@ frmSplash::frmSplash(Windows& windows)
 
   QLabel* credit = MakeLabel(this, "Label1", QRect(356, 8, 114, 66));
   credit->setFont(SplashFont(QStringLiteral("Times New Roman"), 14.25, true));
-  credit->setText(QStringLiteral("The Quillmere Guild presents"));
+  credit->setText(QStringLiteral("The Quillmere Guild"));
 
   QLabel* name = MakeLabel(this, "Label2", QRect(357, 147, 121, 93));
   name->setFont(SplashFont(kWindowFont, 26.25, false));
