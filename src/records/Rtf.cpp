@@ -346,11 +346,16 @@ class Reader {
   // Empty on success, the player's message otherwise.
   QString Run(const char* start) {
     p_ = start;
+    // One edit for the whole file: Qt otherwise redoes work on the whole paragraph after
+    // every run of text, which makes a paragraph of many short runs take forever.
+    cursor_.beginEditBlock();
     while (p_ < end_ && error_.isEmpty() && !finished_) Step();
-    if (!error_.isEmpty()) return error_;
-    FlushBytes();
-    FinishParagraph(paragraphAlign_);
-    FlushText();
+    if (error_.isEmpty()) {
+      FlushBytes();
+      FinishParagraph(paragraphAlign_);
+      FlushText();
+    }
+    cursor_.endEditBlock();
     return error_;
   }
 
@@ -549,7 +554,9 @@ class Reader {
     if (unit < 0 || unit > 0xFFFF) unit = 0xFFFD;
     if (unit == u'\t') {
       Char(u'\t');
-    } else if (unit >= 0x20) {
+    } else if (unit == 0x2029) {
+      if (state_.dest == Dest::Text) Paragraph();
+    } else if (unit >= 0x20 && unit != 0xFFFC) {  // U+FFFC stands for an object we do not have
       Char(static_cast<char16_t>(unit));
     }
     skipFallback_ = state_.uc;
@@ -593,7 +600,8 @@ class Reader {
     if (bytes_.isEmpty()) return;
     const QString text = Decode(bytes_, bytesCodePage_);
     bytes_.clear();
-    for (const QChar ch : text) Char(ch.unicode());
+    // The decoders mark bytes they cannot decode with SUB (U+001A).
+    for (const QChar ch : text) Char(ch.unicode() == 0x1A ? char16_t{0xFFFD} : ch.unicode());
   }
 
   QString Decode(const QByteArray& bytes, int codePage) {
@@ -610,8 +618,10 @@ class Reader {
     return text;
   }
 
-  // One character for the current destination.
+  // One character for the current destination. Control characters other than the tab
+  // have no place in the text.
   void Char(char16_t unit) {
+    if (unit < 0x20 && unit != u'\t') return;
     switch (state_.dest) {
       case Dest::Text: break;
       case Dest::FontTable:

@@ -2,6 +2,8 @@
 #include "support/QtPrinters.h"
 
 #include <QColor>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -286,6 +288,8 @@ TEST(RtfTest, ReaderDecodesTheRtfText) {
       {"{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0\\'83\\'41}", QStringLiteral("あア")},
       {"{\\rtf1\\ansi\\ansicpg1252 \\'80\\'93\\'e9 raw \xe9}", QStringLiteral("€“é raw é")},
       {"{\\rtf1\\ansi\\ansicpg99999 \\'e9\\'80}", QStringLiteral("é\u0080")},
+      // Bytes a code page cannot decode, and control characters, which have no place.
+      {"{\\rtf1\\ansi\\ansicpg932 a\\'ff\\'ffb\\'01\\'00\\u7?\\'1a\\u26?c}", QStringLiteral("a\uFFFD\uFFFDbc")},
       // \u with its fallback characters: \uc0, \uc1 (default), \uc2, negative numbers.
       {"{\\rtf1 a\\u1044?b\\uc2\\u1044\\'c4\\'c4c\\uc0\\u1044 d}", QStringLiteral("aДbДcДd")},
       {"{\\rtf1 \\u-10179?\\u-9207?!}", QStringLiteral("\U0001F409!")},
@@ -392,6 +396,43 @@ TEST(RtfTest, ReaderRefusesWhatItCannotReadWithAPlainMessage) {
     document.setPlainText(QStringLiteral("left over from before"));
     EXPECT_EQ(Read(row.rtf, document), row.error);
     EXPECT_TRUE(document.isEmpty());
+  }
+}
+
+// Qt redoes work on the whole paragraph after each separate edit; read one run at a
+// time, a paragraph of 50,000 runs took minutes.
+TEST(RtfTest, AParagraphOfManyShortRunsReadsQuickly) {
+  QByteArray rtf = "{\\rtf1 ";
+  for (int i = 0; i < 25'000; ++i) rtf += "\\b a\\b0 b";
+  rtf += '}';
+  QElapsedTimer timer;
+  timer.start();
+  QTextDocument document;
+  ASSERT_EQ(Read(rtf, document), QString());
+  EXPECT_LT(timer.elapsed(), 10'000);
+  EXPECT_EQ(document.characterCount(), 50'001);
+  EXPECT_EQ(FormatAt(document, QStringLiteral("ab")).fontWeight(), QFont::Bold);
+  EXPECT_EQ(document.lastBlock().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+}
+
+// Inputs the fuzzer once broke the reader with (fixtures/fuzz): each is read without a
+// crash, and what is accepted reads the same once written again by us.
+TEST(RtfTest, FuzzerFindsStayFixed) {
+  const QDir dir(QStringLiteral(QLM_FIXTURES "/fuzz"));
+  const QStringList names = dir.entryList(QDir::Files);
+  ASSERT_FALSE(names.isEmpty());
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QTextDocument document;
+    if (!Read(file.readAll(), document).isEmpty()) {
+      EXPECT_TRUE(document.isEmpty());
+      continue;
+    }
+    QTextDocument again;
+    EXPECT_EQ(Read(Write(document), again), QString());
+    EXPECT_EQ(again.toRawText(), document.toRawText());
   }
 }
 

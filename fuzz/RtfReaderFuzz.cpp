@@ -1,0 +1,37 @@
+// Feeds arbitrary bytes to the RTF reader. Whatever it accepts must also survive our
+// own writer: reading the written file again gives the same text.
+
+#include "records/Rtf.h"
+
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QGuiApplication app(*argc, *argv);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  QTextDocument document;
+  const QString error = qlm::rtf::Read(input, document);
+  if (!error.isEmpty()) {
+    if (!document.isEmpty()) {
+      std::fprintf(stderr, "A refused file left text behind\n");
+      std::abort();
+    }
+    return 0;
+  }
+  QTextDocument again;
+  const QString againError = qlm::rtf::Read(qlm::rtf::Write(document), again);
+  if (!againError.isEmpty() || again.toRawText() != document.toRawText()) {
+    std::fprintf(stderr, "Written and read again, the text changed: %s\n", qPrintable(againError));
+    std::abort();
+  }
+  return 0;
+}
