@@ -193,12 +193,10 @@ class Writer {
       // \u takes a signed 16-bit number.
       const int signedUnit = unit > 0x7FFF ? static_cast<int>(unit) - 0x10000 : static_cast<int>(unit);
       out += "\\u" + QByteArray::number(signedUnit);
+      // The fallback byte is always written in hex: some readers lose the character
+      // after a plain '?' fallback.
       const int fallback = Cp1252Byte(unit);
-      if (fallback >= 0x80) {
-        out += "\\'" + QByteArray::number(fallback, 16).rightJustified(2, '0');
-      } else {
-        out += '?';
-      }
+      out += "\\'" + QByteArray::number(fallback >= 0x80 ? fallback : '?', 16).rightJustified(2, '0');
     }
   }
 

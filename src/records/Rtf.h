@@ -22,14 +22,19 @@ inline constexpr qsizetype kMaxParagraphs = 100'000;
 // run by run with \f \fs \b \i \ul \strike \cf \super \sub, paragraphs separated by
 // \par with their alignment, tabs as \tab and line breaks inside a paragraph as \line.
 // Every character outside 7-bit ASCII is written as \uN followed by one fallback byte
-// (\uc1): its windows-1252 byte as \'hh, or '?' when that code page lacks it.
+// (\uc1) in hex: its windows-1252 byte, or '?' (\'3f) when that code page lacks it.
 // Sizes are written in whole half-points, rounded to the nearest (half up), so the
 // log's 9.75 pt becomes \fs20 and reads back as 10 pt.
 QByteArray Write(const QTextDocument& document);
 
 // Reads an RTF document into `document`, which is cleared first. Returns an empty
 // string on success; otherwise a message for the player, and the document is left
-// empty. The file must start with "{\rtf" (blanks before it are allowed).
+// empty: the file is empty, is not RTF (it must start with "{\rtf", blanks before it
+// are allowed), is larger than kMaxInputBytes, nests groups deeper than
+// kMaxGroupDepth, or holds more than kMaxOutputChars characters or kMaxParagraphs
+// paragraphs. Unknown control words and destinations are skipped; fields show their
+// result only; pictures and binary data are skipped. A \'h escape with fewer than two
+// hex digits is dropped; a \u number outside 16 bits reads as U+FFFD.
 // A file cut short, with groups still open at its end, is not an error: what was read
 // up to there is shown, as word processors do. Anything after the closing brace of
 // the outermost group is ignored.

@@ -180,9 +180,9 @@ TEST(RtfTest, WriterEscapesWhatRtfReservesAndEverythingBeyondAscii) {
       {QStringLiteral("a\\b{c}d"), "a\\\\b\\{c\\}d"},
       {QStringLiteral("caf\u00e9"), "caf\\u233\\'e9"},          // windows-1252 fallback byte
       {QStringLiteral("\u20ac5"), "\\u8364\\'805"},               // € is 0x80 there
-      {QStringLiteral("\u0414"), "\\u1044?"},                     // no windows-1252 byte: '?'
-      {QStringLiteral("\U0001F409"), "\\u-10179?\\u-9207?"},      // a surrogate pair, as signed numbers
-      {QStringLiteral("\uFFFD"), "\\u-3?"},
+      {QStringLiteral("\u0414"), "\\u1044\\'3f"},                  // no windows-1252 byte: '?'
+      {QStringLiteral("\U0001F409"), "\\u-10179\\'3f\\u-9207\\'3f"},      // a surrogate pair, as signed numbers
+      {QStringLiteral("\uFFFD"), "\\u-3\\'3f"},
       {QStringLiteral("a\tb"), "a\\tab b"},
       {QStringLiteral("a\u00a0b\u00adc"), "a\\~b\\-c"},
   };
@@ -199,16 +199,12 @@ TEST(RtfTest, WriterEscapesWhatRtfReservesAndEverythingBeyondAscii) {
 
 // An independent reader from the distribution reads our files too. unrtf's HTML output
 // keeps every character (its text output does not), and Qt turns it back into text.
-// unrtf 0.21 loses the character that follows a surrogate pair, so the emoji stays out.
 TEST(RtfTest, UnrtfReadsTheSameLog) {
   const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
   if (unrtf.isEmpty()) GTEST_SKIP() << "unrtf is not installed (scripts/setup.sh installs it)";
-  QString text = kLog;
-  text.remove(QStringLiteral(" \U0001F409"));
-  ASSERT_NE(text, kLog);
   QTextDocument log;
   log.setDefaultFont(QFont(QStringLiteral("Cataneo BT"), 10, QFont::Bold));
-  log.setPlainText(text);
+  log.setPlainText(kLog);
   QTemporaryDir dir;
   QFile file(dir.filePath(QStringLiteral("log.bsm")));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -222,7 +218,7 @@ TEST(RtfTest, UnrtfReadsTheSameLog) {
   QTextDocument html;
   html.setHtml(QString::fromUtf8(process.readAllStandardOutput()));
   // HTML folds runs of blanks and a tab into one space; compare line by line after that.
-  QString expected = text;
+  QString expected = kLog;
   expected.replace(QLatin1Char('\t'), QLatin1Char(' '));
   QStringList want = expected.split(QLatin1Char('\n'));
   QStringList got = html.toPlainText().split(QLatin1Char('\n'));
@@ -306,6 +302,8 @@ TEST(RtfTest, ReaderDecodesTheRtfText) {
       {"{\\rtf1 {\\header top}{\\footnote note}x{\\unknownword y}}", QStringLiteral("xy")},
       {"{\\rtf1 a{\\pict\\bin5 }{}}b}c}", QStringLiteral("ac")},
       {"{\\rtf1 a\\bin3 \\'}b}", QStringLiteral("ab")},
+      {"{\\rtf1 a\\bin4294967296 xyz}", QStringLiteral("a")},
+      {"{\\rtf1 a\\bin-5 x}", QStringLiteral("ax")},
       {"{\\rtf1 See {\\field{\\*\\fldinst HYPERLINK \"file:///etc/passwd\"}{\\fldrslt the map}}.}",
        QStringLiteral("See the map.")},
       {"{\\rtf1 {\\field{\\fldinst{ INCLUDETEXT \"c:\\\\\\\\secret\" }}{\\fldrslt x}}}", QStringLiteral("x")},
