@@ -377,8 +377,8 @@ class Reader {
     if (byte == '\t') {
       FlushBytes();
       Char(u'\t');
-    } else if (byte >= 0x20 || byte == 0) {
-      if (byte != 0) Byte(byte);
+    } else if (byte >= 0x20) {
+      Byte(byte);  // other control bytes are not text
     }
   }
 
