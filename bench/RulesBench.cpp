@@ -2,6 +2,7 @@
 // Run: build/<dir>/bench/qlm_bench
 
 #include "board/Adventure.h"
+#include "encounter/Encounter.h"
 #include "records/HighScore.h"
 
 #include <QCoreApplication>
@@ -13,9 +14,28 @@ namespace {
 
 using namespace qlm;
 
-// Answers every question with No, so the adventurer stays in the dungeon.
+// An encounter window that shows nothing and plays no clip.
+class QuietEncounterFace final : public EncounterFace {
+ public:
+  QByteArray TableBytes(const QString&) override { return QByteArray(); }
+  void LoadPicture(const QString&) override {}
+  void OpenClip(const QString&) override {}
+  void CloseClip() override {}
+  void Hide() override {}
+};
+
+// Answers every question with No, so the adventurer stays in the dungeon, and
+// leaves every encounter at once.
 class QuietFace final : public AdventureFace {
  public:
+  explicit QuietFace(GlobalState& state) : encounter(state, encounterFace) {}
+  Encounter& EncounterWindow() override { return encounter; }
+  void ShowEncounter() override {
+    encounter.Form_Activate();
+    encounter.buttcont_Click();
+  }
+  QuietEncounterFace encounterFace;
+  Encounter encounter;
   MsgAnswer MsgBox(const QString&, MsgButtons buttons, const QString&) override {
     return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::OK;
   }
@@ -40,7 +60,7 @@ struct Bench {
   }
   QTemporaryDir dir;
   GlobalState g;
-  QuietFace face;
+  QuietFace face{g};
   HighScoreFile highScore{dir.filePath(QStringLiteral("qlm.ini"))};
   QImage texture{Adventure::kBoardWidth, Adventure::kBoardHeight, QImage::Format_RGB32};
 };

@@ -2,6 +2,7 @@
 
 #include "app/Dialog.h"
 #include "board/frmqlmmain.h"
+#include "encounter/frmEvent.h"
 #include "events/frmDragon.h"
 #include "media/Art.h"
 
@@ -101,6 +102,7 @@ Windows::Windows(const QString& highScorePath, MessageBoxes* boxes, FileDialogs*
 Windows::~Windows() {
   delete mainWindow_.data();
   dragon_.reset();
+  encounter_.reset();
   dialog_.reset();
 }
 
@@ -153,6 +155,15 @@ void Windows::ShowAbout() {
     return;
   }
   viewer.exec();
+}
+
+frmEvent& Windows::EncounterWindow() {
+  if (!encounter_) encounter_ = std::make_unique<frmEvent>(*this);
+  return *encounter_;
+}
+
+frmEvent* Windows::ShownEncounterWindow() const {
+  return encounter_ && encounter_->isVisible() ? encounter_.get() : nullptr;
 }
 
 frmDragon& Windows::DragonWindow() {

@@ -20,6 +20,7 @@ namespace qlm {
 
 class Dialog;
 class frmDragon;
+class frmEvent;
 class frmqlmmain;
 
 // Every message box of the game goes through here, so that tests can answer them.
@@ -95,6 +96,11 @@ class Windows {
   // The About text in the log viewer: "About...".
   void ShowAbout();
 
+  // The encounter window, made on first use and only hidden afterwards.
+  frmEvent& EncounterWindow();
+  // The encounter window when it is shown, otherwise null.
+  frmEvent* ShownEncounterWindow() const;
+
   // The dragon window, made on first use and only hidden afterwards.
   frmDragon& DragonWindow();
 
@@ -110,6 +116,7 @@ class Windows {
   FileDialogs* files_;
   std::unique_ptr<Dialog> dialog_;
   std::unique_ptr<frmDragon> dragon_;
+  std::unique_ptr<frmEvent> encounter_;
   QPointer<frmqlmmain> mainWindow_;
 };
 

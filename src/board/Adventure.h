@@ -19,6 +19,7 @@
 
 namespace qlm {
 
+class Encounter;
 class HighScoreFile;
 
 enum class MsgButtons { OKOnly, YesNo };
@@ -36,6 +37,10 @@ class AdventureFace {
   virtual void ShowSetupDialog() = 0;
   // Show the dragon window modally; returns once the player has sent it away.
   virtual void ShowDragon() = 0;
+  // The encounter window's rules, made on first use; the window lives for the whole run.
+  virtual Encounter& EncounterWindow() = 0;
+  // Show the encounter window modally; returns once the player has left it.
+  virtual void ShowEncounter() = 0;
   // The save dialog for the log, opening in folder: the chosen file, or an empty
   // text when the player cancelled.
   virtual QString ChooseLogFile(const QString& folder) = 0;
@@ -50,6 +55,7 @@ struct ButtonState {
 
 struct LabelState {
   QString Caption;
+  bool Visible = true;
 };
 
 struct ProgressState {
@@ -119,10 +125,15 @@ class Adventure {
   virtual void Crypt(const QString& kind);
   virtual void Corps();
   virtual void Loot();
+  void ProceedEscape();
   void Heal(int lf);
   void buttsearch_Click();
   void buttpotion_Click();
   void butthealopen_Click();
+
+  // --- The encounter window's media ---------------------------------------
+  void ResetEvent();
+  void GetJPG(const QString& id);
 
   // --- End of the adventure -----------------------------------------------
   void EndGame();

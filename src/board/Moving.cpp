@@ -41,8 +41,10 @@ void Adventure::buttmove_Click(int index) {
   MarkPosition();
   SetArrowButtons();
 
-  // 6, 7. A tower, and one turn spent.
+  // 6, 7. A tower, and one turn spent. What the square is is settled here, on entry:
+  // an escape during the room event may move the adventurer back to where he came from.
   const bool tower = g.CurrentRoom.Kind == QLatin1String("tower");
+  const bool chamber = g.CurrentRoom.Kind == QLatin1String("treasure");
   if (tower) AddLog(RTB, QStringLiteral("Tower room"));
   ModifyTurns(1);
   if (!Running()) return;
@@ -55,9 +57,11 @@ void Adventure::buttmove_Click(int index) {
       return;
     }
   }
-  if (g.CurrentRoom.Eventful) DrawRoomCard();
-  if (!Running()) return;
-  if (g.CurrentRoom.Kind == QLatin1String("treasure")) {
+  if (g.CurrentRoom.Eventful) {
+    DrawRoomCard();
+    return;
+  }
+  if (chamber) {
     AddLog(RTB, QStringLiteral("Treasure Chamber!"));
     Loot();
   }

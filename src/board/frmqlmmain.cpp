@@ -2,6 +2,7 @@
 
 #include "app/Fonts.h"
 #include "app/Windows.h"
+#include "encounter/frmEvent.h"
 #include "events/frmDragon.h"
 #include "media/Art.h"
 
@@ -193,6 +194,7 @@ void frmqlmmain::Sync() {
 
   ShowCaption(LblName, r.LblName.Caption);
   ShowCaption(LblSpell, r.LblSpell.Caption);
+  LblSpell->setVisible(r.LblSpell.Visible);
   ShowCaption(LblAbility, r.LblAbility.Caption);
   ShowCaption(LblToughness, r.LblToughness.Caption);
   ShowCaption(LblLuck, r.LblLuck.Caption);
@@ -221,10 +223,22 @@ void frmqlmmain::Sync() {
 MsgAnswer frmqlmmain::MsgBox(const QString& prompt, MsgButtons buttons, const QString& title) {
   // The player sees the new life points, log lines and buttons while the box is open.
   Sync();
+  if (frmEvent* encounter = windows_.ShownEncounterWindow()) encounter->Sync();
   return windows_.Boxes().Ask(closed_ ? nullptr : this, prompt, buttons, title);
 }
 
-void frmqlmmain::CloseMainWindow() { close(); }
+void frmqlmmain::CloseMainWindow() {
+  // An adventure that ends inside an encounter takes the encounter window with it.
+  if (frmEvent* encounter = windows_.ShownEncounterWindow()) encounter->Rules().Abandon();
+  close();
+}
+
+Encounter& frmqlmmain::EncounterWindow() { return windows_.EncounterWindow().Rules(); }
+
+void frmqlmmain::ShowEncounter() {
+  Sync();
+  windows_.EncounterWindow().exec();
+}
 
 void frmqlmmain::ShowSetupDialog() { windows_.ShowSetupDialog(); }
 

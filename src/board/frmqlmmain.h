@@ -46,6 +46,8 @@ class frmqlmmain final : public QWidget, public AdventureFace {
   void CloseMainWindow() override;
   void ShowSetupDialog() override;
   void ShowDragon() override;
+  Encounter& EncounterWindow() override;
+  void ShowEncounter() override;
   QString ChooseLogFile(const QString& folder) override;
 
  protected:

@@ -10,8 +10,12 @@
 
 #include <memory>
 
-// The text resources are compiled into a static library: register them by hand.
-static void RegisterTextResources() { Q_INIT_RESOURCE(text); }
+// The text resources (the About text, the monsters' reaction tables) are compiled
+// into a static library: register them by hand.
+static void RegisterTextResources() {
+  Q_INIT_RESOURCE(text);
+  Q_INIT_RESOURCE(tables);
+}
 
 namespace qlm {
 

@@ -136,7 +136,7 @@ class AdventureTest : public ::testing::Test {
   ScriptedDice dice;
   QTemporaryDir dir;
   GlobalState g;
-  ScriptedFace face;
+  ScriptedFace face{g};
   HighScoreFile highScore{dir.filePath(QStringLiteral("qlm.ini")), QByteArrayLiteral("ABCDEFGHIJKLMNO")};
   std::unique_ptr<WatchedAdventure> game;
 };

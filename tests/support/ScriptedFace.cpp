@@ -1,5 +1,7 @@
 #include "support/ScriptedFace.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -30,6 +32,35 @@ MsgAnswer ScriptedFace::MsgBox(const QString& prompt, MsgButtons buttons, const 
 std::ostream& operator<<(std::ostream& os, const Box& box) {
   return os << '"' << box.prompt.toStdString() << "\" titled \"" << box.title.toStdString() << "\" "
             << (box.buttons == MsgButtons::OKOnly ? "[OK]" : "[Yes/No]");
+}
+
+}  // namespace qlm::test
+
+namespace qlm::test {
+
+QByteArray ScriptedEncounterFace::TableBytes(const QString& id) {
+  QFile table(QStringLiteral(QLM_TABLES "/") + id);
+  if (!table.open(QIODevice::ReadOnly)) {
+    ADD_FAILURE() << "no reaction table " << id.toStdString();
+    return QByteArray();
+  }
+  return table.readAll();
+}
+
+void ScriptedFace::ShowEncounter() {
+  ++encountersShown;
+  encounterFace.shown = true;
+  encounter.Form_Activate();
+  if (encounterScripts_.empty()) {
+    ADD_FAILURE() << "unscripted encounter: " << encounter.Caption.toStdString();
+    encounterFace.shown = false;
+    return;
+  }
+  const auto clicks = std::move(encounterScripts_.front());
+  encounterScripts_.pop_front();
+  clicks(encounter);
+  EXPECT_FALSE(encounterFace.shown) << "the encounter window was left open: " << encounter.Caption.toStdString();
+  encounterFace.shown = false;
 }
 
 }  // namespace qlm::test

@@ -1,0 +1,423 @@
+// The encounter window's rules: the window itself, the reaction tables, the fight,
+// the escape and the searches.
+
+#include "encounter/Encounter.h"
+
+#include "game/Mylib.h"
+
+namespace qlm {
+
+namespace {
+
+// The reaction table and clip of each monster that can be fought.
+QString MonsterResource(const QString& name) {
+  if (name == QLatin1String("Orc")) return QStringLiteral("ORC");
+  if (name == QLatin1String("Female Orc")) return QStringLiteral("SHEORC");
+  if (name == QLatin1String("Undead Warrior")) return QStringLiteral("UNDEAD");
+  if (name == QLatin1String("Cave Troll")) return QStringLiteral("TROLL");
+  if (name == QLatin1String("Cursed Champion")) return QStringLiteral("CHAMPION");
+  return QString();
+}
+
+// The number a field's leading digits make; 0 for an empty field.
+int FieldValue(const QString& field) {
+  int value = 0;
+  for (QChar c : field) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
+    value = value * 10 + (c.unicode() - '0');
+    if (value > 100000) break;  // the tables hold single digits
+  }
+  return value;
+}
+
+}  // namespace
+
+bool ParseReactionLine(const QString& line, ReactionRow& row) {
+  QString rest = line;
+  QString fields[8];
+  for (int i = 0; i < 7; ++i) {
+    const qsizetype semicolon = rest.indexOf(QLatin1Char(';'));
+    if (semicolon < 0) return false;
+    fields[i] = rest.left(semicolon);
+    rest = CutFirst(rest, fields[i] + QStringLiteral(";"));
+  }
+  fields[7] = rest;
+  row.FightReaction = fields[0];
+  row.FightValue = FieldValue(fields[1]);
+  row.WaitReaction = fields[2];
+  row.WaitValue = FieldValue(fields[3]);
+  row.SlashReaction = fields[4];
+  row.SlashValue = FieldValue(fields[5]);
+  row.EscapeReaction = fields[6];
+  row.EscapeValue = FieldValue(fields[7]);
+  return true;
+}
+
+Encounter::Encounter(GlobalState& state, EncounterFace& face) : g(state), face_(face) {}
+
+void Encounter::MainLog(const QString& line) {
+  if (main_) AddLog(main_->RTB, line);
+}
+
+// ---------------------------------------------------------------------------
+// The window's media and life
+
+void Encounter::ResetEvent() {
+  ImgEvent.Visible = false;
+  for (ButtonState* button : {&buttcont, &buttescape, &buttfight, &buttcomb, &buttsearch, &buttwnsee, &buttsex})
+    button->Visible = false;
+  Frame.Visible = false;
+  rtb2.SetText(QString());
+}
+
+void Encounter::GetJPG(const QString& id) {
+  face_.LoadPicture(id);
+  ImgEvent.Caption = id;
+  ImgEvent.Visible = true;
+  ++PictureRevision;
+}
+
+void Encounter::GetAVI(const QString& id) {
+  Frame.Visible = true;
+  face_.OpenClip(id);
+}
+
+void Encounter::StopAVI() {
+  Frame.Visible = false;
+  face_.CloseClip();
+}
+
+void Encounter::GetMonstrAttr(const QString& id) {
+  const QList<QByteArray> lines = face_.TableBytes(id).split('\n');
+  const int n = RandomRange(1, 15);
+  const QString line = n <= lines.size() ? QString::fromLatin1(lines[n - 1]).remove(QLatin1Char('\r')) : QString();
+  ReactionRow row;
+  // A table that cannot be read leaves the monster without reactions: it fights.
+  if (ParseReactionLine(line, row)) Reaction = row;
+}
+
+void Encounter::Form_Activate() {
+  const QString kind = g.EventKind;
+  if (kind == QLatin1String("Adv1") || kind == QLatin1String("Adv2")) {
+    GetAVI(kind.toUpper() + g.Sex);
+    return;
+  }
+  const QString resource = MonsterResource(kind);
+  if (!resource.isEmpty()) {
+    GetMonstrAttr(resource);
+    GetAVI(resource);
+  }
+}
+
+void Encounter::Abandon() {
+  g.EventKind = QString();
+  StopAVI();
+  face_.Hide();
+}
+
+// Go on: every step runs, whatever happened before.
+void Encounter::buttcont_Click() {
+  g.EventKind = QString();
+  StopAVI();
+  face_.Hide();
+}
+
+// ---------------------------------------------------------------------------
+// Fight! and Wait and see...
+
+void Encounter::buttfight_Click() {
+  if (!Alive()) return;
+  const QString name = g.EventKind;
+  buttescape.Visible = false;
+  buttwnsee.Visible = false;
+
+  if (name == QLatin1String("Giant Spider")) {
+    // A single hit kills the spider; it has no table and no life points.
+    const int attack = D12();
+    const int defence = D12();
+    if (attack <= g.Ability) {
+      AddLog(rtb2, QStringLiteral("You kill the Giant Spider!"));
+      MainLog(QStringLiteral("I killed the Giant Spider!"));
+      GetJPG(QStringLiteral("EMPTY"));
+      buttfight.Visible = false;
+      buttcont.Visible = true;
+      return;
+    }
+    AddLog(rtb2, QStringLiteral("The Giant Spider is unharmed. You loose precious time."));
+    MainLog(QStringLiteral("I lost precious time."));
+    main_->ModifyTurns(1);
+    if (!Alive()) return;
+    if (defence > g.Toughness) {
+      AddLog(rtb2, QStringLiteral("You loose 1 life point."));
+      main_->SetDamage(1);
+    }
+    return;
+  }
+
+  buttfight.Visible = false;
+  MainLog(QStringLiteral("I attacked the ") + name + QStringLiteral("."));
+  if (Reaction.FightReaction == QLatin1String("Flee")) {
+    EnemyFled();
+    return;
+  }
+  AddLog(rtb2, QStringLiteral("The ") + name + QStringLiteral(" attacks back."));
+  MainLog(QStringLiteral("The ") + name + QStringLiteral(" attacked back."));
+  EnemyLife = Reaction.FightValue;
+  buttcomb.Visible = true;
+}
+
+void Encounter::buttwnsee_Click() {
+  if (!Alive()) return;
+  const QString name = g.EventKind;
+  buttwnsee.Visible = false;
+  buttescape.Visible = false;
+  buttfight.Visible = false;
+  MainLog(QStringLiteral("I waited..."));
+  if (Reaction.WaitReaction == QLatin1String("Flee")) {
+    EnemyFled();
+    return;
+  }
+  AddLog(rtb2, QStringLiteral("The ") + name + QStringLiteral(" attacks you."));
+  MainLog(QStringLiteral("The ") + name + QStringLiteral(" attacked me."));
+  EnemyLife = Reaction.WaitValue;
+  buttcomb.Visible = true;
+}
+
+void Encounter::EnemyFled() {
+  const QString name = g.EventKind;
+  buttfight.Visible = false;
+  buttcont.Visible = true;
+  AddLog(rtb2, QStringLiteral("The ") + name + QStringLiteral(" flees."));
+  MainLog(QStringLiteral("The ") + name + QStringLiteral(" fled."));
+  StopAVI();
+  GetJPG(QStringLiteral("EMPTY"));
+}
+
+// One exchange of blows.
+void Encounter::buttcomb_Click() {
+  if (!Alive()) return;
+  const QString name = g.EventKind;
+  const int r = RandomRange(1, 10);
+  const bool hit = D12() <= g.Ability;
+  const bool wounded = D12() > g.Toughness;
+  const QString deuce = QStringLiteral("Deuce.");
+  auto monsterLoses = [&](int k) {
+    AddLog(rtb2, name + QStringLiteral(" looses ") + QString::number(k) + QStringLiteral(" LP."));
+    EnemyLife -= k;
+  };
+  auto adventurerLoses = [&] {
+    AddLog(rtb2, QStringLiteral("You loose 1 LP."));
+    main_->SetDamage(1);
+  };
+
+  if (r <= 3) {
+    if (wounded) adventurerLoses();
+    else AddLog(rtb2, deuce);
+  } else if (r <= 6) {
+    if (hit) monsterLoses(1);
+    if (wounded) adventurerLoses();
+    if (!hit && !wounded) AddLog(rtb2, deuce);
+  } else if (r <= 9) {
+    if (hit) monsterLoses(1);
+    else AddLog(rtb2, deuce);
+  } else {
+    monsterLoses(hit ? 2 : 1);
+  }
+
+  // A monster that falls in the exchange that kills the adventurer is not reported.
+  if (Alive() && EnemyLife <= 0) {
+    StopAVI();
+    buttcomb.Visible = false;
+    buttcont.Visible = true;
+    AddLog(rtb2, QStringLiteral("You defeat the ") + name + QStringLiteral("."));
+    MainLog(QStringLiteral("I defeated the ") + name + QStringLiteral("."));
+    GetJPG(QStringLiteral("EMPTY"));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Escape!
+
+void Encounter::buttescape_Click() {
+  if (!Alive()) return;
+  buttescape.Visible = false;
+  buttwnsee.Visible = false;
+  if (g.EventKind == QLatin1String("Giant Spider")) {
+    // Two chances in three, and the spider never strikes.
+    if (RandomRange(0, 2) == 0) NotEscape();
+    else EscapeOK();
+    return;
+  }
+  buttfight.Visible = false;
+  MainLog(QStringLiteral("I tried to escape."));
+  if (Reaction.SlashReaction == QLatin1String("Slash")) {
+    Slash(Reaction.SlashValue);
+    if (!Alive()) return;
+  }
+  if (Reaction.EscapeReaction == QLatin1String("Escape")) {
+    EscapeOK();
+  } else {
+    buttcomb.Visible = true;
+    EnemyLife = Reaction.EscapeValue;
+    NotEscape();
+  }
+}
+
+void Encounter::Slash(int dam) {
+  AddLog(rtb2, QStringLiteral("As you try to escape, the ") + g.EventKind + QStringLiteral(" slashes you for ") +
+                   QString::number(dam) + QStringLiteral(" lifepoints."));
+  main_->SetDamage(dam);
+}
+
+void Encounter::EscapeOK() {
+  AddLog(rtb2, QStringLiteral("You manage to escape."));
+  MainLog(QStringLiteral("I managed to escape."));
+  buttfight.Visible = false;
+  buttwnsee.Visible = false;
+  buttcont.Visible = true;
+  g.EscapeGranted = true;
+}
+
+void Encounter::NotEscape() {
+  AddLog(rtb2, QStringLiteral("You failed to escape. You 'll have to fight!"));
+  MainLog(QStringLiteral("I failed to escape."));
+  g.EscapeGranted = false;
+}
+
+// ---------------------------------------------------------------------------
+// Search and Plunder, and Whatever
+
+void Encounter::buttsearch_Click() {
+  if (!Alive()) return;
+  buttsearch.Visible = false;
+  const QString kind = g.EventKind;
+  if (kind == QLatin1String("Sarcophage") || kind == QLatin1String("Chest")) {
+    CryptSearch();
+  } else if (kind == QLatin1String("Corps")) {
+    CorpseSearch();
+  }
+}
+
+void Encounter::CryptSearch() {
+  const int r = RandomRange(0, 16);
+  int damage = 0;
+  if (r <= 3) {
+    AddLog(rtb2, QStringLiteral("Empty!"));
+    MainLog(QStringLiteral("Empty!"));
+  } else if (r == 4) {
+    damage = D6() - 3;
+    TrapDamage(damage, QStringLiteral("Trapped"));
+  } else if (r == 5) {
+    damage = D12() - 3 - g.Luck;
+    TrapDamage(damage, QStringLiteral("Trapped"));
+  } else if (r == 6) {
+    damage = D12() - g.Luck;
+    TrapDamage(damage, QStringLiteral("Trapped"));
+  } else if (r == 7) {
+    damage = D6();
+    TrapDamage(damage, QStringLiteral("Trap"));
+  } else if (r == 8) {
+    damage = D6() + 3 - g.Luck;
+    TrapDamage(damage, QStringLiteral("Trapped"));
+  } else if (r <= 11) {
+    AddLog(rtb2, QStringLiteral("You come across a vial containing a mysterious potion..."));
+    main_->FindPotion();
+  } else if (r <= 15) {
+    const int gold = RandomRange(50, 250);
+    main_->FindGold(gold);
+    AddLog(rtb2, QStringLiteral("You find treasure worth ") + QString::number(gold) + QStringLiteral(" GP inside."));
+  } else if (g.EventKind == QLatin1String("Chest")) {
+    Drawing();
+  } else {
+    Skeleton();
+  }
+}
+
+void Encounter::Drawing() {
+  MainLog(QStringLiteral("I found a drawing inside."));
+  if (RandomRange(0, 1) == 0) {
+    GetJPG(QStringLiteral("DRAGONPIPE"));
+    AddLog(rtb2, QStringLiteral("A drawing... This must be Smauk! The fierce, tobacco-breathing Dragon!"));
+  } else {
+    GetJPG(QStringLiteral("DRAGONWALK"));
+    AddLog(rtb2, QStringLiteral("A drawing... The Dragon and Mrs. Dragon, I presume."));
+  }
+}
+
+void Encounter::Skeleton() {
+  AddLog(rtb2, QStringLiteral("There is a skeleton inside!"));
+  MainLog(QStringLiteral("There was a skeleton inside."));
+  if (RandomRange(0, 1) == 0) return;
+  AddLog(rtb2, QStringLiteral("The skeleton springs to life!"));
+  MainLog(QStringLiteral("The skeleton sprang to life!"));
+  g.EventKind = QStringLiteral("Skeleton");
+  Caption = QStringLiteral("Skeleton");
+  buttcont.Visible = false;
+  buttfight.Visible = true;
+  buttescape.Visible = true;
+  buttwnsee.Visible = true;
+  GetMonstrAttr(QStringLiteral("UNDEAD"));
+  GetAVI(QStringLiteral("UNDEAD"));
+}
+
+void Encounter::CorpseSearch() {
+  const int r = RandomRange(0, 13);
+  if (r <= 4) {
+    AddLog(rtb2, QStringLiteral("Nothing!"));
+    MainLog(QStringLiteral("Nothing!"));
+  } else if (r <= 6) {
+    const int sting = D6();
+    int damage = sting - RandomRange(0, 2);
+    TrapDamage(damage, QStringLiteral("Scorpion"));
+  } else if (r == 7) {
+    AddLog(rtb2, QStringLiteral("You come across a vial containing a mysterious potion..."));
+    main_->FindPotion();
+  } else if (r <= 10) {
+    const int gold = RandomRange(20, 150);
+    AddLog(rtb2, QStringLiteral("You find treasure worth ") + QString::number(gold) + QStringLiteral(" GP."));
+    main_->FindGold(gold);
+  } else {
+    Rope();
+  }
+}
+
+void Encounter::Rope() {
+  AddLog(rtb2, QStringLiteral("You find a rope."));
+  if (main_->imgrope.Visible) {
+    MainLog(QStringLiteral("I found a piece of rope. But since I already had one, I left it there."));
+  } else {
+    MainLog(QStringLiteral("I found a piece of rope."));
+    main_->imgrope.Visible = true;
+  }
+}
+
+void Encounter::TrapDamage(int& dam, const QString& reason) {
+  if (dam < 0) dam = 0;
+  if (dam == 0) {
+    AddLog(rtb2, reason + QStringLiteral("! It almost got you!"));
+    MainLog(reason + QStringLiteral("! It almost got me!"));
+    return;
+  }
+  AddLog(rtb2, reason + QStringLiteral("! You loose ") + QString::number(dam) + QStringLiteral(" LP."));
+  MainLog(reason + QStringLiteral("!"));
+  main_->SetDamage(dam);
+}
+
+void Encounter::buttsex_Click() {
+  if (!Alive()) return;
+  buttsex.Visible = false;
+  AddLog(rtb2, QStringLiteral(
+                   "After a pleasant, but time-consuming intercourse, you discover some clues of the Dragon's whereabouts."));
+  MainLog(QStringLiteral(
+      "After a pleasant, but time-consuming intercourse, I discovered some clues of the Dragon's whereabouts."));
+  StopAVI();
+  const bool male = g.Sex == QLatin1String("M");
+  if (g.EventKind == QLatin1String("Adv1")) {
+    GetJPG(male ? QStringLiteral("GIRLBREASTS") : QStringLiteral("MANARM"));
+  } else {
+    GetJPG(male ? QStringLiteral("GIRLTHIGHS") : QStringLiteral("MANCHEST"));
+  }
+  main_->ModifyTurns(1);
+}
+
+}  // namespace qlm

@@ -1,0 +1,118 @@
+#pragma once
+// The encounter window's rules: monsters, the Giant Spider, swarms, other
+// adventurers, crypts and corpses, played through the window's seven buttons.
+//
+// The window frmEvent is only the face of this class: the rules hold its controls
+// as data (which buttons show, the message box rtb2, the picture and whether the
+// video area shows) and ask the face for what touches files and the clip player.
+
+#include "board/Adventure.h"
+#include "game/GameState.h"
+#include "game/modqlmdefs.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace qlm {
+
+// One row of a monster's reaction table: what it does when the adventurer fights,
+// waits or runs.
+struct ReactionRow {
+  QString FightReaction;
+  int FightValue = 0;
+  QString WaitReaction;
+  int WaitValue = 0;
+  QString SlashReaction;
+  int SlashValue = 0;
+  QString EscapeReaction;
+  int EscapeValue = 0;
+};
+
+// Splits one line of a reaction table ("Combat;3;Combat;3;Slash;1;Combat;2") into
+// its eight fields. False when the line has fewer than seven semicolons.
+bool ParseReactionLine(const QString& line, ReactionRow& row);
+
+// What the encounter rules ask of the window around them.
+class EncounterFace {
+ public:
+  virtual ~EncounterFace() = default;
+  // The bytes of a monster's reaction table, read through the temporary TxtFile.
+  virtual QByteArray TableBytes(const QString& id) = 0;
+  // Shows a picture of the catalogue in the picture area (through JpgFile).
+  virtual void LoadPicture(const QString& id) = 0;
+  // Copies a clip into AviFile and opens it in the player, which then loops it.
+  virtual void OpenClip(const QString& id) = 0;
+  // Closes the player and deletes AviFile (nothing happens when there is none).
+  virtual void CloseClip() = 0;
+  // Hides the window, which ends its modal wait.
+  virtual void Hide() = 0;
+};
+
+class Encounter {
+ public:
+  Encounter(GlobalState& state, EncounterFace& face);
+
+  // The main window of the adventure under way; every encounter starts by naming it.
+  void SetMainWindow(Adventure* main) { main_ = main; }
+  Adventure* MainWindow() const { return main_; }
+
+  // --- Media and the window's life ----------------------------------------
+  void ResetEvent();
+  void GetJPG(const QString& id);
+  void GetAVI(const QString& id);
+  void StopAVI();
+  void GetMonstrAttr(const QString& id);
+  void Form_Activate();
+  // The adventure ended while the window was shown: the clip stops and the window goes.
+  void Abandon();
+
+  // --- The player's choices ------------------------------------------------
+  void buttfight_Click();
+  void buttwnsee_Click();
+  void buttcomb_Click();
+  void buttescape_Click();
+  void buttsearch_Click();
+  void buttsex_Click();
+  void buttcont_Click();
+
+  // --- Steps of the encounter ----------------------------------------------
+  void EnemyFled();
+  void Slash(int dam);
+  void EscapeOK();
+  void NotEscape();
+  void TrapDamage(int& dam, const QString& reason);
+
+  // --- The controls, as data ------------------------------------------------
+  QString Caption;
+  ButtonState ImgEvent{true, false, QString()};  // Caption: the picture shown
+  ButtonState Frame{true, false, QString()};     // the video area
+  ButtonState buttfight{true, false, QString()};
+  ButtonState buttcomb{true, false, QString()};
+  ButtonState buttescape{true, false, QString()};
+  ButtonState buttwnsee{true, false, QString()};
+  ButtonState buttsearch{true, false, QString()};
+  ButtonState buttsex{true, false, QString()};
+  ButtonState buttcont{true, false, QString()};
+  LogBox rtb2;
+  std::uint64_t PictureRevision = 0;
+
+  ReactionRow Reaction;
+  int EnemyLife = 0;
+
+  GlobalState& g;
+
+ private:
+  // True while the adventure the encounter belongs to goes on.
+  bool Alive() const { return main_ && main_->Running(); }
+  void MainLog(const QString& line);
+  void CryptSearch();
+  void CorpseSearch();
+  void Skeleton();
+  void Drawing();
+  void Rope();
+
+  EncounterFace& face_;
+  Adventure* main_ = nullptr;
+};
+
+}  // namespace qlm

@@ -1,0 +1,202 @@
+#include "encounter/frmEvent.h"
+
+#include "app/Fonts.h"
+#include "app/Windows.h"
+#include "media/Art.h"
+#include "media/Resources.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace qlm {
+
+namespace {
+
+// A 61 x 64 dark grey picture button that names its action only in its tooltip.
+QPushButton* MakeButton(QWidget* parent, const char* name, int left, const QString& tooltip) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(QLatin1String(name));
+  button->setGeometry(left, 289, 61, 64);  // top 4335 twips, 915 x 960
+  button->setToolTip(tooltip);
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
+  button->setPalette(palette);
+  const QImage picture = Art::EncounterButton(QLatin1String(name));
+  if (!picture.isNull()) {
+    button->setIcon(QIcon(QPixmap::fromImage(picture)));
+    button->setIconSize(picture.size());
+  }
+  button->setFocusPolicy(Qt::TabFocus);
+  button->hide();
+  return button;
+}
+
+}  // namespace
+
+frmEvent::frmEvent(Windows& windows)
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      windows_(windows),
+      rules_(windows.State(), *this),
+      background_(QPixmap::fromImage(Art::Background())) {
+  setObjectName(QStringLiteral("frmEvent"));
+  setModal(true);
+  setFixedSize(324, 360);  // 4860 x 5400 twips
+  QFont font(kWindowFont);
+  font.setPointSizeF(8.25);
+  setFont(font);
+
+  // The picture area lies under the video area, which hides it while a clip shows.
+  const QRect area(1, 4, 322, 195);  // 15, 60, 4830 x 2925 twips
+  ImgEvent = new QLabel(this);
+  ImgEvent->setObjectName(QStringLiteral("ImgEvent"));
+  ImgEvent->setGeometry(area);
+  ImgEvent->setAlignment(Qt::AlignCenter);
+  ImgEvent->hide();
+  Frame = new QWidget(this);
+  Frame->setObjectName(QStringLiteral("Frame"));
+  Frame->setGeometry(area);
+  Frame->setAutoFillBackground(true);
+  {
+    QPalette palette = Frame->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    Frame->setPalette(palette);
+  }
+  Frame->hide();
+
+  rtb2 = new QTextEdit(this);
+  rtb2->setObjectName(QStringLiteral("rtb2"));
+  rtb2->setGeometry(0, 203, 321, 78);  // 0, 3045, 4815 x 1170 twips
+  rtb2->setReadOnly(true);
+  rtb2->setAcceptRichText(false);
+  QFont boxFont(kWindowFont);
+  boxFont.setPointSizeF(9.75);
+  boxFont.setBold(true);
+  rtb2->setFont(boxFont);
+
+  buttfight = MakeButton(this, "buttfight", 11, QStringLiteral("Fight!"));
+  buttcomb = MakeButton(this, "buttcomb", 11, QStringLiteral("Fight!"));
+  buttescape = MakeButton(this, "buttescape", 71, QStringLiteral("Escape!"));
+  buttwnsee = MakeButton(this, "buttwnsee", 131, QStringLiteral("Wait and see..."));
+  buttsearch = MakeButton(this, "buttsearch", 191, QStringLiteral("Search and Plunder"));
+  buttsex = MakeButton(this, "buttsex", 191, QStringLiteral("Whatever"));
+  buttcont = MakeButton(this, "buttcont", 251, QStringLiteral("Go on"));
+  connect(buttfight, &QPushButton::clicked, this, [this] { Click(&Encounter::buttfight_Click); });
+  connect(buttcomb, &QPushButton::clicked, this, [this] { Click(&Encounter::buttcomb_Click); });
+  connect(buttescape, &QPushButton::clicked, this, [this] { Click(&Encounter::buttescape_Click); });
+  connect(buttwnsee, &QPushButton::clicked, this, [this] { Click(&Encounter::buttwnsee_Click); });
+  connect(buttsearch, &QPushButton::clicked, this, [this] { Click(&Encounter::buttsearch_Click); });
+  connect(buttsex, &QPushButton::clicked, this, [this] { Click(&Encounter::buttsex_Click); });
+  connect(buttcont, &QPushButton::clicked, this, [this] { Click(&Encounter::buttcont_Click); });
+
+  // Load: the player draws into the video area.
+  MM_.setDisplay(Frame);
+  MM_.DeviceType = QStringLiteral("AVIVideo");
+  connect(&MM_, &MM::Done, this, &frmEvent::MM_Done);
+  CentreOnScreen(*this);
+}
+
+frmEvent::~frmEvent() { MM_.Command(QStringLiteral("Close")); }
+
+void frmEvent::Sync() {
+  setWindowTitle(rules_.Caption);
+  const std::pair<QPushButton*, const ButtonState*> buttons[] = {
+      {buttfight, &rules_.buttfight},   {buttcomb, &rules_.buttcomb},   {buttescape, &rules_.buttescape},
+      {buttwnsee, &rules_.buttwnsee},   {buttsearch, &rules_.buttsearch}, {buttsex, &rules_.buttsex},
+      {buttcont, &rules_.buttcont}};
+  for (const auto& [button, state] : buttons) button->setVisible(state->Visible);
+  ImgEvent->setVisible(rules_.ImgEvent.Visible);
+  Frame->setVisible(rules_.Frame.Visible);
+  if (rules_.rtb2.Revision != shownRtb2Revision_) {
+    rtb2->setPlainText(rules_.rtb2.Text);
+    QTextCursor caret = rtb2->textCursor();
+    caret.setPosition(static_cast<int>(std::clamp<qsizetype>(rules_.rtb2.Caret, 0, rtb2->document()->characterCount() - 1)));
+    rtb2->setTextCursor(caret);
+    rtb2->ensureCursorVisible();
+    shownRtb2Revision_ = rules_.rtb2.Revision;
+  }
+}
+
+QByteArray frmEvent::TableBytes(const QString& id) {
+  const QString file = windows_.State().TxtFile;
+  QByteArray bytes;
+  if (Extract(id, QStringLiteral("TXT"), file)) {
+    QFile table(TempFilePath(file));
+    if (table.open(QIODevice::ReadOnly)) bytes = table.readAll();
+  }
+  DeleteTempFile(file);
+  return bytes;
+}
+
+void frmEvent::LoadPicture(const QString& id) {
+  const QString file = windows_.State().JpgFile;
+  QImage picture;
+  if (Extract(id, QStringLiteral("JPG"), file)) picture.load(TempFilePath(file));
+  DeleteTempFile(file);
+  // A picture larger than the area (the empty room) is scaled down to fill it.
+  if (!picture.isNull() && picture.size() != ImgEvent->size()) {
+    picture = picture.scaled(ImgEvent->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+  }
+  ImgEvent->setPixmap(QPixmap::fromImage(picture));
+}
+
+void frmEvent::OpenClip(const QString& id) {
+  const QString file = windows_.State().AviFile;
+  if (!Extract(id, QStringLiteral("AVI"), file)) return;
+  Frame->show();
+  MM_.Notify = true;
+  MM_.FileName = file;
+  MM_.Command(QStringLiteral("Open"));
+}
+
+void frmEvent::CloseClip() {
+  Frame->hide();
+  MM_.Command(QStringLiteral("Close"));
+  DeleteTempFile(windows_.State().AviFile);
+}
+
+void frmEvent::Hide() { hide(); }
+
+// Every finished command starts the clip again, so the one-second clip loops
+// until the window stops it.
+void frmEvent::MM_Done(int NotifyCode) {
+  MM_.Command(QStringLiteral("Close"));
+  // A clip that cannot be played is not tried again and again: the area stays grey.
+  if (NotifyCode == MM::Failure) return;
+  MM_.Command(QStringLiteral("Open"));
+  if (NotifyCode != MM::Aborted) MM_.Command(QStringLiteral("Play"));
+}
+
+void frmEvent::Click(void (Encounter::*handler)()) {
+  (rules_.*handler)();
+  if (isVisible()) Sync();
+}
+
+void frmEvent::showEvent(QShowEvent* e) {
+  Sync();
+  QDialog::showEvent(e);
+  rules_.Form_Activate();
+  Sync();
+}
+
+// The window offers no way out but Go on: closing it counts as Go on once that is shown.
+void frmEvent::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  if (rules_.buttcont.Visible) Click(&Encounter::buttcont_Click);
+}
+
+void frmEvent::reject() {
+  if (rules_.buttcont.Visible) Click(&Encounter::buttcont_Click);
+}
+
+void frmEvent::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawPixmap(0, 0, background_);
+}
+
+}  // namespace qlm

@@ -1,0 +1,71 @@
+#pragma once
+// The encounter window: a picture or a looping clip of what the adventurer meets,
+// the message box rtb2 and seven picture buttons. It is the face of the Encounter
+// rules and lives for the whole run, hidden between encounters.
+
+#include "encounter/Encounter.h"
+#include "encounter/MM.h"
+
+#include <QDialog>
+#include <QPixmap>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+namespace qlm {
+
+class Windows;
+
+class frmEvent final : public QDialog, public EncounterFace {
+  Q_OBJECT
+
+ public:
+  explicit frmEvent(Windows& windows);
+  ~frmEvent() override;
+
+  Encounter& Rules() { return rules_; }
+  MM& Player() { return MM_; }
+
+  // Copies the rules' state onto the widgets.
+  void Sync();
+
+  // What the rules ask of the window.
+  QByteArray TableBytes(const QString& id) override;
+  void LoadPicture(const QString& id) override;
+  void OpenClip(const QString& id) override;
+  void CloseClip() override;
+  void Hide() override;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void reject() override;
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  void MM_Done(int NotifyCode);
+  void Click(void (Encounter::*handler)());
+
+  Windows& windows_;
+  Encounter rules_;
+  MM MM_;
+  QPixmap background_;
+  std::uint64_t shownRtb2Revision_ = ~0ull;
+  std::uint64_t shownPictureRevision_ = ~0ull;
+
+  QWidget* Frame = nullptr;
+  QLabel* ImgEvent = nullptr;
+  QTextEdit* rtb2 = nullptr;
+  QPushButton* buttfight = nullptr;
+  QPushButton* buttcomb = nullptr;
+  QPushButton* buttescape = nullptr;
+  QPushButton* buttwnsee = nullptr;
+  QPushButton* buttsearch = nullptr;
+  QPushButton* buttsex = nullptr;
+  QPushButton* buttcont = nullptr;
+};
+
+}  // namespace qlm

@@ -1,0 +1,88 @@
+// The encounter window played through its widgets: a clip in the video area, and an
+// adventure that ends inside the window.
+
+#include "WindowsFixture.h"
+
+#include "encounter/frmEvent.h"
+#include "media/Resources.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace qlm::test {
+namespace {
+
+using EncounterWindowTest = WindowsTest;
+
+// Runs `inside` on the shown encounter window, `ms` milliseconds after it was asked for.
+void ClickWhenShown(Windows& windows, std::function<void(frmEvent&)> inside, int ms = 0) {
+  QTimer::singleShot(ms, [&windows, inside] {
+    frmEvent* window = windows.ShownEncounterWindow();
+    ASSERT_NE(window, nullptr) << "the encounter window is not shown";
+    inside(*window);
+  });
+}
+
+TEST_F(EncounterWindowTest, AnOrcsClipLoopsUntilItFlees) {
+  QPointer<frmqlmmain> window = &EnterDungeon();
+  ScriptedDice dice{{0, 114, 0}, {0, 97, 51}, {1, 15, 13}};  // an Orc whose row says "Flee"
+  bool played = false;
+  ClickWhenShown(*windows_, [&](frmEvent& e) {
+    EXPECT_EQ(e.windowTitle(), QStringLiteral("Orc"));
+    played = e.Player().FramesShown() > 30 && e.Player().IsPlaying();
+    EXPECT_TRUE(Child<QWidget>(e, QStringLiteral("Frame")).isVisible());
+    Child<QPushButton>(e, QStringLiteral("buttfight")).click();
+    EXPECT_FALSE(e.Player().IsOpen()) << "the fleeing Orc takes its clip with it";
+    EXPECT_TRUE(Child<QLabel>(e, QStringLiteral("ImgEvent")).isVisible());
+    Child<QPushButton>(e, QStringLiteral("buttcont")).click();
+  }, 1300);  // longer than the one-second clip
+  Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
+  EXPECT_TRUE(played) << "the clip looped in the video area";
+  EXPECT_EQ(windows_->ShownEncounterWindow(), nullptr);
+  EXPECT_TRUE(QDir(TempFolder()).entryList(QDir::Files).isEmpty()) << "no temporary file is left";
+  EXPECT_TRUE(window->Rules().RTB.Text.endsWith(QStringLiteral("I attacked the Orc.\nThe Orc fled._\n")));
+}
+
+TEST_F(EncounterWindowTest, DeathInAFightReturnsCleanlyToTheSetupDialog) {
+  QPointer<frmqlmmain> window = &EnterDungeon();
+  window->Rules().LP = 1;
+  ScriptedDice dice{{0, 114, 0}, {0, 97, 51}, {1, 15, 1}};  // an Orc that fights
+  ClickWhenShown(*windows_, [&](frmEvent& e) {
+    Child<QPushButton>(e, QStringLiteral("buttfight")).click();
+    dice.Add({{1, 10, 1}, {1, 12, 1}, {1, 12, 12}});  // the Orc's blow lands
+    Child<QPushButton>(e, QStringLiteral("buttcomb")).click();
+  });
+  Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
+
+  ASSERT_GE(boxes_.asked.size(), 2u);
+  EXPECT_EQ(boxes_.asked[1].text, QStringLiteral("You die...")) << "after the Blinding question, answered No";
+  EXPECT_EQ(windows_->ShownEncounterWindow(), nullptr);
+  EXPECT_EQ(windows_->MainWindow(), nullptr);
+  EXPECT_TRUE(SetupDialog().isVisible());
+  EXPECT_FALSE(windows_->EncounterWindow().Player().IsOpen());
+  EXPECT_TRUE(QDir(TempFolder()).entryList(QDir::Files).isEmpty());
+  LetClosedWindowsGo();
+  EXPECT_TRUE(window.isNull());
+
+  dice.Discard();
+}
+
+TEST_F(EncounterWindowTest, TheNextAdventureAfterADeathInAFightStartsAfresh) {
+  {
+    QPointer<frmqlmmain> window = &EnterDungeon();
+    window->Rules().LP = 1;
+    ScriptedDice dice{{0, 114, 0}, {0, 97, 55}, {1, 12, 12}};  // a sneak attack that kills
+    Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
+    LetClosedWindowsGo();
+    EXPECT_TRUE(window.isNull());
+  }
+  frmqlmmain& next = EnterDungeon();
+  EXPECT_TRUE(next.Rules().Running());
+  EXPECT_EQ(windows_->ShownEncounterWindow(), nullptr);
+}
+
+}  // namespace
+}  // namespace qlm::test
