@@ -176,6 +176,10 @@ class Adventure {
   void CloseAdventure();
   void ShowLife();
   void ClimbOutOfTrapdoor(const QString& kind);
+  // Rolls a D12 against the attribute until it succeeds; every failure is logged,
+  // costs a turn and shows the prompt again, and sunset ends the trying.
+  void TryUntilSunset(int attribute, const QString& success, const QString& failure, const QString& prompt,
+                      const QString& title);
   void SearchRoomTrap();
 
   AdventureFace& face_;

@@ -38,15 +38,21 @@ void Adventure::Torch() {
   face_.MsgBox(QStringLiteral("Your torch goes out!"), MsgButtons::OKOnly, title);
   AddLog(RTB, QStringLiteral("My torch went out."));
   face_.MsgBox(relight, MsgButtons::OKOnly, title);
+  TryUntilSunset(g.Luck, QStringLiteral("I managed to relight the torch."),
+                 QStringLiteral("I failed to relight the torch, loosing precious time!"), relight, title);
+}
+
+void Adventure::TryUntilSunset(int attribute, const QString& success, const QString& failure,
+                               const QString& prompt, const QString& title) {
   for (;;) {
-    if (D12() <= g.Luck) {
-      AddLog(RTB, QStringLiteral("I managed to relight the torch."));
+    if (D12() <= attribute) {
+      AddLog(RTB, success);
       return;
     }
-    AddLog(RTB, QStringLiteral("I failed to relight the torch, loosing precious time!"));
+    AddLog(RTB, failure);
     ModifyTurns(1);
     if (!Running()) return;
-    face_.MsgBox(relight, MsgButtons::OKOnly, title);
+    face_.MsgBox(prompt, MsgButtons::OKOnly, title);
   }
 }
 

@@ -56,16 +56,8 @@ void Adventure::ClimbOutOfTrapdoor(const QString& kind) {
     AddLog(RTB, QStringLiteral("I managed to climb up using my rope."));
     return;
   }
-  for (;;) {
-    if (D12() <= g.Ability) {
-      AddLog(RTB, QStringLiteral("I managed to climb up."));
-      return;
-    }
-    AddLog(RTB, QStringLiteral("I failed to climb up, loosing precious time!"));
-    ModifyTurns(1);
-    if (!Running()) return;
-    face_.MsgBox(climb, MsgButtons::OKOnly, kind);
-  }
+  TryUntilSunset(g.Ability, QStringLiteral("I managed to climb up."),
+                 QStringLiteral("I failed to climb up, loosing precious time!"), climb, kind);
 }
 
 }  // namespace qlm
