@@ -92,7 +92,7 @@ void Encounter::GetMonstrAttr(const QString& id) {
   const int n = RandomRange(1, 15);
   const QString line = n <= lines.size() ? QString::fromLatin1(lines[n - 1]).remove(QLatin1Char('\r')) : QString();
   ReactionRow row;
-  // A table that cannot be read leaves the monster without reactions: it fights.
+  // A table that cannot be read leaves the row of the last monster in place.
   if (ParseReactionLine(line, row)) Reaction = row;
 }
 
