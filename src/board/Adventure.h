@@ -173,6 +173,9 @@ class Adventure {
 
  private:
   RoomCell& BoardAt(const RoomCell& cell) { return Board[cell.Col][cell.Row]; }
+  // True when both this square and its neighbour in direction dir are open on their
+  // shared side, so that an ordinary move may cross it.
+  bool WayOpen(const RoomCell& from, int dir) const;
   void CloseAdventure();
   void ShowLife();
   void ClimbOutOfTrapdoor(const QString& kind);
@@ -186,6 +189,13 @@ class Adventure {
   HighScoreFile& highScore_;
   QImage texture_;
   bool closed_ = false;
+  // The Opening spell lets the adventurer walk through a wall, into a room whose only
+  // open sides may all face walls. So that such a room can always be left the way it
+  // was entered, the arrow back through the secret way stays enabled while he stands
+  // there: the direction of that arrow, or -1 when he came in by an ordinary way. The
+  // second value belongs to the square he came from, for an escape that takes him back.
+  int secretWayBack_ = -1;
+  int previousSecretWayBack_ = -1;
 };
 
 }  // namespace qlm

@@ -41,14 +41,21 @@ void Adventure::MarkPosition() {
   ++Picture1Revision;
 }
 
+bool Adventure::WayOpen(const RoomCell& from, int dir) const {
+  const int k = from.Col;
+  const int l = from.Row;
+  switch (dir) {
+    case North: return l > 0 && from.Exits[North] && Board[k][l - 1].Exits[South];
+    case East: return k < 10 && from.Exits[East] && Board[k + 1][l].Exits[West];
+    case South: return l < 12 && from.Exits[South] && Board[k][l + 1].Exits[North];
+    default: return k > 0 && from.Exits[West] && Board[k - 1][l].Exits[East];
+  }
+}
+
 void Adventure::SetArrowButtons() {
   const RoomCell& here = g.CurrentRoom;
-  const int k = here.Col;
-  const int l = here.Row;
-  buttmove[North].Enabled = l > 0 && here.Exits[North] && Board[k][l - 1].Exits[South];
-  buttmove[East].Enabled = k < 10 && here.Exits[East] && Board[k + 1][l].Exits[West];
-  buttmove[South].Enabled = l < 12 && here.Exits[South] && Board[k][l + 1].Exits[North];
-  buttmove[West].Enabled = k > 0 && here.Exits[West] && Board[k - 1][l].Exits[East];
+  for (int dir = North; dir <= West; ++dir) buttmove[dir].Enabled = WayOpen(here, dir);
+  if (secretWayBack_ >= 0) buttmove[secretWayBack_].Enabled = true;
   buttsearch.Enabled = here.Searchable;
 }
 

@@ -11,6 +11,9 @@ void Adventure::buttmove_Click(int index) {
   // 1, 2. Leave the square; leaving the chamber lets the Dragon settle again.
   PreviousRoom = g.CurrentRoom;
   if (PreviousRoom.Kind == QLatin1String("treasure")) ResetDragon();
+  // An arrow that the walls would not allow was opened by the Opening spell.
+  previousSecretWayBack_ = secretWayBack_;
+  secretWayBack_ = WayOpen(g.CurrentRoom, index) ? -1 : (index + 2) % 4;
 
   // 3. Step into the neighbour.
   const int k = g.CurrentRoom.Col;

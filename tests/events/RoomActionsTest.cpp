@@ -190,5 +190,40 @@ TEST_F(RoomActionsTest, TheOpeningSpellIsRefusedInATowerAndCountedDown) {
   EXPECT_EQ(game->RTB.Text, QStringLiteral("I used the Opening spell.\nI used the Opening spell._\n"));
 }
 
+// Through a wall into a room whose only open side faces a wall of the room behind:
+// without the way back the adventurer could neither move, search nor wait for sunset.
+TEST_F(RoomActionsTest, ARoomEnteredThroughTheOpeningSpellCanBeLeftTheWayItWasEntered) {
+  g.Spell = QStringLiteral("Opening");
+  NewPlayedGame();  // in the north-west tower
+  MoveIntoNewRoom(East, FirstCard("opp-left"), 0);
+  ASSERT_FALSE(game->buttmove[South].Enabled) << "the fixture needs a south wall";
+  face.Answer(MsgAnswer::Yes);
+  game->butthealopen_Click();
+  face.Answer(MsgAnswer::Yes);
+  game->butthealopen_Click();
+  ASSERT_FALSE(game->butthealopen.Visible);
+  ASSERT_TRUE(game->buttmove[South].Enabled);
+
+  MoveIntoNewRoom(South, FirstCard("backonly"), 92);  // the room event: a potion
+  EXPECT_EQ(game->events, std::vector<QString>{"FindPotion()"});
+  EXPECT_EQ(g.CurrentRoom.Exits, (std::array<bool, 4>{true, false, false, false})) << "the card's walls stay";
+  EXPECT_FALSE(game->Board[1][0].Exits[South]) << "and so do the walls of the room behind";
+  EXPECT_TRUE(game->buttmove[North].Enabled) << "the way back through the secret exit";
+  for (int d : {East, South, West}) EXPECT_FALSE(game->buttmove[d].Enabled) << "way " << d;
+
+  // Back through the wall: that room too keeps its way back, besides its own exits.
+  MoveIntoKnownRoom(North, 0);
+  EXPECT_EQ(g.CurrentRoom.Row, 0);
+  EXPECT_TRUE(game->buttmove[South].Enabled);
+  EXPECT_TRUE(game->buttmove[West].Enabled);
+  EXPECT_TRUE(game->buttmove[East].Enabled);
+
+  // An ordinary move leaves the secret way behind.
+  MoveIntoNewRoom(East, FirstCard("cross"), 0);
+  MoveIntoKnownRoom(West, 0);
+  EXPECT_FALSE(game->buttmove[South].Enabled);
+  EXPECT_EQ(dice.Left(), 0u);
+}
+
 }  // namespace
 }  // namespace qlm::test
