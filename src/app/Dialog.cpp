@@ -1,8 +1,9 @@
 #include "app/Dialog.h"
 
-#include "app/Fonts.h"
+#include "ui/Fonts.h"
 #include "app/Windows.h"
 #include "media/Art.h"
+#include "ui/Placement.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -120,6 +121,7 @@ Dialog::Dialog(Windows& windows)
   font.setBold(true);
   setFont(font);
   BuildControls();
+  PutLabelsBeneath(*this);
   SetTabOrder();
 
   // Loading: the first spell and a first roll of the attributes.

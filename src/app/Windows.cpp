@@ -1,96 +1,17 @@
 #include "app/Windows.h"
 
 #include "app/Dialog.h"
-#include "board/frmqlmmain.h"
+#include "app/frmlog.h"
 #include "encounter/frmEvent.h"
 #include "events/frmDragon.h"
-#include "media/Art.h"
-
-#include "app/frmlog.h"
-#include "media/Resources.h"
-#include "records/LogFiles.h"
 #include "game/Mylib.h"
+#include "media/Art.h"
+#include "media/Resources.h"
+#include "ui/Placement.h"
 
 #include <QApplication>
-#include <QFileDialog>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QGuiApplication>
-#include <QMessageBox>
-#include <QScreen>
-#include <QWidget>
 
 namespace qlm {
-
-MsgAnswer QtMessageBoxes::Ask(QWidget* parent, const QString& text, MsgButtons buttons,
-                              const QString& title) {
-  QMessageBox box(parent);
-  box.setWindowTitle(title);
-  box.setTextFormat(Qt::PlainText);
-  box.setText(text);
-  if (buttons == MsgButtons::YesNo) {
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
-  }
-  box.setStandardButtons(QMessageBox::Ok);
-  box.exec();
-  return MsgAnswer::OK;
-}
-
-void CentreOnScreen(QWidget& window) {
-  const QScreen* screen = window.screen();
-  if (!screen) screen = QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect area = screen->availableGeometry();
-  window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
-}
-
-void SetUpSaveLogDialog(QFileDialog& dialog, const QString& folder) {
-  dialog.setWindowTitle(QStringLiteral("Save Log"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(kLogFilter);
-  dialog.setDefaultSuffix(kLogSuffix);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-  dialog.setDirectory(folder);
-}
-
-void SetUpOpenLogDialog(QFileDialog& dialog, const QString& folder) {
-  dialog.setWindowTitle(QStringLiteral("Open Log"));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilter(kLogFilter);
-  dialog.setDefaultSuffix(kLogSuffix);
-  dialog.setDirectory(folder);
-}
-
-namespace {
-
-QString RunFileDialog(QFileDialog& dialog) {
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-  return dialog.selectedFiles().constFirst();
-}
-
-}  // namespace
-
-QString QtFileDialogs::SaveLog(QWidget* parent, const QString& folder) {
-  QFileDialog dialog(parent);
-  SetUpSaveLogDialog(dialog, folder);
-  return RunFileDialog(dialog);
-}
-
-QString QtFileDialogs::OpenLog(QWidget* parent, const QString& folder) {
-  QFileDialog dialog(parent);
-  SetUpOpenLogDialog(dialog, folder);
-  return RunFileDialog(dialog);
-}
-
-bool QtFileDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
-  QPrintDialog dialog(&printer, parent);
-  dialog.setWindowTitle(QStringLiteral("Print Log"));
-  return dialog.exec() == QDialog::Accepted;
-}
 
 Windows::Windows(const QString& highScorePath, MessageBoxes* boxes, FileDialogs* files)
     : highScore_(highScorePath), boxes_(boxes ? boxes : &realBoxes_), files_(files ? files : &realFiles_) {
@@ -158,7 +79,7 @@ void Windows::ShowAbout() {
 }
 
 frmEvent& Windows::EncounterWindow() {
-  if (!encounter_) encounter_ = std::make_unique<frmEvent>(*this);
+  if (!encounter_) encounter_ = std::make_unique<frmEvent>(state_);
   return *encounter_;
 }
 

@@ -1,8 +1,9 @@
 #include "app/frmSplash.h"
 
-#include "app/Fonts.h"
+#include "ui/Fonts.h"
 #include "app/Windows.h"
 #include "media/Art.h"
+#include "ui/Placement.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,6 +63,7 @@ frmSplash::frmSplash(Windows& windows)
   subtitle->setText(QStringLiteral("A simple game"));
   NarrowToFit(*subtitle);
 
+  PutLabelsBeneath(*this);
   CentreOnScreen(*this);
   Form_Load();
 }

@@ -1,9 +1,10 @@
 #include "app/frmlog.h"
 
-#include "app/Fonts.h"
+#include "ui/Fonts.h"
 #include "app/Windows.h"
 #include "media/Art.h"
 #include "records/LogFiles.h"
+#include "ui/Placement.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -71,6 +72,7 @@ QString frmlog::LoadFile(const QString& path) {
   rtblog->clear();
   QTextCursor(rtblog->document()).insertFragment(QTextDocumentFragment(&read));
   rtblog->moveCursor(QTextCursor::Start);
+  shownName_ = QFileInfo(path).completeBaseName();
   return QString();
 }
 
@@ -89,7 +91,8 @@ void frmlog::buttopen_Click() {
 
 void frmlog::buttprint_Click() {
   QPrinter printer;
-  printer.setDocName(windowTitle());
+  // Printing to a file proposes the log's own name, with ".pdf".
+  printer.setDocName(shownName_.isEmpty() ? windowTitle() : shownName_);
   if (!windows_.Files().ChoosePrinter(this, printer)) return;
   rtblog->document()->print(&printer);
 }

@@ -38,6 +38,7 @@ class frmlog final : public QDialog {
   QPushButton* buttopen = nullptr;
   QPushButton* buttprint = nullptr;
   QPushButton* buttclose = nullptr;
+  QString shownName_;  // the name of the log shown, without folder and extension
 };
 
 }  // namespace qlm

@@ -1,8 +1,10 @@
 // Quillmere starts here, with the splash screen.
 
-#include "app/Fonts.h"
+#include "ui/Fonts.h"
 #include "app/Windows.h"
 #include "app/frmSplash.h"
+#include "app/QuitOnSignals.h"
+#include "media/Resources.h"
 
 #include <QApplication>
 
@@ -11,6 +13,8 @@ int main(int argc, char* argv[]) {
   QApplication::setOrganizationName(QStringLiteral("Quillmere"));
   QApplication::setApplicationName(QStringLiteral("Quillmere"));
   qlm::RegisterFonts();
+  qlm::QuitOnSignals();
+  qlm::RemoveStaleTempFolders();
 
   qlm::Windows windows(qlm::HighScoreFile::DefaultPath());
   qlm::frmSplash splash(windows);  // loading it makes sure the high-score file exists

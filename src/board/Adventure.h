@@ -22,9 +22,6 @@ namespace qlm {
 class Encounter;
 class HighScoreFile;
 
-enum class MsgButtons { OKOnly, YesNo };
-enum class MsgAnswer { OK, Yes, No };
-
 // What the rules ask of the window around them.
 class AdventureFace {
  public:
@@ -77,7 +74,7 @@ class Adventure {
   // boardTexture is the stone picture the board surface starts from.
   Adventure(GlobalState& state, AdventureFace& face, HighScoreFile& highScore,
             const QImage& boardTexture);
-  virtual ~Adventure() = default;
+  virtual ~Adventure();
   Adventure(const Adventure&) = delete;
   Adventure& operator=(const Adventure&) = delete;
 
@@ -187,6 +184,7 @@ class Adventure {
 
   AdventureFace& face_;
   HighScoreFile& highScore_;
+  Encounter* encounterNamedIn_ = nullptr;  // the encounter that knows this adventure
   QImage texture_;
   bool closed_ = false;
   // The Opening spell lets the adventurer walk through a wall, into a room whose only

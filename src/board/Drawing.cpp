@@ -32,12 +32,12 @@ void Adventure::PaintRoom(int k, int l) {
 }
 
 void Adventure::MarkPosition() {
+  // Pure yellow, rim and fill, without the blend that smoothing would give its edge.
   QPainter p(&Picture1);
-  p.setRenderHint(QPainter::Antialiasing);
   const QColor yellow(255, 255, 0);
-  p.setPen(QPen(yellow, 1));
+  p.setPen(yellow);
   p.setBrush(yellow);
-  p.drawEllipse(QPointF(kSquare * g.CurrentRoom.Col + 10, kSquare * g.CurrentRoom.Row + 10), 5, 5);
+  p.drawEllipse(QPoint(kSquare * g.CurrentRoom.Col + 10, kSquare * g.CurrentRoom.Row + 10), 5, 5);
   ++Picture1Revision;
 }
 

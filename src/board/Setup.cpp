@@ -2,6 +2,7 @@
 // labels and the header of the log.
 
 #include "board/Adventure.h"
+#include "encounter/Encounter.h"
 #include "game/Mylib.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,11 @@ Adventure::Adventure(GlobalState& state, AdventureFace& face, HighScoreFile& hig
                      const QImage& boardTexture)
     : g(state), face_(face), highScore_(highScore), texture_(boardTexture) {
   butthealopen.Caption = QStringLiteral(" ");
+}
+
+Adventure::~Adventure() {
+  // The encounter window outlives every adventure: it must not keep pointing at this one.
+  if (encounterNamedIn_) encounterNamedIn_->ForgetMainWindow(this);
 }
 
 void Adventure::Form_Load() {

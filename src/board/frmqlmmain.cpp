@@ -1,10 +1,11 @@
 #include "board/frmqlmmain.h"
 
-#include "app/Fonts.h"
-#include "app/Windows.h"
 #include "encounter/frmEvent.h"
 #include "events/frmDragon.h"
 #include "media/Art.h"
+#include "ui/Dialogs.h"
+#include "ui/Placement.h"
+#include "ui/Fonts.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -70,11 +71,11 @@ QPushButton* MakePictureButton(QWidget* parent, const char* name, const QRect& r
 
 }  // namespace
 
-frmqlmmain::frmqlmmain(Windows& windows)
+frmqlmmain::frmqlmmain(MainWindowHost& host)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      windows_(windows),
+      host_(host),
       background_(QPixmap::fromImage(Art::Background())) {
   setObjectName(QStringLiteral("frmqlmmain"));
   setWindowTitle(QStringLiteral("Quillmere"));
@@ -84,7 +85,7 @@ frmqlmmain::frmqlmmain(Windows& windows)
   setFont(WindowFont(8.25, false));
   BuildControls();
 
-  rules_ = std::make_unique<Adventure>(windows_.State(), *this, windows_.HighScore(), Art::BoardTexture());
+  rules_ = std::make_unique<Adventure>(host_.State(), *this, host_.HighScore(), Art::BoardTexture());
   rules_->Form_Load();
   Sync();
 }
@@ -173,6 +174,8 @@ void frmqlmmain::BuildControls() {
   turns->setValue(0);
   turns->setTextVisible(false);
   MakePicture(this, "Image1", QRect(432, 465, 25, 32), Art::Skull());
+
+  PutLabelsBeneath(*this);
 }
 
 void frmqlmmain::Sync() {
@@ -223,34 +226,38 @@ void frmqlmmain::Sync() {
 MsgAnswer frmqlmmain::MsgBox(const QString& prompt, MsgButtons buttons, const QString& title) {
   // The player sees the new life points, log lines and buttons while the box is open.
   Sync();
-  if (frmEvent* encounter = windows_.ShownEncounterWindow()) encounter->Sync();
-  return windows_.Boxes().Ask(closed_ ? nullptr : this, prompt, buttons, title);
+  if (frmEvent* encounter = host_.ShownEncounterWindow()) encounter->Sync();
+  return host_.Boxes().Ask(closed_ ? nullptr : this, prompt, buttons, title);
 }
 
 void frmqlmmain::CloseMainWindow() {
   // An adventure that ends inside an encounter takes the encounter window with it.
-  if (frmEvent* encounter = windows_.ShownEncounterWindow()) encounter->Rules().Abandon();
+  if (frmEvent* encounter = host_.ShownEncounterWindow()) encounter->Rules().Abandon();
   close();
 }
 
-Encounter& frmqlmmain::EncounterWindow() { return windows_.EncounterWindow().Rules(); }
+Encounter& frmqlmmain::EncounterWindow() { return host_.EncounterWindow().Rules(); }
 
 void frmqlmmain::ShowEncounter() {
   Sync();
-  windows_.EncounterWindow().exec();
+  // Whatever the player does in the encounter shows at once on this window as well.
+  frmEvent& encounter = host_.EncounterWindow();
+  const QMetaObject::Connection shown = connect(&encounter, &frmEvent::Acted, this, &frmqlmmain::Sync);
+  encounter.Present(this);
+  disconnect(shown);
 }
 
-void frmqlmmain::ShowSetupDialog() { windows_.ShowSetupDialog(); }
+void frmqlmmain::ShowSetupDialog() { host_.ShowSetupDialog(); }
 
 QString frmqlmmain::ChooseLogFile(const QString& folder) {
   Sync();
-  return windows_.Files().SaveLog(closed_ ? nullptr : this, folder);
+  return host_.Files().SaveLog(closed_ ? nullptr : this, folder);
 }
 
 void frmqlmmain::ShowDragon() {
   // The player sees the gold gone and the log line while the Dragon glares.
   Sync();
-  windows_.DragonWindow().exec();
+  host_.DragonWindow().exec();
 }
 
 void frmqlmmain::Handle(const std::function<void()>& action) {
@@ -282,7 +289,7 @@ void frmqlmmain::closeEvent(QCloseEvent* e) {
   if (busy_ == 0) deleteLater();
 }
 
-void frmqlmmain::Form_Unload() { windows_.ShowSetupDialog(); }
+void frmqlmmain::Form_Unload() { host_.ShowSetupDialog(); }
 
 void frmqlmmain::paintEvent(QPaintEvent*) {
   QPainter p(this);

@@ -23,7 +23,27 @@ class QTextEdit;
 
 namespace qlm {
 
-class Windows;
+class FileDialogs;
+class HighScoreFile;
+class MessageBoxes;
+class frmDragon;
+class frmEvent;
+
+// What the main window needs of the program around it: the game state and the
+// high score, the boxes and dialogs that wait for the player, the other windows.
+class MainWindowHost {
+ public:
+  virtual ~MainWindowHost() = default;
+  virtual GlobalState& State() = 0;
+  virtual HighScoreFile& HighScore() = 0;
+  virtual MessageBoxes& Boxes() = 0;
+  virtual FileDialogs& Files() = 0;
+  // The encounter window, made on first use; the shown one, or null.
+  virtual frmEvent& EncounterWindow() = 0;
+  virtual frmEvent* ShownEncounterWindow() const = 0;
+  virtual frmDragon& DragonWindow() = 0;
+  virtual void ShowSetupDialog() = 0;
+};
 
 class frmqlmmain final : public QWidget, public AdventureFace {
   Q_OBJECT
@@ -31,7 +51,7 @@ class frmqlmmain final : public QWidget, public AdventureFace {
  public:
   // Making the window loads it: a new game is set up from the game state before
   // the window is first shown.
-  explicit frmqlmmain(Windows& windows);
+  explicit frmqlmmain(MainWindowHost& host);
   ~frmqlmmain() override;
 
   Adventure& Rules() { return *rules_; }
@@ -61,7 +81,7 @@ class frmqlmmain final : public QWidget, public AdventureFace {
   void Handle(const std::function<void()>& action);
   void Form_Unload();
 
-  Windows& windows_;
+  MainWindowHost& host_;
   std::unique_ptr<Adventure> rules_;
   QPixmap background_;
 

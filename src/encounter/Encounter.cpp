@@ -266,7 +266,7 @@ void Encounter::buttescape_Click() {
 void Encounter::Slash(int dam) {
   AddLog(rtb2, QStringLiteral("As you try to escape, the ") + g.EventKind + QStringLiteral(" slashes you for ") +
                    QString::number(dam) + QStringLiteral(" lifepoints."));
-  main_->SetDamage(dam);
+  if (main_) main_->SetDamage(dam);
 }
 
 void Encounter::EscapeOK() {
@@ -383,6 +383,7 @@ void Encounter::CorpseSearch() {
 
 void Encounter::Rope() {
   AddLog(rtb2, QStringLiteral("You find a rope."));
+  if (!main_) return;
   if (main_->imgrope.Visible) {
     MainLog(QStringLiteral("I found a piece of rope. But since I already had one, I left it there."));
   } else {
@@ -400,7 +401,7 @@ void Encounter::TrapDamage(int& dam, const QString& reason) {
   }
   AddLog(rtb2, reason + QStringLiteral("! You loose ") + QString::number(dam) + QStringLiteral(" LP."));
   MainLog(reason + QStringLiteral("!"));
-  main_->SetDamage(dam);
+  if (main_) main_->SetDamage(dam);
 }
 
 void Encounter::buttsex_Click() {

@@ -54,6 +54,10 @@ class Encounter {
 
   // The main window of the adventure under way; every encounter starts by naming it.
   void SetMainWindow(Adventure* main) { main_ = main; }
+  // An adventure that goes away takes itself out of the encounter it was named in.
+  void ForgetMainWindow(const Adventure* main) {
+    if (main_ == main) main_ = nullptr;
+  }
   Adventure* MainWindow() const { return main_; }
 
   // --- Media and the window's life ----------------------------------------

@@ -1,9 +1,9 @@
 #include "encounter/frmEvent.h"
 
-#include "app/Fonts.h"
-#include "app/Windows.h"
 #include "media/Art.h"
 #include "media/Resources.h"
+#include "ui/Placement.h"
+#include "ui/Fonts.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -39,10 +40,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, const QStri
 
 }  // namespace
 
-frmEvent::frmEvent(Windows& windows)
+frmEvent::frmEvent(GlobalState& state)
     : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      windows_(windows),
-      rules_(windows.State(), *this),
+      rules_(state, *this),
       background_(QPixmap::fromImage(Art::Background())) {
   setObjectName(QStringLiteral("frmEvent"));
   setModal(true);
@@ -98,6 +98,7 @@ frmEvent::frmEvent(Windows& windows)
   MM_.setDisplay(Frame);
   MM_.DeviceType = QStringLiteral("AVIVideo");
   connect(&MM_, &MM::Done, this, &frmEvent::MM_Done);
+  PutLabelsBeneath(*this);
   CentreOnScreen(*this);
 }
 
@@ -123,7 +124,7 @@ void frmEvent::Sync() {
 }
 
 QByteArray frmEvent::TableBytes(const QString& id) {
-  const QString file = windows_.State().TxtFile;
+  const QString file = rules_.g.TxtFile;
   QByteArray bytes;
   if (Extract(id, QStringLiteral("TXT"), file)) {
     QFile table(TempFilePath(file));
@@ -134,19 +135,20 @@ QByteArray frmEvent::TableBytes(const QString& id) {
 }
 
 void frmEvent::LoadPicture(const QString& id) {
-  const QString file = windows_.State().JpgFile;
+  const QString file = rules_.g.JpgFile;
   QImage picture;
   if (Extract(id, QStringLiteral("JPG"), file)) picture.load(TempFilePath(file));
   DeleteTempFile(file);
-  // A picture larger than the area (the empty room) is scaled down to fill it.
-  if (!picture.isNull() && picture.size() != ImgEvent->size()) {
+  // Pictures show at their own size; only one larger than the area (the empty room) is
+  // scaled down to fill it.
+  if (!picture.isNull() && (picture.width() > ImgEvent->width() || picture.height() > ImgEvent->height())) {
     picture = picture.scaled(ImgEvent->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
   }
   ImgEvent->setPixmap(QPixmap::fromImage(picture));
 }
 
 void frmEvent::OpenClip(const QString& id) {
-  const QString file = windows_.State().AviFile;
+  const QString file = rules_.g.AviFile;
   if (!Extract(id, QStringLiteral("AVI"), file)) return;
   Frame->show();
   MM_.Notify = true;
@@ -157,7 +159,7 @@ void frmEvent::OpenClip(const QString& id) {
 void frmEvent::CloseClip() {
   Frame->hide();
   MM_.Command(QStringLiteral("Close"));
-  DeleteTempFile(windows_.State().AviFile);
+  DeleteTempFile(rules_.g.AviFile);
 }
 
 void frmEvent::Hide() { hide(); }
@@ -174,13 +176,29 @@ void frmEvent::MM_Done(int NotifyCode) {
 
 void frmEvent::Click(void (Encounter::*handler)()) {
   (rules_.*handler)();
+  emit Acted();
   if (isVisible()) Sync();
+}
+
+void frmEvent::Present(QWidget* mainWindow) {
+  // Owned by the main window on the desktop: it stays above it, is iconified with it
+  // and cannot be lost behind it.
+  if (mainWindow && mainWindow->windowHandle()) {
+    winId();
+    windowHandle()->setTransientParent(mainWindow->windowHandle());
+  }
+  starting_ = true;
+  exec();
+  starting_ = false;
 }
 
 void frmEvent::showEvent(QShowEvent* e) {
   Sync();
   QDialog::showEvent(e);
+  if (!starting_) return;
+  starting_ = false;
   rules_.Form_Activate();
+  emit Acted();
   Sync();
 }
 

@@ -17,13 +17,11 @@ class QTextEdit;
 
 namespace qlm {
 
-class Windows;
-
 class frmEvent final : public QDialog, public EncounterFace {
   Q_OBJECT
 
  public:
-  explicit frmEvent(Windows& windows);
+  explicit frmEvent(GlobalState& state);
   ~frmEvent() override;
 
   Encounter& Rules() { return rules_; }
@@ -32,6 +30,18 @@ class frmEvent final : public QDialog, public EncounterFace {
   // Copies the rules' state onto the widgets.
   void Sync();
 
+  // Shows the window for the encounter the rules were prepared for, modally over the
+  // main window, and returns once the player has left it. The encounter starts (its
+  // reaction row, its clip) when the window comes up this way, and only then: the
+  // window system showing it again after it was iconified starts nothing.
+  void Present(QWidget* mainWindow);
+
+ signals:
+  // The player acted in the window (or the encounter began); what the rules changed
+  // may concern the main window too: life, gold, the potion, the turn bar.
+  void Acted();
+
+ public:
   // What the rules ask of the window.
   QByteArray TableBytes(const QString& id) override;
   void LoadPicture(const QString& id) override;
@@ -49,8 +59,8 @@ class frmEvent final : public QDialog, public EncounterFace {
   void MM_Done(int NotifyCode);
   void Click(void (Encounter::*handler)());
 
-  Windows& windows_;
   Encounter rules_;
+  bool starting_ = false;  // Present has shown the window and the encounter begins
   MM MM_;
   QPixmap background_;
   std::uint64_t shownRtb2Revision_ = ~0ull;

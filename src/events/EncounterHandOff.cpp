@@ -11,6 +11,7 @@ namespace qlm {
 void Adventure::ResetEvent() {
   Encounter& encounter = face_.EncounterWindow();
   encounter.SetMainWindow(this);
+  encounterNamedIn_ = &encounter;
   encounter.ResetEvent();
 }
 

@@ -1,6 +1,7 @@
 #include "events/frmDragon.h"
 
-#include "app/Fonts.h"
+#include "ui/Fonts.h"
+#include "ui/Placement.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,13 +45,22 @@ frmDragon::frmDragon(const QImage& picture, QWidget* parent)
   font.setPointSizeF(9.75);
   font.setBold(true);
   Label1->setFont(font);
+  PutLabelsBeneath(*this);
 }
 
 void frmDragon::Form_KeyPress(int) { hide(); }
 
+// A click is the left button pressed and released on the picture.
 void frmDragon::mousePressEvent(QMouseEvent* e) {
   e->accept();
-  Form_KeyPress(0);  // Form_Click
+  pressed_ = e->button() == Qt::LeftButton;
+}
+
+void frmDragon::mouseReleaseEvent(QMouseEvent* e) {
+  e->accept();
+  const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+  pressed_ = false;
+  if (click) Form_KeyPress(0);  // Form_Click
 }
 
 void frmDragon::keyPressEvent(QKeyEvent* e) {

@@ -1,6 +1,6 @@
 #pragma once
-// The dragon window: shown when the Dragon wakes, gone again at a click on its
-// picture or at any character key. A click on its caption line does nothing.
+// The dragon window: shown when the Dragon wakes, gone again at a click (left button)
+// on its picture or at any character key. A click on its caption line does nothing.
 
 #include <QDialog>
 #include <QImage>
@@ -20,12 +20,14 @@ class frmDragon final : public QDialog {
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 
  private:
   QImage picture_;
   QLabel* Label1 = nullptr;
+  bool pressed_ = false;  // the left button went down on the picture
 };
 
 }  // namespace qlm

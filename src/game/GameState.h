@@ -14,6 +14,10 @@ namespace qlm {
 // the move buttons and the direction of travel.
 enum Direction : int { North = 0, East = 1, South = 2, West = 3 };
 
+// A message box carries either an OK button or Yes and No; only Yes is acted on.
+enum class MsgButtons { OKOnly, YesNo };
+enum class MsgAnswer { OK, Yes, No };
+
 inline constexpr int kColumns = 11;  // 0 to 10, west to east
 inline constexpr int kRows = 13;     // 0 to 12, north to south
 

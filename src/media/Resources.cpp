@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <memory>
+
+#include <unistd.h>
 
 // The text resources (the About text, the monsters' reaction tables) are compiled
 // into a static library: register them by hand.
@@ -21,15 +24,37 @@ namespace qlm {
 
 namespace {
 
+const QString kFolderPrefix = QStringLiteral("quillmere-");
+// Hidden, so that it never shows among the files the game puts there.
+const QString kLockName = QStringLiteral(".lock");
+
 QTemporaryDir& RunFolder() {
-  // Removed with everything in it when the program ends.
-  static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/quillmere-XXXXXX"));
+  // Removed with everything in it when the program ends; the lock goes first.
+  static QTemporaryDir folder(QDir::tempPath() + QLatin1Char('/') + kFolderPrefix + QStringLiteral("XXXXXX"));
+  static QLockFile lock(folder.filePath(kLockName));
+  static const bool locked = folder.isValid() && (lock.setStaleLockTime(0), lock.tryLock(0));
+  Q_UNUSED(locked);
   return folder;
 }
 
 }  // namespace
 
 QString TempFolder() { return RunFolder().path(); }
+
+void RemoveStaleTempFolders(const QString& root) {
+  const QDir folder(root.isEmpty() ? QDir::tempPath() : root);
+  const QStringList names = folder.entryList({kFolderPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoSymLinks | QDir::Hidden);
+  for (const QString& name : names) {
+    const QString path = folder.filePath(name);
+    if (QFileInfo(path).ownerId() != ::getuid()) continue;
+    if (!QFileInfo::exists(path + QLatin1Char('/') + kLockName)) continue;
+    QLockFile lock(path + QLatin1Char('/') + kLockName);
+    lock.setStaleLockTime(0);  // a lock counts as left behind only when its process is gone
+    if (!lock.tryLock(0)) continue;  // a run that still goes on
+    lock.unlock();
+    QDir(path).removeRecursively();
+  }
+}
 
 QByteArray ResourceBytes(const QString& name, const QString& type) {
   static const bool registered = (RegisterTextResources(), true);

@@ -24,7 +24,14 @@ bool Extract(const QString& name, const QString& type, const QString& gameFileNa
 // Deletes a temporary file of the game (nothing happens when there is none).
 void DeleteTempFile(const QString& gameFileName);
 
-// The run's private folder (made on first use).
+// The run's private folder (made on first use). It holds a lock file while the run
+// lasts, so that other runs can tell it is in use.
 QString TempFolder();
+
+// Removes the private folders that earlier runs of the game left in root (the system's
+// temporary folder by default) because they did not end normally: only folders of
+// this user whose lock file no running process holds. Folders in use, and folders
+// without a lock file, are left alone.
+void RemoveStaleTempFolders(const QString& root = QString());
 
 }  // namespace qlm

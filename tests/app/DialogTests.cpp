@@ -2,12 +2,17 @@
 
 #include "WindowsFixture.h"
 
+#include "app/QuitOnSignals.h"
+
 #include <QComboBox>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
+
+#include <csignal>
 
 namespace qlm::test {
 namespace {
@@ -149,6 +154,28 @@ TEST_F(DialogTest, AnotherTimeOrClosingTheDialogEndsTheProgram) {
     watchdog.start(5000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(SetupDialog().isVisible());
+  }
+}
+
+// A desktop that logs out sends SIGTERM or SIGHUP: the program quits as usual, even
+// from inside a modal window, instead of dying where it stands.
+TEST_F(DialogTest, TheEndOfTheDesktopSessionQuitsTheProgramCleanly) {
+  QuitOnSignals();
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
+    bool modalLeft = false;
+    QTimer::singleShot(0, [&] {
+      QDialog modal(&SetupDialog());
+      QTimer::singleShot(0, [signal] { ::raise(signal); });
+      modal.exec();
+      modalLeft = true;
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(modalLeft);
   }
 }
 

@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 namespace qlm::test {
 namespace {
@@ -82,6 +84,68 @@ TEST_F(EncounterWindowTest, TheNextAdventureAfterADeathInAFightStartsAfresh) {
   frmqlmmain& next = EnterDungeon();
   EXPECT_TRUE(next.Rules().Running());
   EXPECT_EQ(windows_->ShownEncounterWindow(), nullptr);
+}
+
+// A chest searched through the window: the gold found shows on the main window while
+// the encounter window is still open, the picture at its own size, every button
+// answers at its centre.
+TEST_F(EncounterWindowTest, WhatTheEncounterChangesShowsAtOnceOnTheMainWindow) {
+  QPointer<frmqlmmain> window = &EnterDungeon();
+  ScriptedDice dice{{0, 114, 0}, {0, 97, 82}};  // a chest east of the tower
+  QString goldWhileOpen;
+  ClickWhenShown(*windows_, [&](frmEvent& e) {
+    EXPECT_EQ(e.windowTitle(), QStringLiteral("Chest"));
+    EXPECT_TRUE(e.windowFlags() & Qt::Tool);
+    EXPECT_FALSE(e.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(e.windowHandle()->transientParent(), window->windowHandle()) << "owned by the main window";
+    EXPECT_EQ(Child<QLabel>(e, QStringLiteral("ImgEvent")).pixmap().size(), QSize(320, 193));
+    EXPECT_EQ(ButtonsMissedAtTheirCentre(e), QStringList());
+    dice.Add({{0, 16, 12}, {50, 250, 51}});
+    ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttsearch")));
+    goldWhileOpen = Child<QLabel>(*window, QStringLiteral("LblGold")).text();
+    ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttcont")));
+  });
+  Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
+  EXPECT_EQ(goldWhileOpen, QStringLiteral("51"));
+  EXPECT_EQ(windows_->ShownEncounterWindow(), nullptr);
+}
+
+// The window system showing the window again (after it was iconified) starts nothing:
+// no new reaction row is drawn, the clip goes on.
+TEST_F(EncounterWindowTest, AShowByTheWindowSystemDoesNotStartTheEncounterAgain) {
+  QPointer<frmqlmmain> window = &EnterDungeon();
+  ScriptedDice dice{{0, 114, 0}, {0, 97, 51}, {1, 15, 13}};  // an Orc
+  ClickWhenShown(*windows_, [&](frmEvent& e) {
+    const QString before = Child<QTextEdit>(e, QStringLiteral("rtb2")).toPlainText();
+    QShowEvent again;
+    QSpontaneKeyEvent::setSpontaneous(&again);
+    QApplication::sendEvent(&e, &again);
+    EXPECT_EQ(Child<QTextEdit>(e, QStringLiteral("rtb2")).toPlainText(), before);
+    EXPECT_TRUE(e.Player().IsOpen()) << "the clip goes on";
+    EXPECT_EQ(dice.Left(), 0u);
+    ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttfight")));  // the Orc flees
+    ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttcont")));
+  });
+  Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
+  EXPECT_EQ(windows_->ShownEncounterWindow(), nullptr);
+}
+
+// Once its adventure is gone, the encounter window's rules point at nothing, and a
+// late click in them does nothing.
+TEST_F(EncounterWindowTest, TheEncounterForgetsAnAdventureThatIsGone) {
+  {
+    QPointer<frmqlmmain> window = &EnterDungeon();
+    window->Rules().LP = 1;
+    ScriptedDice dice{{0, 114, 0}, {0, 97, 55}, {1, 12, 12}};  // a sneak attack that kills
+    Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
+    LetClosedWindowsGo();
+    ASSERT_TRUE(window.isNull());
+  }
+  Encounter& rules = windows_->EncounterWindow().Rules();
+  EXPECT_EQ(rules.MainWindow(), nullptr);
+  rules.buttfight_Click();
+  rules.buttsearch_Click();
+  EXPECT_FALSE(windows_->EncounterWindow().isVisible());
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ TEST_F(LogViewerTest, OpeningALogShowsItAndAllowsPrinting) {
 
   viewer.buttprint_Click();
   EXPECT_EQ(files_.printerDialogs, 1);
+  EXPECT_EQ(files_.printedDocName, QStringLiteral("quest")) << "printing to a file proposes quest.pdf";
   QFile printed(pdf);
   ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
   EXPECT_TRUE(printed.read(5) == "%PDF-");

@@ -5,6 +5,7 @@
 
 #include "media/Art.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -87,6 +88,34 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
   EXPECT_FALSE(Child<QWidget>(window, QStringLiteral("buttpotion")).isVisible());
   EXPECT_FALSE(Child<QWidget>(window, QStringLiteral("imgrope")).isVisible());
   EXPECT_EQ(Child<QProgressBar>(window, QStringLiteral("turns")).value(), 0);
+}
+
+// No label may take a click meant for a button it overlaps: the spell button's caption
+// lies under the spell label, which once swallowed every click but at its edges.
+TEST_F(MainWindowTest, EveryButtonAnswersAClickAtItsCentre) {
+  EXPECT_EQ(ButtonsMissedAtTheirCentre(SetupDialog()), QStringList());
+  Child<QComboBox>(SetupDialog(), QStringLiteral("Combo1")).setCurrentIndex(1);  // Healing
+  frmqlmmain& window = EnterDungeon();
+  window.Rules().buttpotion.Visible = true;
+  window.Sync();
+  ASSERT_TRUE(Child<QPushButton>(window, QStringLiteral("butthealopen")).isVisible());
+  EXPECT_EQ(ButtonsMissedAtTheirCentre(window), QStringList());
+
+  boxes_.answers = {MsgAnswer::No};
+  ClickCentreOf(Child<QPushButton>(window, QStringLiteral("butthealopen")));
+  ASSERT_EQ(boxes_.asked.size(), 1u);
+  EXPECT_EQ(boxes_.asked[0].title, QStringLiteral("Healing spell"));
+
+  ScriptedDice dice{{0, 114, 0}, {0, 97, 0}, {0, 5, 1}};  // an empty room east of the tower
+  ClickCentreOf(Child<QPushButton>(window, QStringLiteral("buttmove_1")));
+  EXPECT_EQ(State().CurrentRoom.Col, 1);
+}
+
+// A fixed-size window offers no maximise button.
+TEST_F(MainWindowTest, TheFixedWindowsCannotBeMaximised) {
+  frmqlmmain& window = EnterDungeon();
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(SetupDialog().windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
 TEST_F(MainWindowTest, EachEntryTowerIsMarkedOnTheBoardAndOpensItsWaysIn) {

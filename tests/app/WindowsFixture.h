@@ -3,13 +3,14 @@
 // holding the program's windows with a high-score file of their own.
 
 #include "app/Dialog.h"
-#include "app/Fonts.h"
+#include "ui/Fonts.h"
 #include "app/Windows.h"
 #include "board/frmqlmmain.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDice.h"
 
 #include <QAbstractButton>
+#include <QTest>
 #include <QPrinter>
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -65,11 +66,13 @@ class ScriptedFiles final : public FileDialogs {
   std::vector<QString> asked;  // "Save Log in <folder>", "Open Log in <folder>"
   QString printInto;           // empty: the printer dialog is cancelled
   int printerDialogs = 0;
+  QString printedDocName;  // the document name the printer dialog was given
 
   QString SaveLog(QWidget*, const QString& folder) override { return Next("Save Log in " + folder); }
   QString OpenLog(QWidget*, const QString& folder) override { return Next("Open Log in " + folder); }
   bool ChoosePrinter(QWidget*, QPrinter& printer) override {
     ++printerDialogs;
+    printedDocName = printer.docName();
     if (printInto.isEmpty()) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printInto);
@@ -92,6 +95,32 @@ W& Child(QWidget& window, const QString& name) {
   W* widget = window.findChild<W*>(name);
   if (!widget) throw std::runtime_error("no control " + name.toStdString() + " in " + window.objectName().toStdString());
   return *widget;
+}
+
+// A click as the player makes it: at a point of a shown window, delivered by the
+// window system to whatever lies on top there.
+inline void ClickAt(QWidget& window, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  QTest::mouseClick(window.windowHandle(), button, Qt::NoModifier, at);
+}
+
+// A click at the centre of a control, through its window.
+inline void ClickCentreOf(QWidget& control) {
+  ClickAt(*control.window(), control.mapTo(control.window(), control.rect().center()));
+}
+
+// The shown and enabled buttons of a window that a press at their centre, made
+// through the window, does not reach. The press is let go without clicking.
+inline QStringList ButtonsMissedAtTheirCentre(QWidget& window) {
+  QStringList missed;
+  for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    if (!button->isVisible() || !button->isEnabled()) continue;
+    const QPoint at = button->mapTo(&window, button->rect().center());
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    if (!button->isDown()) missed << button->objectName();
+    button->setDown(false);
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+  }
+  return missed;
 }
 
 // The program as the player meets it: the setup dialog shown, the high score in a

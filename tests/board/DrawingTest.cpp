@@ -43,6 +43,24 @@ TEST_F(DrawingTest, TheMarkerMovesWithTheAdventurer) {
   EXPECT_EQ(board.pixelColor(23, 3), QColor(0, 0, 255)) << "the explored room is a blue tile";
 }
 
+TEST_F(DrawingTest, TheMarkerIsPureYellowWithNoBlendAtItsRim) {
+  NewGame();
+  MoveIntoNewRoom(East, FirstCard("cross"), 0);
+  const QImage& board = game->Picture1;
+  int yellow = 0;
+  for (int y = 2; y < 18; ++y) {  // the tile of (1, 0), inside its walls
+    for (int x = 22; x < 38; ++x) {
+      const QColor c = board.pixelColor(x, y);
+      if (c == QColor(255, 255, 0)) {
+        ++yellow;
+      } else {
+        EXPECT_EQ(c, QColor(0, 0, 255)) << "at " << x << "," << y << ": " << c.name().toStdString();
+      }
+    }
+  }
+  EXPECT_GT(yellow, 60) << "a disc of radius 5";
+}
+
 TEST_F(DrawingTest, AMoveIsRefusedWhenTheNeighboursFacingSideIsClosed) {
   NewGame();
   MoveIntoNewRoom(East, FirstCard("left-right"), 0);  // (1, 0): east closed

@@ -66,6 +66,18 @@ TEST_F(DragonWindowTest, ClicksOnThePictureAndCharacterKeysSendItAway) {
   }
 }
 
+// Through the window: only the left button sends the Dragon away.
+TEST_F(DragonWindowTest, OnlyALeftClickOnThePictureSendsItAway) {
+  dragon.show();
+  ClickAt(dragon, {170, 200}, Qt::RightButton);
+  ClickAt(dragon, {170, 200}, Qt::MiddleButton);
+  EXPECT_TRUE(dragon.isVisible());
+  ClickAt(dragon, {170, 470});  // the caption line
+  EXPECT_TRUE(dragon.isVisible());
+  ClickAt(dragon, {170, 200});
+  EXPECT_FALSE(dragon.isVisible());
+}
+
 using WakingDragonTest = WindowsTest;
 
 TEST_F(WakingDragonTest, TheFireBurnsOnlyAfterTheWindowIsGone) {

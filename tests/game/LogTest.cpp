@@ -1,6 +1,8 @@
 #include "game/modqlmdefs.h"
 #include "support/QtPrinters.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace qlm {
@@ -51,6 +53,30 @@ TEST(GoldText, GroupsThousands) {
   EXPECT_EQ(GoldText(35), QStringLiteral("35"));
   EXPECT_EQ(GoldText(1500), QStringLiteral("1,500"));
   EXPECT_EQ(GoldText(1234567), QStringLiteral("1,234,567"));
+}
+
+// Every locale groups by threes with its own separator, even those whose own number
+// format groups otherwise (or only from five digits on).
+TEST(GoldText, GroupsByThreesInEveryLocale) {
+  struct Case {
+    const char* locale;
+    std::int64_t amount;
+    QString text;
+  };
+  const QString nbsp(QChar(0x00A0));
+  const Case cases[] = {
+      {"es_ES", 1500, "1.500"},           {"es_ES", 150000, "150.000"},
+      {"pl_PL", 1500, "1" + nbsp + "500"}, {"en_IN", 150000, "150,000"},
+      {"en_IN", 12345678, "12,345,678"},   {"de_DE", 1500, "1.500"},
+      {"C", 1500, "1,500"},               {"en_US", 999, "999"},
+      {"en_US", -2500, "-2,500"},
+  };
+  const QLocale saved;
+  for (const Case& c : cases) {
+    QLocale::setDefault(QLocale(QLatin1String(c.locale)));
+    EXPECT_EQ(GoldText(c.amount), c.text) << c.locale << " " << c.amount;
+  }
+  QLocale::setDefault(saved);
 }
 
 }  // namespace

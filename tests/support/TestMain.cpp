@@ -1,13 +1,34 @@
-// The main of every test program: a QApplication on the offscreen platform and a
-// fixed locale, so that grouped gold amounts read 1,500 whatever the machine says.
+// The main of every test program: a QApplication on the offscreen platform, a fixed
+// locale, so that grouped gold amounts read 1,500 whatever the machine says, and a
+// home of its own, so that no test reads or writes the files of the user who runs it
+// (settings, the file dialogs' history, the high score in the data folder, the
+// temporary folders).
 
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Static, so that it outlives the run folder the game makes in it on first use.
+  static QTemporaryDir home;
+  if (!home.isValid()) {
+    fprintf(stderr, "cannot make a temporary home for the tests\n");
+    return 2;
+  }
+  qputenv("HOME", home.path().toLocal8Bit());
+  // The game's temporary folders too, so that sweeping them never meets a real run's.
+  const QString temp = home.filePath(QStringLiteral("tmp"));
+  QDir().mkpath(temp);
+  qputenv("TMPDIR", temp.toLocal8Bit());
+  for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+    qunsetenv(folder);
+  }
+  QStandardPaths::setTestModeEnabled(true);
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,16 @@
+#pragma once
+// Where a window and its controls lie: on the screen, and one above the other.
+
+class QWidget;
+
+namespace qlm {
+
+// Places a window that is about to be shown in the middle of its screen.
+void CentreOnScreen(QWidget& window);
+
+// Labels and pictures lie beneath every other control of their window, whatever the
+// order they were made in, so that a label never takes a click meant for a button
+// that overlaps it. Call once the window's controls are all made.
+void PutLabelsBeneath(QWidget& window);
+
+}  // namespace qlm
