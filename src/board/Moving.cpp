@@ -8,14 +8,13 @@ namespace qlm {
 void Adventure::buttmove_Click(int index) {
   if (!Running() || index < 0 || index > 3 || !buttmove[index].Enabled) return;
 
-  // 1, 2. Leave the square; leaving the chamber lets the Dragon settle again.
+  // Leaving the chamber lets the Dragon settle again.
   PreviousRoom = g.CurrentRoom;
   if (PreviousRoom.Kind == QLatin1String("treasure")) ResetDragon();
   // An arrow that the walls would not allow was opened by the Opening spell.
   previousSecretWayBack_ = secretWayBack_;
   secretWayBack_ = WayOpen(g.CurrentRoom, index) ? -1 : (index + 2) % 4;
 
-  // 3. Step into the neighbour.
   const int k = g.CurrentRoom.Col;
   const int l = g.CurrentRoom.Row;
   switch (index) {
@@ -37,14 +36,14 @@ void Adventure::buttmove_Click(int index) {
       break;
   }
 
-  // 4, 5. Deal the layout on a first entry and redraw.
+  // A first entry deals the room's layout; both squares are drawn again.
   ProcessRoom(index);
   PaintRoom(PreviousRoom.Col, PreviousRoom.Row);
   PaintRoom(g.CurrentRoom.Col, g.CurrentRoom.Row);
   MarkPosition();
   SetArrowButtons();
 
-  // 6, 7. A tower, and one turn spent. What the square is is settled here, on entry:
+  // The step costs a turn. What the square is is settled here, on entry:
   // an escape during the room event may move the adventurer back to where he came from.
   const bool tower = g.CurrentRoom.Kind == QLatin1String("tower");
   const bool chamber = g.CurrentRoom.Kind == QLatin1String("treasure");
@@ -52,7 +51,8 @@ void Adventure::buttmove_Click(int index) {
   ModifyTurns(1);
   if (!Running()) return;
 
-  // 8 to 10. The square acts.
+  // Then the square acts: a tower offers the way out, an ordinary room rolls its
+  // event, the chamber is plundered.
   if (turns.Value != turns.Min && tower) {
     if (face_.MsgBox(QStringLiteral("Do you want to exit Dungeon?"), MsgButtons::YesNo,
                      QStringLiteral("Tower")) == MsgAnswer::Yes) {

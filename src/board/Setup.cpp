@@ -66,7 +66,7 @@ void Adventure::ResetDragon() {
 }
 
 void Adventure::Initialize() {
-  // 1. The room deck, dealt by card number.
+  // The room deck: the layout of each card follows from its number.
   for (int c = 0; c < static_cast<int>(RoomDeck.size()); ++c) {
     RoomCard& card = RoomDeck[c];
     card.Drawn = false;
@@ -82,7 +82,7 @@ void Adventure::Initialize() {
     else card.Layout = QStringLiteral("backonly");
   }
 
-  // 2. Every square unexplored and open on all sides.
+  // Every square starts unexplored and open on all sides; a card fixes its walls on entry.
   for (int k = 0; k < kColumns; ++k) {
     for (int l = 0; l < kRows; ++l) {
       RoomCell& cell = Board[k][l];
@@ -97,7 +97,7 @@ void Adventure::Initialize() {
     }
   }
 
-  // 3. The five special squares are on the map from the start.
+  // The four towers and the Treasure Chamber are on the map from the start.
   Picture1 = texture_.convertToFormat(QImage::Format_RGB32);
   if (Picture1.size() != QSize(kBoardWidth, kBoardHeight)) {
     Picture1 = Picture1.scaled(kBoardWidth, kBoardHeight);
@@ -108,7 +108,6 @@ void Adventure::Initialize() {
   PaintRoom(10, 12);
   PaintRoom(5, 6);
 
-  // 4. The towers.
   for (auto [k, l] : {std::pair{0, 0}, std::pair{0, 12}, std::pair{10, 0}, std::pair{10, 12}}) {
     RoomCell& tower = Board[k][l];
     tower.Unexplored = false;
@@ -117,13 +116,13 @@ void Adventure::Initialize() {
     tower.Searchable = false;
   }
 
-  // 5. The Treasure Chamber (it stays searchable).
+  // The chamber stays searchable: a search there is a plunder.
   RoomCell& chamber = Board[5][6];
   chamber.Unexplored = false;
   chamber.Kind = QStringLiteral("treasure");
   chamber.Eventful = false;
 
-  // 6. The adventurer stands in the entry tower.
+  // The adventurer stands in the entry tower.
   g.CurrentRoom = RoomCell{};
   const std::pair<QString, std::pair<int, int>> towers[] = {
       {QStringLiteral("NW"), {0, 0}},
@@ -138,13 +137,13 @@ void Adventure::Initialize() {
     }
   }
 
-  // 7 to 9. Life and gold.
   LP = g.MaxLife;
   Gold = 0;
   ShowLife();
   SetGold(0);
 
-  // 10 to 14.
+  // Nothing of an earlier adventure carries over: the flags, the turn bar, the
+  // spell's uses, the potion and the rope.
   g.GameEnded = false;
   g.EscapeGranted = false;
   turns.Value = 0;
@@ -153,7 +152,7 @@ void Adventure::Initialize() {
   imgrope.Visible = false;
   g.EventKind = QString();
 
-  // 15. The names of the temporary media files.
+  // The names of the temporary media files, drawn anew for every adventure.
   const int nameLength = RandomRange(1, 8);
   const int extLength = RandomRange(1, 3);
   const QString nameLetters = RandomLetters(nameLength);  // the name is drawn before the extension
@@ -161,19 +160,17 @@ void Adventure::Initialize() {
   g.JpgFile = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".2");
   g.TxtFile = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".3");
 
-  // 16. The decks and the idle remarks.
   ResetDragon();
   InitCounters();
   InitJokes();
   ResetCounters();
 
-  // 17. The adventurer's labels.
   LblName.Caption = g.PlayerName;
   LblAbility.Caption = QStringLiteral("Ability  ") + QString::number(g.Ability);
   LblToughness.Caption = QStringLiteral("Toughness  ") + QString::number(g.Toughness);
   LblLuck.Caption = QStringLiteral("Luck  ") + QString::number(g.Luck);
 
-  // 18. The spell: a button for the two that are cast by hand, a label for the others.
+  // The spell: a button for the two that are cast by hand, a label for the others.
   if (g.Spell == QLatin1String("Healing") || g.Spell == QLatin1String("Opening")) {
     butthealopen.Caption = g.Spell + QStringLiteral(" spell");
     butthealopen.Visible = true;
@@ -182,7 +179,7 @@ void Adventure::Initialize() {
     butthealopen.Visible = false;
   }
 
-  // 19. The log header.
+  // The log opens with a header that names the adventurer.
   QString header = QStringLiteral("MY QUEST\n\n");
   header += QStringLiteral("by\n\n");
   header += g.PlayerName + QStringLiteral(", ") +
@@ -195,10 +192,9 @@ void Adventure::Initialize() {
   header += QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral("\n\n");
   RTB.SetText(header);
 
-  // 20. The save dialog starts in the program's folder.
+  // The save dialog starts in the program's folder.
   CDInitDir = QCoreApplication::applicationDirPath();
 
-  // 21.
   MarkPosition();
   SetArrowButtons();
 }

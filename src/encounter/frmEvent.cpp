@@ -52,7 +52,7 @@ frmEvent::frmEvent(GlobalState& state)
   setFont(font);
 
   // The picture area lies under the video area, which hides it while a clip shows.
-  const QRect area(1, 4, 322, 195);  // 15, 60, 4830 x 2925 twips
+  const QRect area(1, 4, 322, 195);  // in twips: at 15, 60, 4830 x 2925
   ImgEvent = new QLabel(this);
   ImgEvent->setObjectName(QStringLiteral("ImgEvent"));
   ImgEvent->setGeometry(area);
@@ -71,7 +71,7 @@ frmEvent::frmEvent(GlobalState& state)
 
   rtb2 = new QTextEdit(this);
   rtb2->setObjectName(QStringLiteral("rtb2"));
-  rtb2->setGeometry(0, 203, 321, 78);  // 0, 3045, 4815 x 1170 twips
+  rtb2->setGeometry(0, 203, 321, 78);  // in twips: at 0, 3045, 4815 x 1170
   rtb2->setReadOnly(true);
   rtb2->setAcceptRichText(false);
   QFont boxFont(kWindowFont);

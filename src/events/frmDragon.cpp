@@ -39,7 +39,7 @@ frmDragon::frmDragon(const QImage& picture, QWidget* parent)
 
   Label1 = new CaptionLine(QStringLiteral("The Dragon wakes up!"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setGeometry(0, 454, 357, 37);  // 0, 6810, 5355, 555 twips
+  Label1->setGeometry(0, 454, 357, 37);  // in twips: at 0, 6810, 5355 x 555
   Label1->setAlignment(Qt::AlignCenter);
   QFont font(kWindowFont);
   font.setPointSizeF(9.75);

@@ -18,8 +18,8 @@ enum Direction : int { North = 0, East = 1, South = 2, West = 3 };
 enum class MsgButtons { OKOnly, YesNo };
 enum class MsgAnswer { OK, Yes, No };
 
-inline constexpr int kColumns = 11;  // 0 to 10, west to east
-inline constexpr int kRows = 13;     // 0 to 12, north to south
+inline constexpr int kColumns = 11;  // numbered from 0 in the west
+inline constexpr int kRows = 13;     // numbered from 0 in the north
 
 // One square of the board; also the type of CurrentRoom and PreviousRoom.
 // A default-constructed cell is the "all-empty record".

@@ -11,7 +11,6 @@ namespace qlm {
 void Adventure::EndGame() {
   if (closed_) return;
 
-  // 1, 2. The closing line and the outcome.
   if (Gold > 0) {
     AddLog(RTB, QStringLiteral("I got out in time, carrying treasure worth ") + GoldText(Gold) +
                     QStringLiteral(" gold pieces!"));
@@ -23,7 +22,7 @@ void Adventure::EndGame() {
                  QStringLiteral("You made it!"));
   }
 
-  // 3. A new high score is written at once, before the save question. The high score
+  // A new high score is written at once, before the save question. The high score
   // in memory stays as it is: the setup dialog reads the file again when it returns.
   if (Gold > g.BestGold) {
     face_.MsgBox(QStringLiteral("NEW HIGHSCORE!"), MsgButtons::OKOnly, kAppTitle);
@@ -35,7 +34,7 @@ void Adventure::EndGame() {
     }
   }
 
-  // 4 to 6.
+  // Last, the offer to keep the log, and the main window closes.
   SaveLog(QStringLiteral("Do you want to save your log?"));
   CloseAdventure();
 }
