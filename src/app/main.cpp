@@ -3,6 +3,8 @@
 #include "app/Fonts.h"
 #include "app/Windows.h"
 #include "app/frmSplash.h"
+#include "game/Places.h"
+#include "media/Art.h"
 
 #include <QApplication>
 
@@ -10,6 +12,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Quillmere"));
   QApplication::setApplicationName(QStringLiteral("Quillmere"));
+  QGuiApplication::setDesktopFileName(qlm::kApplicationId);
+  QApplication::setWindowIcon(qlm::Art::AppIcon());  // every window without an icon of its own
   qlm::RegisterFonts();
 
   qlm::Windows windows(qlm::HighScoreFile::DefaultPath());

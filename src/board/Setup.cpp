@@ -3,8 +3,8 @@
 
 #include "board/Adventure.h"
 #include "game/Mylib.h"
+#include "game/Places.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QPainter>
@@ -189,8 +189,8 @@ void Adventure::Initialize() {
   header += QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral("\n\n");
   RTB.SetText(header);
 
-  // 20. The save dialog starts in the program's folder.
-  CDInitDir = QCoreApplication::applicationDirPath();
+  // 20. The save dialog starts in the program's folder, or the player's when the game may not write there.
+  CDInitDir = LogFolder();
 
   // 21.
   MarkPosition();
