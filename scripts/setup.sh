@@ -11,6 +11,7 @@ packages=(
   fonts-texgyre
   unrtf
   xvfb xauth
+  dpkg-dev file desktop-file-utils appstream lintian
 )
 
 missing=()

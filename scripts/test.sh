@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Install what is missing, build, and run every test twice: in a normal build and under
-# AddressSanitizer with UndefinedBehaviorSanitizer. Exits non-zero when anything fails.
+# AddressSanitizer with UndefinedBehaviorSanitizer; then build the Debian package and check
+# it. Exits non-zero when anything fails.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -22,3 +23,6 @@ run() {
 
 run test -DCMAKE_BUILD_TYPE=Debug
 run sanitize -DCMAKE_BUILD_TYPE=Debug -DQLM_SANITIZE=ON
+
+# The release: the package built from build/release, validated, and started read-only.
+bash "$root/scripts/check-release.sh"

@@ -2,11 +2,11 @@
 
 #include "ui/Fonts.h"
 #include "app/Windows.h"
+#include "game/Places.h"
 #include "media/Art.h"
 #include "records/LogFiles.h"
 #include "ui/Placement.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
@@ -77,7 +77,7 @@ QString frmlog::LoadFile(const QString& path) {
 }
 
 void frmlog::buttopen_Click() {
-  const QString path = windows_.Files().OpenLog(this, QCoreApplication::applicationDirPath());
+  const QString path = windows_.Files().OpenLog(this, LogFolder());
   if (path.isEmpty()) return;  // cancelled: the viewer stays as it was
   const QString error = LoadFile(path);
   if (!error.isEmpty()) {

@@ -4,6 +4,8 @@
 #include "app/Windows.h"
 #include "app/frmSplash.h"
 #include "app/QuitOnSignals.h"
+#include "game/Places.h"
+#include "media/Art.h"
 #include "media/Resources.h"
 
 #include <QApplication>
@@ -12,6 +14,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Quillmere"));
   QApplication::setApplicationName(QStringLiteral("Quillmere"));
+  QGuiApplication::setDesktopFileName(qlm::kApplicationId);
+  QApplication::setWindowIcon(qlm::Art::AppIcon());  // every window without an icon of its own
   qlm::RegisterFonts();
   qlm::QuitOnSignals();
   qlm::RemoveStaleTempFolders();

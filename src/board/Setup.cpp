@@ -4,8 +4,8 @@
 #include "board/Adventure.h"
 #include "encounter/Encounter.h"
 #include "game/Mylib.h"
+#include "game/Places.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QPainter>
@@ -192,8 +192,9 @@ void Adventure::Initialize() {
   header += QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral("\n\n");
   RTB.SetText(header);
 
-  // The save dialog starts in the program's folder.
-  CDInitDir = QCoreApplication::applicationDirPath();
+  // The save dialog starts in the program's folder, or in the player's own when the
+  // game may not write there.
+  CDInitDir = LogFolder();
 
   MarkPosition();
   SetArrowButtons();

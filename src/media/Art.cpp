@@ -62,6 +62,14 @@ const QImage& EncounterButton(const QString& name) {
 QIcon CandleSkullIcon() { return QIcon(QPixmap::fromImage(Load(QStringLiteral("ICON_CANDLESKULL")))); }
 QIcon MapIcon() { return QIcon(QPixmap::fromImage(Load(QStringLiteral("ICON_MAP")))); }
 
+QIcon AppIcon() {
+  QIcon icon;
+  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    icon.addPixmap(QPixmap::fromImage(Load(QStringLiteral("APPICON_%1").arg(size))));
+  }
+  return icon;
+}
+
 QCursor DaggerCursor() {
   // The dagger's point is at the top-left corner.
   return QCursor(QPixmap::fromImage(Load(QStringLiteral("CURSOR"))), 1, 1);

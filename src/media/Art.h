@@ -54,6 +54,9 @@ const QImage& EncounterButton(const QString& name);
 // window).
 QIcon CandleSkullIcon();
 QIcon MapIcon();
+// The game's own icon (a skull with a burning red candle on a dark stone tile), in
+// every size from 16 to 256 pixels: the icon of every window that has none of its own.
+QIcon AppIcon();
 
 // The mouse pointer of the main window: a small dagger pointing up and left.
 QCursor DaggerCursor();

@@ -1,17 +1,15 @@
 #include "records/HighScore.h"
 
 #include "game/Mylib.h"
+#include "game/Places.h"
 #include "game/modqlmdefs.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStringDecoder>
-#include <QTemporaryFile>
 
 #include <limits>
 
@@ -72,14 +70,8 @@ QByteArray HighScoreFile::DefaultKey() {
 }
 
 QString HighScoreFile::DefaultPath() {
-  const QString programFolder = QCoreApplication::applicationDirPath();
-  QTemporaryFile probe(programFolder + QStringLiteral("/.qlm-write-probe-XXXXXX"));
-  if (probe.open()) return programFolder + QStringLiteral("/qlm.ini");
-
-  QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  if (dataFolder.isEmpty()) dataFolder = QDir::homePath() + QStringLiteral("/.quillmere");
-  QDir().mkpath(dataFolder);
-  return dataFolder + QStringLiteral("/qlm.ini");
+  const QString folder = ProgramFolderIsWritable() ? QCoreApplication::applicationDirPath() : UserDataFolder();
+  return folder + QStringLiteral("/qlm.ini");
 }
 
 QString HighScoreFile::Summary(const QString& name, std::int32_t gold) {

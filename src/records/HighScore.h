@@ -21,8 +21,8 @@ class HighScoreFile {
 
   explicit HighScoreFile(QString path, QByteArray key = DefaultKey());
 
-  // qlm.ini beside the executable when that folder can be written, otherwise in the
-  // user's data folder.
+  // qlm.ini beside the executable when the game may write there, otherwise in the
+  // user's data folder (see game/Places.h).
   static QString DefaultPath();
   // The 15-character scrambler key: the setting "highscore/key" of the Quillmere
   // settings when it holds 15 characters, otherwise the game's own key.

@@ -39,6 +39,7 @@ const Picture kPictures[] = {
     {":/ART/CANDLESKULL", 49, 64},   {":/ART/DRAGONHOARD", 356, 451}, {":/ART/ROPE", 61, 64},
     {":/ART/POTION", 61, 64},        {":/ART/SUN", 32, 30},          {":/ART/SKULL", 25, 32},
     {":/ART/ICON_CANDLESKULL", 32, 32}, {":/ART/ICON_MAP", 32, 32},  {":/ART/CURSOR", 32, 32},
+    {":/ART/APPICON_16", 16, 16},    {":/ART/APPICON_256", 256, 256},
 };
 
 const char* const kClips[] = {"ORC", "SHEORC", "UNDEAD", "TROLL", "CHAMPION", "ADV1M", "ADV1F", "ADV2M", "ADV2F"};
@@ -76,6 +77,7 @@ TEST(Art, TheWindowsGetTheirPictures) {
   }
   EXPECT_TRUE(qlm::Art::EncounterButton("buttsex").isNull());
   EXPECT_FALSE(qlm::Art::CandleSkullIcon().isNull());
+  EXPECT_EQ(qlm::Art::AppIcon().availableSizes().size(), 7);
   EXPECT_FALSE(qlm::Art::DaggerCursor().pixmap().isNull());
 }
 

@@ -3,6 +3,7 @@
 // pictures are 320 x 193 unless said otherwise; the clips are 320 x 193 frames
 // of a one-second loop (frame f of 30 is at phase 2 * pi * f / 30).
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -19,5 +20,8 @@ QImage ClipFrame(const QString& name, double phase);
 QImage PortraitPicture(const QString& name);
 // The window art, by the name it has under :/ART/.
 QImage WindowArt(const QString& name);
+// The game's icon at size x size pixels, and the same icon as SVG text.
+QImage AppIcon(int size);
+QByteArray AppIconSvg();
 
 }  // namespace artgen

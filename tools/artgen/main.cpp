@@ -1,5 +1,7 @@
 // artgen: draws every picture, clip, icon, cursor and background of the game into
-// a folder, with an art.qrc that lists them under :/JPG/, :/AVI/ and :/ART/.
+// a folder, with an art.qrc that lists them under :/JPG/, :/AVI/ and :/ART/. The
+// game's icon goes to icons/hicolor/ in the layout a desktop installs (the program
+// carries the same files as :/ART/APPICON_<size>).
 //
 //   artgen <output folder>
 //
@@ -35,6 +37,8 @@ struct WindowPicture {
   const char* name;
   bool png;
 };
+const int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
 const WindowPicture kWindowArt[] = {
     {"BACKGROUND", false}, {"BOARD", true},       {"ARROW_N", true},      {"ARROW_E", true},
     {"ARROW_S", true},     {"ARROW_W", true},     {"TORCH", true},        {"ROPE", true},
@@ -105,7 +109,21 @@ int main(int argc, char** argv) {
     if (image.isNull() || !Save(image, out.filePath(file), art.png)) return Fail("cannot write " + file);
     entry(QLatin1String(art.name), file);
   }
+  const QString iconName = QStringLiteral(QLM_APP_ID);
+  for (int size : kIconSizes) {
+    const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
+    const QString file = folder + "/" + iconName + ".png";
+    if (!out.mkpath(folder) || !Save(artgen::AppIcon(size), out.filePath(file), true)) return Fail("cannot write " + file);
+    entry(QStringLiteral("APPICON_%1").arg(size), file);
+  }
   qrc += "</qresource>\n</RCC>\n";
+
+  const QString svgFile = "icons/hicolor/scalable/apps/" + iconName + ".svg";
+  const QByteArray svg = artgen::AppIconSvg();
+  QFile svgOut(out.filePath(svgFile));
+  if (!out.mkpath("icons/hicolor/scalable/apps") || !svgOut.open(QIODevice::WriteOnly) || svgOut.write(svg) != svg.size()) {
+    return Fail("cannot write " + svgFile);
+  }
 
   QFile list(out.filePath("art.qrc"));
   if (!list.open(QIODevice::WriteOnly) || list.write(qrc) != qrc.size()) return Fail("cannot write art.qrc");

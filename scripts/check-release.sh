@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the optimised build that play.sh uses (build/release)
+# and proves it: the menu entry and the metadata pass their validators, the package
+# holds its files at their places with the computed dependencies, lintian finds no
+# error, and the game starts from a read-only copy of the package's files without
+# writing anything there. Exits non-zero when anything fails.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build/release"
+id=org.quillmere.Quillmere
+
+fail() { echo "release check: $*" >&2; exit 1; }
+
+echo "=== release build and package ==="
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQLM_TESTS=OFF >/dev/null
+cmake --build "$build" --target quillmere -j "$(nproc)"
+rm -rf "$build/package"
+out="$(cd "$build" && cpack -G DEB --config CPackConfig.cmake 2>&1)" || fail "cpack: $out"
+version="$(sed -n 's/^project(Quillmere VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+deb="$build/package/quillmere_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || fail "no package $deb"
+
+work="$(mktemp -d)"
+cleanup() {
+  [ -n "${game:-}" ] && kill -KILL "$game" 2>/dev/null || true
+  chmod -R u+w "$work" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+echo "=== release checks ==="
+# The control data: name, version, section, both descriptions, computed dependencies.
+field() { dpkg-deb --field "$deb" "$1"; }
+dpkg-deb --info "$deb" >"$work/info"
+[ "$(field Package)" = quillmere ] || fail "package name: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "version $(field Version), the project says $version"
+[ "$(field Section)" = games ] || fail "section: $(field Section)"
+[ "$(grep -c '^  ' "$work/info")" -ge 3 ] || fail "no long description"
+depends="$(field Depends)"
+for need in fonts-texgyre libqt6widgets6 libqt6printsupport6 libavformat libavcodec libswscale libc6 libstdc++6; do
+  [[ "$depends" == *"$need"* ]] || fail "Depends lacks $need: $depends"
+done
+
+# The files at their places.
+dpkg-deb --contents "$deb" | awk '{ print $1, $NF }' >"$work/contents"
+expect=("-rwxr-xr-x ./usr/games/quillmere"
+        "-rw-r--r-- ./usr/share/applications/$id.desktop"
+        "-rw-r--r-- ./usr/share/metainfo/$id.metainfo.xml"
+        "-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/$id.svg"
+        "-rw-r--r-- ./usr/share/man/man6/quillmere.6.gz"
+        "-rw-r--r-- ./usr/share/doc/quillmere/README.md"
+        "-rw-r--r-- ./usr/share/doc/quillmere/copyright"
+        "-rw-r--r-- ./usr/share/doc/quillmere/changelog.gz")
+for size in 16 24 32 48 64 128 256; do expect+=("-rw-r--r-- ./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"); done
+for line in "${expect[@]}"; do grep -qxF -- "$line" "$work/contents" || fail "not in the package: $line"; done
+if grep -v ' ./usr/\(games\|share\)/' "$work/contents" | grep -qv ' ./usr/$'; then
+  fail "files outside usr/games and usr/share: $(grep -v ' ./usr/\(games\|share\)/' "$work/contents")"
+fi
+
+dpkg-deb -x "$deb" "$work/root"
+desktop="$work/root/usr/share/applications/$id.desktop"
+out="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate: $out"
+grep -qx "Exec=/usr/games/quillmere" "$desktop" || fail "the menu entry does not start /usr/games/quillmere"
+grep -qx "Icon=$id" "$desktop" || fail "the menu entry's icon is not $id"
+out="$(appstreamcli validate --no-net --no-color "$work/root/usr/share/metainfo/$id.metainfo.xml" 2>&1)" ||
+  fail "appstreamcli: $out"
+if grep -q '^[EW]:' <<<"$out"; then fail "appstreamcli: $out"; fi
+out="$(lintian --fail-on error "$deb" 2>&1)" || fail "lintian: $out"
+out="$(grep -v 'running with root privileges' <<<"$out" || true)"
+[ -z "$out" ] || echo "lintian: $out"
+
+# The game from a read-only copy, with a home of its own: the splash screen's load
+# step writes the high score into the user's data folder, the game keeps running, and
+# nothing under the copy changes.
+chmod -R a-w "$work/root"
+listing() { (cd "$work/root" && find . -printf '%p %s %T@ %m\n' | sort); }
+listing >"$work/before"
+user="$work/user"
+mkdir -p "$user/home" "$user/run" "$user/tmp"
+chmod 700 "$user/run"
+highscore="$user/home/.local/share/Quillmere/Quillmere/qlm.ini"
+env HOME="$user/home" XDG_DATA_HOME="$user/home/.local/share" XDG_CONFIG_HOME="$user/home/.config" \
+    XDG_CACHE_HOME="$user/home/.cache" XDG_STATE_HOME="$user/home/.local/state" XDG_RUNTIME_DIR="$user/run" \
+    TMPDIR="$user/tmp" QT_QPA_PLATFORM=offscreen "$work/root/usr/games/quillmere" &
+game=$!
+for _ in $(seq 300); do
+  [ -s "$highscore" ] && break
+  kill -0 "$game" 2>/dev/null || fail "the game ended before its splash screen wrote $highscore"
+  sleep 0.1
+done
+[ -s "$highscore" ] || fail "no high-score file in the user's data folder after 30 s"
+sleep 1
+kill -0 "$game" 2>/dev/null || fail "the game ended while its splash screen was up"
+kill -TERM "$game"
+wait "$game" || true
+game=
+[ "$(wc -l <"$highscore")" -eq 2 ] || fail "the new high-score file has not two lines"
+listing >"$work/after"
+diff "$work/before" "$work/after" >&2 || fail "the game changed its read-only install"
+echo "release checks passed: $(basename "$deb")"
