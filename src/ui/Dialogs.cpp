@@ -3,6 +3,7 @@
 #include "records/LogFiles.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -54,10 +55,32 @@ QString RunFileDialog(QFileDialog& dialog) {
 
 }  // namespace
 
+QString LogFileToWrite(const QString& chosen, const std::function<bool(const QString&)>& mayReplace) {
+  if (chosen.isEmpty()) return QString();
+  const QFileInfo info(chosen);
+  if (!info.suffix().isEmpty()) return chosen;  // the dialog asked about this very file
+  const QString file = chosen + QLatin1Char('.') + kLogSuffix;
+  if (QFileInfo::exists(file) && !mayReplace(file)) return QString();
+  return file;
+}
+
 QString QtFileDialogs::SaveLog(QWidget* parent, const QString& folder) {
-  QFileDialog dialog(parent);
-  SetUpSaveLogDialog(dialog, folder);
-  return RunFileDialog(dialog);
+  QString start = folder;
+  for (;;) {
+    QFileDialog dialog(parent);
+    SetUpSaveLogDialog(dialog, start);
+    const QString chosen = RunFileDialog(dialog);
+    if (chosen.isEmpty()) return QString();
+    const QString file = LogFileToWrite(chosen, [parent](const QString& existing) {
+      return QMessageBox::question(parent, QStringLiteral("Save Log"),
+                                   QFileInfo(existing).fileName() +
+                                       QStringLiteral(" already exists.\nDo you want to replace it?")) ==
+             QMessageBox::Yes;
+    });
+    if (!file.isEmpty()) return file;
+    // Not to be replaced: the player chooses again, where he was.
+    start = QFileInfo(chosen).absolutePath();
+  }
 }
 
 QString QtFileDialogs::OpenLog(QWidget* parent, const QString& folder) {

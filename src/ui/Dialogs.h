@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QFileDialog;
 class QPrinter;
 class QWidget;
@@ -50,6 +52,13 @@ class QtFileDialogs final : public FileDialogs {
   QString OpenLog(QWidget* parent, const QString& folder) override;
   bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
 };
+
+// The file a name chosen in the save dialog stands for. A name without an extension
+// gets ".bsm"; some desktops' own dialogs add it only after they have returned, so
+// they never asked about replacing that file: then mayReplace is asked, and an empty
+// text is returned when it says no. A name the dialog returned as it is comes back
+// unchanged (the dialog has asked already).
+QString LogFileToWrite(const QString& chosen, const std::function<bool(const QString&)>& mayReplace);
 
 // The settings of the two log dialogs (used by QtFileDialogs; tests look at them).
 void SetUpSaveLogDialog(QFileDialog& dialog, const QString& folder);

@@ -134,6 +134,38 @@ TEST_F(LogViewerTest, TheSaveDialogAddsTheExtensionAndAsksBeforeReplacing) {
   }
 }
 
+// A desktop's own dialog may return "quest" and leave the ".bsm" to us: replacing an
+// existing quest.bsm is asked then, and a No chooses again.
+TEST_F(LogViewerTest, ALogNameWithoutExtensionAsksBeforeReplacingWhateverTheDialog) {
+  const QString existing = folder_.filePath(QStringLiteral("quest.bsm"));
+  {
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  struct Case {
+    const char* chosen;
+    bool answer;
+    bool asked;
+    const char* result;  // empty: choose again
+  };
+  const Case cases[] = {
+      {"quest", true, true, "quest.bsm"},  {"quest", false, true, ""},
+      {"fresh", false, false, "fresh.bsm"}, {"quest.bsm", false, false, "quest.bsm"},
+      {"notes.txt", false, false, "notes.txt"},
+  };
+  for (const Case& c : cases) {
+    QStringList asked;
+    const QString file = LogFileToWrite(folder_.filePath(QLatin1String(c.chosen)), [&](const QString& f) {
+      asked << f;
+      return c.answer;
+    });
+    EXPECT_EQ(!asked.isEmpty(), c.asked) << c.chosen;
+    if (c.asked) EXPECT_EQ(asked, QStringList{existing}) << c.chosen;
+    EXPECT_EQ(file, *c.result ? folder_.filePath(QLatin1String(c.result)) : QString()) << c.chosen;
+  }
+  EXPECT_EQ(LogFileToWrite(QString(), [](const QString&) { return true; }), QString()) << "cancelled";
+}
+
 TEST_F(LogViewerTest, AnAdventuresLogSavedThroughTheWindowsOpensInTheViewer) {
   frmqlmmain& window = EnterDungeon();
   const QString log = folder_.filePath(QStringLiteral("my quest"));
