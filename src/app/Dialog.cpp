@@ -188,10 +188,15 @@ void Dialog::BuildControls() {
   creditCard->setWordWrap(true);
   Text3 = MakeTextBox(this, "Text3", Twips(2730, 2055, 2655, 375), QString(), false);
   Text3->setToolTip(QStringLiteral("Just kiddin'"));
+  // The text boxes and the list are named after the labels beside them.
+  Text1->setAccessibleName(QStringLiteral("Name"));
+  Text2->setAccessibleName(QStringLiteral("Age"));
+  Text3->setAccessibleName(QStringLiteral("Credit Card No"));
 
   MakeLabel(this, "Label9", Twips(2115, 2655, 2235, 285), QStringLiteral("Spell"));
   Combo1 = Place(new QComboBox(this), "Combo1", Twips(2115, 2940, 2250, 375));
   Combo1->setEditable(false);
+  Combo1->setAccessibleName(QStringLiteral("Spell"));
   for (const QString& spell : SetupRules::kSpells) Combo1->addItem(spell);
   Label12 = MakeLabel(this, "Label12", Twips(2100, 3405, 4185, 885));
   Label12->setWordWrap(true);

@@ -37,6 +37,7 @@ frmlog::frmlog(Windows& windows, QWidget* parent)
   rtblog = new QTextEdit(this);
   rtblog->setObjectName(QStringLiteral("rtblog"));
   rtblog->setGeometry(8, 6, 427, 289);
+  rtblog->setAccessibleName(QStringLiteral("Log"));
   rtblog->setReadOnly(true);  // what is shown is never saved, so it is not edited either
 
   auto makeButton = [this](const char* name, const QString& caption, int left) {

@@ -7,7 +7,9 @@
 #include "ui/Placement.h"
 #include "ui/Fonts.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -123,12 +125,15 @@ void frmqlmmain::BuildControls() {
   for (int i = 0; i < 4; ++i) {
     const QByteArray name = "buttmove_" + QByteArray::number(i);
     buttmove[i] = MakePictureButton(this, name.constData(), moveRects[i], Art::Arrow(i));
+    static const char* const kWays[] = {"North", "East", "South", "West"};
+    buttmove[i]->setAccessibleName(QLatin1String(kWays[i]));
     buttmove[i]->setEnabled(false);
     connect(buttmove[i], &QPushButton::clicked, this, [this, i] { Handle([this, i] { rules_->buttmove_Click(i); }); });
   }
 
   buttsearch = MakePictureButton(this, "buttsearch", QRect(339, 246, 45, 45), Art::Torch());
   buttsearch->setToolTip(QStringLiteral("Search and Plunder"));
+  buttsearch->setAccessibleName(buttsearch->toolTip());
   {
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSizeF(9.75);
@@ -158,22 +163,30 @@ void frmqlmmain::BuildControls() {
 
   imgrope = MakePicture(this, "imgrope", QRect(333, 386, 61, 64), Art::Rope());
   imgrope->setToolTip(QStringLiteral("You have a rope"));
+  imgrope->setAccessibleName(imgrope->toolTip());
   imgrope->hide();
 
   buttpotion = MakePictureButton(this, "buttpotion", QRect(407, 386, 61, 64), Art::Potion());
   buttpotion->setToolTip(QStringLiteral("Drink potion"));
+  buttpotion->setAccessibleName(buttpotion->toolTip());
   buttpotion->hide();
   connect(buttpotion, &QPushButton::clicked, this, [this] { Handle([this] { rules_->buttpotion_Click(); }); });
 
   // The turn bar runs from the sun to the skull.
-  MakePicture(this, "Image2", QRect(26, 468, 32, 30), Art::Sun());
+  MakePicture(this, "Image2", QRect(26, 468, 32, 30), Art::Sun())->setAccessibleName(QStringLiteral("Sunrise"));
   turns = new QProgressBar(this);
   turns->setObjectName(QStringLiteral("turns"));
   turns->setGeometry(60, 473, 365, 21);
   turns->setRange(0, 30);
   turns->setValue(0);
   turns->setTextVisible(false);
-  MakePicture(this, "Image1", QRect(432, 465, 25, 32), Art::Skull());
+  MakePicture(this, "Image1", QRect(432, 465, 25, 32), Art::Skull())->setAccessibleName(QStringLiteral("Sunset"));
+  Picture1->setAccessibleName(QStringLiteral("Map of the dungeon"));
+  RTB->setAccessibleName(QStringLiteral("Log"));
+  turns->setAccessibleName(QStringLiteral("Turns"));
+
+  // The game's keys reach the window before any control: the log box never takes them.
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 
   PutLabelsBeneath(*this);
 }
@@ -206,6 +219,9 @@ void frmqlmmain::Sync() {
 
   turns->setRange(r.turns.Min, r.turns.Max);
   turns->setValue(r.turns.Value);
+  turns->setAccessibleDescription(QStringLiteral("%1 of %2").arg(r.turns.Value).arg(r.turns.Max));
+  butthealopen->setAccessibleName(r.butthealopen.Caption.trimmed());
+  Picture1->setAccessibleDescription(BoardDescription());
 
   if (!shown_ || r.RTB.Revision != shownRtbRevision_) {
     RTB->setPlainText(r.RTB.Text);
@@ -215,6 +231,14 @@ void frmqlmmain::Sync() {
     RTB->setTextCursor(caret);
     RTB->ensureCursorVisible();
     shownRtbRevision_ = r.RTB.Revision;
+    // A screen reader reads out the lines the log gained (the marker of the newest
+    // line, which moves down with it, aside).
+    const QString text = QString(r.RTB.Text).remove(QLatin1Char('_'));
+    if (shown_ && text.size() > shownRtbText_.size() && text.startsWith(shownRtbText_)) {
+      QAccessibleTextInsertEvent added(RTB, static_cast<int>(shownRtbText_.size()), text.mid(shownRtbText_.size()));
+      QAccessible::updateAccessibility(&added);
+    }
+    shownRtbText_ = text;
   }
   if (!shown_ || r.Picture1Revision != shownPictureRevision_) {
     Picture1->setPixmap(QPixmap::fromImage(r.Picture1));
@@ -272,6 +296,66 @@ void frmqlmmain::Handle(const std::function<void()>& action) {
     // the window and its rules can go.
     deleteLater();
   }
+}
+
+QPushButton* frmqlmmain::ButtonForKey(const QKeyEvent& e) const {
+  const bool keypad = e.modifiers() & Qt::KeypadModifier;
+  switch (e.key()) {
+    case Qt::Key_Up: return buttmove[North];
+    case Qt::Key_Right: return buttmove[East];
+    case Qt::Key_Down: return buttmove[South];
+    case Qt::Key_Left: return buttmove[West];
+    // The keypad's arrows while it types digits.
+    case Qt::Key_8: return keypad ? buttmove[North] : nullptr;
+    case Qt::Key_6: return keypad ? buttmove[East] : nullptr;
+    case Qt::Key_2: return keypad ? buttmove[South] : nullptr;
+    case Qt::Key_4: return keypad ? buttmove[West] : nullptr;
+    default: break;
+  }
+  if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return nullptr;
+  const QString letter = e.text().left(1).toUpper();
+  if (letter.isEmpty() || !letter.at(0).isLetter()) return nullptr;
+  for (QPushButton* button : {buttsearch, buttpotion, butthealopen}) {
+    const QString words = button->toolTip().isEmpty() ? button->text().trimmed() : button->toolTip();
+    if (words.left(1).toUpper() == letter) return button;
+  }
+  return nullptr;
+}
+
+bool frmqlmmain::PressForKey(QKeyEvent& e) {
+  QPushButton* button = ButtonForKey(e);
+  if (!button) return false;
+  // A held key does not walk on by itself: every step is a key press of its own.
+  // The click is the button's own, so a hidden or disabled button does nothing.
+  if (!e.isAutoRepeat() && !closed_ && button->isVisible() && button->isEnabled()) button->click();
+  return true;
+}
+
+bool frmqlmmain::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && PressForKey(*static_cast<QKeyEvent*>(e))) return true;
+  return QWidget::eventFilter(watched, e);
+}
+
+void frmqlmmain::keyPressEvent(QKeyEvent* e) {
+  if (!PressForKey(*e)) QWidget::keyPressEvent(e);
+}
+
+QString frmqlmmain::BoardDescription() const {
+  const Adventure& r = *rules_;
+  const RoomCell& here = r.g.CurrentRoom;
+  const QString room = here.Kind == QLatin1String("tower")      ? QStringLiteral("a tower")
+                       : here.Kind == QLatin1String("treasure") ? QStringLiteral("the Treasure Chamber")
+                                                                : QStringLiteral("a room");
+  static const char* const kWays[] = {"north", "east", "south", "west"};
+  QStringList ways;
+  for (int d = North; d <= West; ++d) {
+    if (r.buttmove[d].Enabled) ways << QLatin1String(kWays[d]);
+  }
+  return QStringLiteral("You stand in %1, column %2, row %3. Ways open: %4.")
+      .arg(room)
+      .arg(here.Col + 1)
+      .arg(here.Row + 1)
+      .arg(ways.isEmpty() ? QStringLiteral("none") : ways.join(QStringLiteral(", ")));
 }
 
 bool frmqlmmain::event(QEvent* e) {

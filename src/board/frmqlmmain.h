@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -72,6 +73,8 @@ class frmqlmmain final : public QWidget, public AdventureFace {
 
  protected:
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 
@@ -80,6 +83,15 @@ class frmqlmmain final : public QWidget, public AdventureFace {
   // Runs one of the player's actions, then shows what it changed.
   void Handle(const std::function<void()>& action);
   void Form_Unload();
+  // The button a key stands for: the arrows (the keypad's too) for the moves, the
+  // first letter of the other buttons' tooltip or caption. Null for other keys.
+  QPushButton* ButtonForKey(const QKeyEvent& e) const;
+  // Presses the key's button as a click would, when it can be pressed. True when the
+  // key is one of the game's, so that no other control acts on it.
+  bool PressForKey(QKeyEvent& e);
+  // What a screen reader says of the board: the room the adventurer stands in and
+  // its open ways.
+  QString BoardDescription() const;
 
   MainWindowHost& host_;
   std::unique_ptr<Adventure> rules_;
@@ -105,6 +117,7 @@ class frmqlmmain final : public QWidget, public AdventureFace {
   bool shown_ = false;
   std::uint64_t shownRtbRevision_ = 0;
   std::uint64_t shownPictureRevision_ = 0;
+  QString shownRtbText_;  // the log as last shown, without its marker
 
   bool closed_ = false;
   int busy_ = 0;  // player's actions under way (nested ones run inside modal windows)

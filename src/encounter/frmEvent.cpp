@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -25,6 +26,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, const QStri
   button->setObjectName(QLatin1String(name));
   button->setGeometry(left, 289, 61, 64);  // top 4335 twips, 915 x 960
   button->setToolTip(tooltip);
+  button->setAccessibleName(tooltip);
   QPalette palette = button->palette();
   palette.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
   button->setPalette(palette);
@@ -57,11 +59,13 @@ frmEvent::frmEvent(GlobalState& state)
   ImgEvent->setObjectName(QStringLiteral("ImgEvent"));
   ImgEvent->setGeometry(area);
   ImgEvent->setAlignment(Qt::AlignCenter);
+  ImgEvent->setAccessibleName(QStringLiteral("Picture"));
   ImgEvent->hide();
   Frame = new QWidget(this);
   Frame->setObjectName(QStringLiteral("Frame"));
   Frame->setGeometry(area);
   Frame->setAutoFillBackground(true);
+  Frame->setAccessibleName(QStringLiteral("Clip"));
   {
     QPalette palette = Frame->palette();
     palette.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -73,6 +77,7 @@ frmEvent::frmEvent(GlobalState& state)
   rtb2->setObjectName(QStringLiteral("rtb2"));
   rtb2->setGeometry(0, 203, 321, 78);  // in twips: at 0, 3045, 4815 x 1170
   rtb2->setReadOnly(true);
+  rtb2->setAccessibleName(QStringLiteral("Messages"));
   rtb2->setAcceptRichText(false);
   QFont boxFont(kWindowFont);
   boxFont.setPointSizeF(9.75);
@@ -100,6 +105,8 @@ frmEvent::frmEvent(GlobalState& state)
   connect(&MM_, &MM::Done, this, &frmEvent::MM_Done);
   PutLabelsBeneath(*this);
   CentreOnScreen(*this);
+  // The window's keys reach it before any control: the message box never takes them.
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
 frmEvent::~frmEvent() { MM_.Command(QStringLiteral("Close")); }
@@ -178,6 +185,30 @@ void frmEvent::Click(void (Encounter::*handler)()) {
   (rules_.*handler)();
   emit Acted();
   if (isVisible()) Sync();
+}
+
+bool frmEvent::PressForKey(QKeyEvent& e) {
+  if (e.isAutoRepeat() || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;
+  const bool goOn = e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter || e.key() == Qt::Key_Space;
+  const QString letter = e.text().left(1).toUpper();
+  for (QPushButton* button : {buttfight, buttcomb, buttescape, buttwnsee, buttsearch, buttsex, buttcont}) {
+    if (!button->isVisible() || !button->isEnabled()) continue;
+    const bool named = !letter.isEmpty() && letter.at(0).isLetter() && button->toolTip().left(1).toUpper() == letter;
+    if (named || (goOn && button == buttcont)) {
+      button->click();  // the click's own way, and nothing else
+      return true;
+    }
+  }
+  return false;
+}
+
+bool frmEvent::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && isVisible() && PressForKey(*static_cast<QKeyEvent*>(e))) return true;
+  return QDialog::eventFilter(watched, e);
+}
+
+void frmEvent::keyPressEvent(QKeyEvent* e) {
+  if (!PressForKey(*e)) QDialog::keyPressEvent(e);
 }
 
 void frmEvent::Present(QWidget* mainWindow) {

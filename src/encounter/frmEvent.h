@@ -11,6 +11,7 @@
 
 #include <array>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QTextEdit;
@@ -51,6 +52,8 @@ class frmEvent final : public QDialog, public EncounterFace {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void reject() override;
   void paintEvent(QPaintEvent* e) override;
@@ -58,6 +61,9 @@ class frmEvent final : public QDialog, public EncounterFace {
  private:
   void MM_Done(int NotifyCode);
   void Click(void (Encounter::*handler)());
+  // A key for each shown button, the first letter of its tooltip, and Enter or Space
+  // for Go on: pressed as a click would press it. True when a button took the key.
+  bool PressForKey(QKeyEvent& e);
 
   Encounter rules_;
   bool starting_ = false;  // Present has shown the window and the encounter begins

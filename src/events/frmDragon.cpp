@@ -29,6 +29,7 @@ frmDragon::frmDragon(const QImage& picture, QWidget* parent)
       picture_(picture) {
   setObjectName(QStringLiteral("frmDragon"));
   setWindowTitle(QStringLiteral(" "));
+  setAccessibleName(QStringLiteral("The Dragon wakes up!"));
   setModal(true);
   // 5355 x 7410 twips.
   setFixedSize(357, 494);

@@ -19,15 +19,6 @@ namespace {
 
 using EncounterWindowTest = WindowsTest;
 
-// Runs `inside` on the shown encounter window, `ms` milliseconds after it was asked for.
-void ClickWhenShown(Windows& windows, std::function<void(frmEvent&)> inside, int ms = 0) {
-  QTimer::singleShot(ms, [&windows, inside] {
-    frmEvent* window = windows.ShownEncounterWindow();
-    ASSERT_NE(window, nullptr) << "the encounter window is not shown";
-    inside(*window);
-  });
-}
-
 TEST_F(EncounterWindowTest, AnOrcsClipLoopsUntilItFlees) {
   QPointer<frmqlmmain> window = &EnterDungeon();
   ScriptedDice dice{{0, 114, 0}, {0, 97, 51}, {1, 15, 13}};  // an Orc whose row says "Flee"

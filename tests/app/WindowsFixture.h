@@ -6,6 +6,7 @@
 #include "ui/Fonts.h"
 #include "app/Windows.h"
 #include "board/frmqlmmain.h"
+#include "encounter/frmEvent.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDice.h"
 
@@ -15,12 +16,14 @@
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTextEdit>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -121,6 +124,15 @@ inline QStringList ButtonsMissedAtTheirCentre(QWidget& window) {
     QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
   }
   return missed;
+}
+
+// Runs `inside` on the shown encounter window, `ms` milliseconds after it was asked for.
+inline void ClickWhenShown(Windows& windows, std::function<void(frmEvent&)> inside, int ms = 0) {
+  QTimer::singleShot(ms, [&windows, inside] {
+    frmEvent* window = windows.ShownEncounterWindow();
+    ASSERT_NE(window, nullptr) << "the encounter window is not shown";
+    inside(*window);
+  });
 }
 
 // The program as the player meets it: the setup dialog shown, the high score in a

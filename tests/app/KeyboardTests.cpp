@@ -1,0 +1,156 @@
+// Playing with the keyboard, and what a screen reader is told: keys sent to the
+// focused window as the player types them, accessible names read back through Qt's
+// accessibility interfaces.
+
+#include "WindowsFixture.h"
+
+#include "app/frmSplash.h"
+#include "app/frmlog.h"
+#include "encounter/frmEvent.h"
+#include "events/frmDragon.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace qlm::test {
+namespace {
+
+using KeyboardTest = WindowsTest;
+
+// A key as the player types it: to the window, which hands it to its focused control.
+void Type(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(window.windowHandle(), key, modifiers);
+}
+
+QString LogOf(frmqlmmain& window) { return window.Rules().RTB.Text; }
+
+TEST_F(KeyboardTest, ArrowKeysMoveAsTheButtonsDoAndDisabledWaysStayShut) {
+  frmqlmmain& window = EnterDungeon();  // in the north-west tower: east and south are open
+  const QString before = LogOf(window);
+  Type(window, Qt::Key_Up);
+  Type(window, Qt::Key_Left);
+  EXPECT_EQ(LogOf(window), before) << "north and west are walls of the board";
+
+  // The log box has the focus: the arrows are the game's all the same.
+  ClickCentreOf(Child<QTextEdit>(window, QStringLiteral("RTB")));
+  ScriptedDice dice{{0, 114, 0}, {0, 97, 0}, {0, 5, 1}};  // an empty room east of the tower
+  Type(window, Qt::Key_Right);
+  EXPECT_EQ(State().CurrentRoom.Col, 1);
+  EXPECT_TRUE(LogOf(window).endsWith(QStringLiteral("EAST\nEmpty._\n")));
+  EXPECT_EQ(dice.Left(), 0u) << "the same dice as a click";
+
+  // The keypad's arrow, with the keypad typing digits, back into the tower: No stays.
+  boxes_.answers = {MsgAnswer::No};
+  Type(window, Qt::Key_4, Qt::KeypadModifier);
+  EXPECT_EQ(State().CurrentRoom.Col, 0);
+  ASSERT_EQ(boxes_.asked.size(), 1u);
+  EXPECT_EQ(boxes_.asked[0].text, QStringLiteral("Do you want to exit Dungeon?"));
+}
+
+TEST_F(KeyboardTest, LettersPressTheirButtonsOnlyWhileTheyCanBePressed) {
+  Child<QComboBox>(SetupDialog(), QStringLiteral("Combo1")).setCurrentIndex(1);  // Healing
+  QPointer<frmqlmmain> window = &EnterDungeon();
+  Type(*window, Qt::Key_D);  // no potion is carried: its button is hidden
+  Type(*window, Qt::Key_S);  // a tower cannot be searched: its button is disabled
+  EXPECT_TRUE(boxes_.asked.empty());
+  boxes_.answers = {MsgAnswer::No};
+  Type(*window, Qt::Key_H);
+  ASSERT_EQ(boxes_.asked.size(), 1u);
+  EXPECT_EQ(boxes_.asked[0].title, QStringLiteral("Healing spell"));
+
+  // After the end of the adventure no key acts any more.
+  boxes_.answers = {MsgAnswer::Yes};
+  window->close();
+  const std::size_t asked = boxes_.asked.size();
+  QTest::keyClick(window.data(), Qt::Key_Right);
+  QTest::keyClick(window.data(), Qt::Key_H);
+  EXPECT_EQ(boxes_.asked.size(), asked);
+}
+
+TEST_F(KeyboardTest, TheEncounterWindowTakesALetterPerShownButtonAndEnterForGoOn) {
+  QPointer<frmqlmmain> window = &EnterDungeon();
+  ScriptedDice dice{{0, 114, 0}, {0, 97, 82}};  // a chest east of the tower
+  bool left = false;
+  ClickWhenShown(*windows_, [&](frmEvent& e) {
+    // A chest shows Search and Plunder and Go on.
+    const QString before = Child<QTextEdit>(e, QStringLiteral("rtb2")).toPlainText();
+    Type(e, Qt::Key_F);  // no fight here: the button is hidden
+    Type(e, Qt::Key_E);
+    EXPECT_EQ(Child<QTextEdit>(e, QStringLiteral("rtb2")).toPlainText(), before);
+    dice.Add({0, 16, 0});  // empty
+    Type(e, Qt::Key_S);
+    EXPECT_TRUE(Child<QTextEdit>(e, QStringLiteral("rtb2")).toPlainText().endsWith(QStringLiteral("Empty!_\n")));
+    EXPECT_TRUE(e.isVisible());
+    Type(e, Qt::Key_Return);
+    left = !e.isVisible();
+  });
+  Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
+  EXPECT_TRUE(left);
+}
+
+// Every control a player can meet has a name a screen reader can say.
+QStringList Unnamed(QWidget& window) {
+  QStringList missing;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
+                         qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                         qobject_cast<QTextEdit*>(w) || qobject_cast<QProgressBar*>(w);
+    if (!control || !w->isVisible()) continue;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+    if (!face || face->text(QAccessible::Name).trimmed().isEmpty()) missing << w->objectName();
+  }
+  return missing;
+}
+
+QString NameOf(QWidget& control) { return QAccessible::queryAccessibleInterface(&control)->text(QAccessible::Name); }
+
+TEST_F(KeyboardTest, EveryControlOfEveryWindowHasAnAccessibleName) {
+  EXPECT_EQ(Unnamed(SetupDialog()), QStringList());
+  frmSplash splash(*windows_);
+  splash.show();
+  EXPECT_EQ(Unnamed(splash), QStringList());
+  splash.hide();
+  frmlog viewer(*windows_);
+  viewer.show();
+  EXPECT_EQ(Unnamed(viewer), QStringList());
+  viewer.hide();
+  frmDragon& dragon = windows_->DragonWindow();
+  dragon.show();
+  EXPECT_EQ(Unnamed(dragon), QStringList());
+  dragon.hide();
+
+  QPointer<frmqlmmain> window = &EnterDungeon();
+  EXPECT_EQ(Unnamed(*window), QStringList());
+  const char* const ways[] = {"North", "East", "South", "West"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(NameOf(Child<QPushButton>(*window, QStringLiteral("buttmove_%1").arg(i))), QLatin1String(ways[i]));
+  }
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&Child<QLabel>(*window, QStringLiteral("Picture1")));
+  EXPECT_EQ(board->text(QAccessible::Description),
+            QStringLiteral("You stand in a tower, column 1, row 1. Ways open: east, south."));
+
+  ScriptedDice dice{{0, 114, 0}, {0, 97, 51}, {1, 15, 13}};  // an Orc, who flees at the first blow
+  ClickWhenShown(*windows_, [&](frmEvent& e) {
+    EXPECT_EQ(Unnamed(e), QStringList());
+    EXPECT_EQ(NameOf(Child<QPushButton>(e, QStringLiteral("buttfight"))), QStringLiteral("Fight!"));
+    EXPECT_EQ(NameOf(Child<QPushButton>(e, QStringLiteral("buttescape"))), QStringLiteral("Escape!"));
+    ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttfight")));
+    EXPECT_EQ(NameOf(Child<QPushButton>(e, QStringLiteral("buttcont"))), QStringLiteral("Go on"));
+    ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttcont")));
+  });
+  boxes_.answers = {MsgAnswer::No};  // no Blinding spell
+  Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(&Child<QProgressBar>(*window, QStringLiteral("turns")));
+  EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Turns"));
+  EXPECT_EQ(bar->text(QAccessible::Description), QStringLiteral("1 of 30"));
+  EXPECT_TRUE(board->text(QAccessible::Description).startsWith(QStringLiteral("You stand in a room, column 2, row 1.")));
+}
+
+}  // namespace
+}  // namespace qlm::test
