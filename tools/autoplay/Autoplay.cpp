@@ -1,0 +1,686 @@
+#include "Autoplay.h"
+
+#include "app/SetupRules.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QStringList>
+
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <map>
+
+namespace qlm::autoplay {
+
+namespace {
+
+// No adventure takes this many actions in the main window, nor this many clicks in
+// one encounter: every move and search costs one of the 30 turns, and what is free
+// (a question declined, a spell) cannot be repeated for long by chance.
+constexpr int kMostActions = 1000;
+constexpr int kMostClicks = 500;
+
+// The player's names and ages, typed into the setup dialog.
+const char* const kNames[] = {"Unknown Adventurer", "Mira", "Old Tobble", "Xy", ""};
+const char* const kAges[] = {"27", "99", "0", "3.5", "old", " 41 years", "-5"};
+
+// The message boxes that may still come once the adventure has ended: the outcome,
+// the high score, the question about the log and the troubles of writing files.
+bool EndingBox(const QString& title) {
+  return title == QLatin1String("Game Over") || title == QLatin1String("You made it!") ||
+         title == QLatin1String("End Game") || title == Adventure::kAppTitle;
+}
+
+int Key(int col, int row) { return col * 16 + row; }
+
+const int kStepCol[4] = {0, 1, 0, -1};
+const int kStepRow[4] = {-1, 0, 1, 0};
+const char* const kDirectionNames[4] = {"North", "East", "South", "West"};
+
+bool OnBoard(int col, int row) { return col >= 0 && col < kColumns && row >= 0 && row < kRows; }
+
+// The amounts of the plunder lines in a piece of the log.
+std::vector<int> PlunderedAmounts(const QString& text) {
+  static const QString kPlunder = QStringLiteral("The Dragon was sleeping... I plundered treasure worth ");
+  std::vector<int> amounts;
+  for (qsizetype at = text.indexOf(kPlunder); at >= 0; at = text.indexOf(kPlunder, at + 1)) {
+    int amount = 0;
+    for (qsizetype i = at + kPlunder.size(); i < text.size() && text[i] != QLatin1Char(' '); ++i) {
+      if (text[i].isDigit()) amount = amount * 10 + text[i].digitValue();
+    }
+    amounts.push_back(amount);
+  }
+  return amounts;
+}
+
+}  // namespace
+
+const char* StrategyName(Strategy strategy) {
+  switch (strategy) {
+    case Strategy::Random: return "random";
+    case Strategy::Chamber: return "chamber";
+    case Strategy::Search: return "search";
+  }
+  return "?";
+}
+
+bool ParseStrategy(const QString& name, Strategy& strategy) {
+  for (Strategy s : kStrategies) {
+    if (name == QLatin1String(StrategyName(s))) {
+      strategy = s;
+      return true;
+    }
+  }
+  return false;
+}
+
+int SeededDice::RandomRange(double low, int high) {
+  if (onRoll) onRoll(low, high);
+  const double r = fraction_(engine_);
+  return static_cast<int>(std::floor((high - low + 1) * r + low));
+}
+
+Autoplayer::Autoplayer(Strategy strategy, std::uint64_t seed, const QDir& media, const QDir& records,
+                       const Options& options)
+    : strategy_(strategy),
+      seed_(seed),
+      media_(media),
+      records_(records),
+      options_(options),
+      dice_(seed),
+      choices_(seed ^ 0x9e3779b97f4a7c15ULL),
+      encounter_(g_, *this),
+      highScore_(records.filePath(QStringLiteral("qlm.ini")), HighScoreFile::BuiltInKey()) {
+  previousDice_ = SetRandomSource(&dice_);
+  dice_.onRoll = [this](double low, int high) {
+    if (ended_) Fail(QStringLiteral("the dice were rolled after the end of the adventure"));
+    if (high < low) Fail(QStringLiteral("the dice were asked for %1 to %2").arg(low).arg(high));
+  };
+}
+
+Autoplayer::~Autoplayer() { SetRandomSource(previousDice_); }
+
+void Autoplayer::Fail(const QString& what) const { throw Broken{what}; }
+
+int Autoplayer::Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(choices_); }
+
+void Autoplayer::Trace(const QString& line) const {
+  if (options_.verbose) std::printf("  > %s\n", qPrintable(line));
+}
+
+QString Autoplayer::LogTail(int lines) const {
+  if (!game_) return QString();
+  QStringList all = game_->RTB.Text.split(QLatin1Char('\n'));
+  while (!all.isEmpty() && all.last().isEmpty()) all.removeLast();
+  return all.mid(std::max<qsizetype>(0, all.size() - lines)).join(QLatin1Char('\n'));
+}
+
+// ---------------------------------------------------------------------------
+// One adventure
+
+void Autoplayer::RollAdventurer() {
+  // The setup dialog: rolled (and maybe rolled again), a name, an age, a sex, a
+  // spell and a tower; the high score as the file says, or as an earlier best.
+  QFile::remove(highScore_.Path());
+  SetupRules setup(g_, highScore_);
+  setup.Form_Load();
+  for (int rerolls = Pick(0, 2); rerolls > 0; --rerolls) setup.Roll();
+  setup.Form_Activate();
+  setup.EnterDungeon(QString::fromUtf8(kNames[Pick(0, std::size(kNames) - 1)]),
+                     QString::fromUtf8(kAges[Pick(0, std::size(kAges) - 1)]), Pick(0, 3), Pick(0, 3),
+                     Coin() ? QStringLiteral("M") : QStringLiteral("F"));
+  static const int kBest[] = {0, 0, 300, 1000, 3000};
+  g_.BestGold = kBest[Pick(0, std::size(kBest) - 1)];
+  plannedPlunders_ = Pick(1, 4);
+  homeMargin_ = Pick(1, 3);
+}
+
+Outcome Autoplayer::Play() {
+  RollAdventurer();
+  Trace(QStringLiteral("%1, %2, Ability %3 Toughness %4 Luck %5 Life %6, %7 spell, from %8")
+            .arg(g_.PlayerName, g_.Sex)
+            .arg(g_.Ability)
+            .arg(g_.Toughness)
+            .arg(g_.Luck)
+            .arg(g_.MaxLife)
+            .arg(g_.Spell, g_.EntryTower));
+  QImage texture(Adventure::kBoardWidth, Adventure::kBoardHeight, QImage::Format_RGB32);
+  texture.fill(Qt::gray);
+  game_ = std::make_unique<Adventure>(g_, *this, highScore_, texture);
+  game_->Form_Load();
+  for (std::size_t i = 0; i < treasureValues_.size(); ++i) treasureValues_[i] = game_->TreasureDeck[i].Value;
+  logSoFar_ = game_->RTB.Text;
+  logSoFar_.remove(QLatin1Char('_'));
+  Check(true);
+
+  while (!game_->Closed()) {
+    if (++outcome_.actions > kMostActions) Fail(QStringLiteral("no end after %1 actions").arg(kMostActions));
+    const int action = ChooseAction();
+    Do(action);
+    if (options_.breakInvariant && outcome_.actions == 3 && !ended_) game_->Gold = -1;
+    Check(true);
+  }
+  PressEverythingAfterTheEnd();
+  if (!outcome_.tower && !outcome_.sunset && outcome_.cause.isEmpty()) {
+    Fail(QStringLiteral("the adventure closed without an ending"));
+  }
+  if (options_.verbose) std::printf("%s\n", qPrintable(game_->RTB.Text));
+  return outcome_;
+}
+
+// ---------------------------------------------------------------------------
+// The player
+
+bool Autoplayer::CanOpen() const {
+  return game_->butthealopen.Visible && g_.Spell == QLatin1String("Opening") &&
+         g_.CurrentRoom.Kind != QLatin1String("tower");
+}
+
+int Autoplayer::ChooseAction() {
+  std::vector<int> offered;
+  for (int d = 0; d < 4; ++d) {
+    if (game_->buttmove[d].Enabled && game_->buttmove[d].Visible) offered.push_back(d);
+  }
+  const bool search = game_->buttsearch.Enabled && game_->buttsearch.Visible;
+  if (offered.empty() && !search && !CanOpen()) {
+    Fail(QStringLiteral("no way on: every arrow and the search are disabled, and no Opening spell is left "
+                        "(at column %1, row %2)")
+             .arg(g_.CurrentRoom.Col)
+             .arg(g_.CurrentRoom.Row));
+  }
+  if (strategy_ != Strategy::Random) return Strategic();
+  if (search) offered.push_back(kSearch);
+  if (game_->buttpotion.Visible) offered.push_back(kPotion);
+  if (game_->butthealopen.Visible) offered.push_back(kSpell);
+  return offered[Pick(0, static_cast<int>(offered.size()) - 1)];
+}
+
+bool Autoplayer::WallsOpen(int col, int row, int direction) const {
+  const int c = col + kStepCol[direction];
+  const int r = row + kStepRow[direction];
+  if (!OnBoard(c, r)) return false;
+  const RoomCell& here = (col == g_.CurrentRoom.Col && row == g_.CurrentRoom.Row) ? g_.CurrentRoom : game_->Board[col][row];
+  return here.Exits[direction] && game_->Board[c][r].Exits[(direction + 2) % 4];
+}
+
+bool Autoplayer::SecretPassage(int col, int row, int direction) const {
+  const int c = col + kStepCol[direction];
+  const int r = row + kStepRow[direction];
+  return passages_.count({Key(col, row), Key(c, r)}) > 0;
+}
+
+// A breadth-first search over the map as far as it is known (unexplored squares
+// count as open): the first step through any enabled arrow, the rest through open sides.
+Autoplayer::Route Autoplayer::RouteTo(const std::function<bool(const RoomCell&)>& goal) const {
+  std::array<int, kColumns * 16> first{};
+  std::array<int, kColumns * 16> length{};
+  first.fill(-2);
+  std::deque<std::pair<int, int>> queue;
+  const int c0 = g_.CurrentRoom.Col;
+  const int r0 = g_.CurrentRoom.Row;
+  first[Key(c0, r0)] = -1;
+  for (int d = 0; d < 4; ++d) {
+    if (!game_->buttmove[d].Enabled) continue;
+    const int c = c0 + kStepCol[d];
+    const int r = r0 + kStepRow[d];
+    if (!OnBoard(c, r) || first[Key(c, r)] != -2) continue;
+    first[Key(c, r)] = d;
+    length[Key(c, r)] = 1;
+    queue.emplace_back(c, r);
+  }
+  while (!queue.empty()) {
+    const auto [c, r] = queue.front();
+    queue.pop_front();
+    if (goal(game_->Board[c][r])) return Route{first[Key(c, r)], length[Key(c, r)]};
+    for (int d = 0; d < 4; ++d) {
+      if (!WallsOpen(c, r, d)) continue;
+      const int nc = c + kStepCol[d];
+      const int nr = r + kStepRow[d];
+      if (first[Key(nc, nr)] != -2) continue;
+      first[Key(nc, nr)] = first[Key(c, r)];
+      length[Key(nc, nr)] = length[Key(c, r)] + 1;
+      queue.emplace_back(nc, nr);
+    }
+  }
+  return Route{};
+}
+
+// Heading for the Treasure Chamber or searching every room, and home in time.
+int Autoplayer::Strategic() {
+  const RoomCell& here = g_.CurrentRoom;
+  const bool search = game_->buttsearch.Enabled && game_->buttsearch.Visible;
+  const bool chamber = here.Kind == QLatin1String("treasure");
+  if (game_->buttpotion.Visible && game_->LP <= 4) return kPotion;
+  if (game_->butthealopen.Visible && g_.Spell == QLatin1String("Healing") && game_->LP <= g_.MaxLife - 6) {
+    return kSpell;
+  }
+
+  auto isTower = [](const RoomCell& cell) { return cell.Kind == QLatin1String("tower"); };
+  const Route home = RouteTo(isTower);
+  const int turnsLeft = game_->turns.Max - game_->turns.Value;
+  if (home.first >= 0 && turnsLeft <= home.length + homeMargin_) homeward_ = true;
+
+  Route route;
+  if (homeward_) {
+    route = home;
+  } else if (strategy_ == Strategy::Chamber) {
+    if (chamber && search && plunders_ < plannedPlunders_) {
+      ++plunders_;
+      return kSearch;
+    }
+    if (chamber) {
+      homeward_ = true;
+      route = home;
+    } else {
+      route = RouteTo([](const RoomCell& cell) { return cell.Kind == QLatin1String("treasure"); });
+    }
+  } else {
+    if (search) return kSearch;
+    route = RouteTo([](const RoomCell& cell) { return cell.Unexplored; });
+  }
+
+  if (route.first >= 0) return route.first;
+  // No way to the goal on the map: a secret exit, or any way at all.
+  if (CanOpen() && Pick(0, 3) != 0) return kSpell;
+  std::vector<int> offered;
+  for (int d = 0; d < 4; ++d) {
+    if (game_->buttmove[d].Enabled) offered.push_back(d);
+  }
+  if (!offered.empty()) return offered[Pick(0, static_cast<int>(offered.size()) - 1)];
+  if (search) return kSearch;
+  return kSpell;  // only the Opening spell is left (ChooseAction made sure)
+}
+
+void Autoplayer::Do(int action) {
+  static const char* const kNames[] = {"move North", "move East", "move South", "move West",
+                                       "search", "potion", "spell"};
+  Trace(QStringLiteral("action %1: %2").arg(outcome_.actions).arg(QLatin1String(kNames[action])));
+  const int col = g_.CurrentRoom.Col;
+  const int row = g_.CurrentRoom.Row;
+  const int openingLeft = game_->OpeningLeft;
+  inAction_ = true;
+  dragonThisAction_ = false;
+  if (action <= kWest) {
+    const int c = col + kStepCol[action];
+    const int r = row + kStepRow[action];
+    // A way through a wall, opened by the spell.
+    if (OnBoard(c, r) && !WallsOpen(col, row, action)) {
+      passages_.insert({Key(col, row), Key(c, r)});
+      passages_.insert({Key(c, r), Key(col, row)});
+    }
+    castCol_ = castRow_ = -1;
+    game_->buttmove_Click(action);
+    const bool there = g_.CurrentRoom.Col == c && g_.CurrentRoom.Row == r;
+    const bool back = g_.CurrentRoom.Col == col && g_.CurrentRoom.Row == row;
+    if (!there && !back) {
+      Fail(QStringLiteral("a move %1 from column %2, row %3 ended at column %4, row %5")
+               .arg(QLatin1String(kDirectionNames[action]))
+               .arg(col)
+               .arg(row)
+               .arg(g_.CurrentRoom.Col)
+               .arg(g_.CurrentRoom.Row));
+    }
+  } else {
+    if (action == kSearch) game_->buttsearch_Click();
+    if (action == kPotion) game_->buttpotion_Click();
+    if (action == kSpell) game_->butthealopen_Click();
+    if (g_.CurrentRoom.Col != col || g_.CurrentRoom.Row != row) {
+      Fail(QStringLiteral("the adventurer moved without a move (%1)").arg(QLatin1String(kNames[action])));
+    }
+    if (game_->OpeningLeft < openingLeft) {
+      castCol_ = col;
+      castRow_ = row;
+    }
+  }
+  inAction_ = false;
+}
+
+MsgAnswer Autoplayer::Answer(const QString& prompt, const QString& title) {
+  const bool planned = strategy_ != Strategy::Random;
+  if (title == QLatin1String("Tower")) return (planned ? homeward_ : Coin()) ? MsgAnswer::Yes : MsgAnswer::No;
+  if (title == QLatin1String("End Game")) return Coin() ? MsgAnswer::Yes : MsgAnswer::No;
+  // The spells and the potion: the planned strategies only ask when they mean it.
+  Q_UNUSED(prompt);
+  return planned || Coin() ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+// ---------------------------------------------------------------------------
+// The main window
+
+MsgAnswer Autoplayer::MsgBox(const QString& prompt, MsgButtons buttons, const QString& title) {
+  if (ended_) Fail(QStringLiteral("a message box after the end of the adventure: ") + prompt);
+  Check(false);
+  if (!game_->Running() && !EndingBox(title)) {
+    Fail(QStringLiteral("a message box after the adventure was over: ") + prompt);
+  }
+  if (title == QLatin1String("You made it!")) outcome_.tower = true;
+  if (title == QLatin1String("Game Over")) {
+    if (prompt == QLatin1String("Night falls...\nSo do you.")) {
+      outcome_.sunset = true;
+    } else {
+      outcome_.cause = CauseOfDeath(prompt);
+    }
+  }
+  if (title == Adventure::kAppTitle && prompt.startsWith(QLatin1String("The log could not be saved in "))) {
+    if (!expectSaveError_) Fail(QStringLiteral("the log could not be saved: ") + prompt);
+    sawSaveError_ = true;
+  }
+  MsgAnswer answer = MsgAnswer::OK;
+  if (buttons == MsgButtons::YesNo) answer = Answer(prompt, title);
+  Trace(QStringLiteral("box \"%1\": %2")
+            .arg(QString(prompt).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                 answer == MsgAnswer::Yes  ? QStringLiteral("Yes")
+                 : answer == MsgAnswer::No ? QStringLiteral("No")
+                                           : QStringLiteral("OK")));
+  return answer;
+}
+
+QString Autoplayer::ChooseLogFile(const QString&) {
+  if (ended_) Fail(QStringLiteral("the save dialog after the end of the adventure"));
+  // Cancelled, a folder that is not there, or a file in the records folder.
+  switch (Pick(0, 3)) {
+    case 0:
+      return QString();
+    case 1:
+      expectSaveError_ = true;
+      return records_.filePath(QStringLiteral("no-such-folder/quest.bsm"));
+    default:
+      expectedLog_ = records_.filePath(QStringLiteral("quest.bsm"));
+      return expectedLog_;
+  }
+}
+
+void Autoplayer::CloseMainWindow() {
+  if (ended_) Fail(QStringLiteral("the main window was closed twice"));
+  // An adventure that ends inside an encounter takes the encounter window with it.
+  if (encounterShown_) encounter_.Abandon();
+  if (encounterShown_) Fail(QStringLiteral("the encounter window stayed open after the end"));
+  if (!expectedLog_.isEmpty()) {
+    QFile saved(expectedLog_);
+    if (!saved.open(QIODevice::ReadOnly) || !saved.read(5).startsWith("{\\rtf")) {
+      Fail(QStringLiteral("the log was not saved where the save dialog said"));
+    }
+    saved.remove();
+    expectedLog_.clear();
+  }
+  if (expectSaveError_ && !sawSaveError_) Fail(QStringLiteral("a log saved into a missing folder was not reported"));
+  ended_ = true;
+  atTheEnd_ = Now();
+  outcome_.gold = game_->Gold;
+  outcome_.turns = game_->turns.Value;
+  Trace(QStringLiteral("the main window closes"));
+}
+
+void Autoplayer::ShowDragon() {
+  if (ended_ || !game_->Running()) Fail(QStringLiteral("the Dragon woke after the end of the adventure"));
+  ++outcome_.dragonWakings;
+  dragonThisAction_ = true;
+  wokeSinceCheck_ = true;
+  Trace(QStringLiteral("the Dragon wakes"));
+  // All the gold dropped, and both decks renewed.
+  if (game_->Gold != 0) Fail(QStringLiteral("the Dragon woke and the adventurer kept %1 GP").arg(game_->Gold));
+  for (const TreasureCard& card : game_->TreasureDeck) {
+    if (card.Drawn) Fail(QStringLiteral("the Dragon woke and the treasure deck was not renewed"));
+  }
+  for (const DragonCard& card : game_->DragonDeck) {
+    if (card.Drawn) Fail(QStringLiteral("the Dragon woke and the Dragon deck was not renewed"));
+  }
+  Check(false);
+}
+
+void Autoplayer::ShowEncounter() {
+  if (ended_ || !game_->Running()) Fail(QStringLiteral("an encounter after the end of the adventure"));
+  if (encounterShown_) Fail(QStringLiteral("an encounter inside an encounter"));
+  ++outcome_.encounters;
+  encounterShown_ = true;
+  Trace(QStringLiteral("encounter: ") + encounter_.Caption);
+  encounter_.Form_Activate();
+  Check(false);
+  for (int clicks = 1; encounterShown_; ++clicks) {
+    if (clicks > kMostClicks) Fail(QStringLiteral("the encounter was not left after %1 clicks").arg(kMostClicks));
+    const std::pair<ButtonState*, void (Encounter::*)()> buttons[] = {
+        {&encounter_.buttfight, &Encounter::buttfight_Click},   {&encounter_.buttcomb, &Encounter::buttcomb_Click},
+        {&encounter_.buttescape, &Encounter::buttescape_Click}, {&encounter_.buttwnsee, &Encounter::buttwnsee_Click},
+        {&encounter_.buttsearch, &Encounter::buttsearch_Click}, {&encounter_.buttsex, &Encounter::buttsex_Click},
+        {&encounter_.buttcont, &Encounter::buttcont_Click}};
+    static const char* const kButtons[] = {"Fight!", "Fight! (exchange)", "Escape!", "Wait and see...",
+                                           "Search and Plunder", "Whatever", "Go on"};
+    std::vector<int> shown;
+    for (int i = 0; i < 7; ++i) {
+      if (buttons[i].first->Visible && buttons[i].first->Enabled) shown.push_back(i);
+    }
+    if (shown.empty()) Fail(QStringLiteral("the encounter window shows no button: ") + encounter_.Caption);
+    const int chosen = shown[Pick(0, static_cast<int>(shown.size()) - 1)];
+    Trace(QStringLiteral("click ") + QLatin1String(kButtons[chosen]));
+    (encounter_.*buttons[chosen].second)();
+    if (!ended_) Check(false);
+  }
+  CheckEncounterLeftNothing();
+}
+
+// ---------------------------------------------------------------------------
+// The encounter window
+
+QByteArray Autoplayer::TableBytes(const QString& id) {
+  static std::map<QString, QByteArray> tables;
+  auto found = tables.find(id);
+  if (found == tables.end()) {
+    QFile table(QStringLiteral(":/TXT/") + id);
+    if (!table.open(QIODevice::ReadOnly)) Fail(QStringLiteral("the game has no reaction table ") + id);
+    found = tables.emplace(id, table.readAll()).first;
+  }
+  return found->second;
+}
+
+void Autoplayer::LoadPicture(const QString& id) {
+  if (!encounterShown_ && !game_->Running()) Fail(QStringLiteral("a picture after the end: ") + id);
+}
+
+void Autoplayer::OpenClip(const QString& id) {
+  if (!encounterShown_) Fail(QStringLiteral("a clip started outside the encounter window: ") + id);
+  // The clip is copied into the game's temporary file while it plays, as the window does.
+  QString bare = g_.AviFile;
+  bare.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  QFile clip(media_.filePath(QFileInfo(bare).fileName()));
+  if (!clip.open(QIODevice::WriteOnly) || clip.write(id.toLatin1()) != id.size()) {
+    Fail(QStringLiteral("the clip could not be copied to ") + clip.fileName());
+  }
+  clipOpen_ = true;
+}
+
+void Autoplayer::CloseClip() {
+  QString bare = g_.AviFile;
+  bare.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  QFile::remove(media_.filePath(QFileInfo(bare).fileName()));
+  clipOpen_ = false;
+}
+
+// ---------------------------------------------------------------------------
+// The invariants
+
+Autoplayer::Snapshot Autoplayer::Now() const {
+  return Snapshot{game_->LP, game_->Gold, game_->turns.Value, g_.CurrentRoom.Col, g_.CurrentRoom.Row,
+                  game_->RTB.Text};
+}
+
+void Autoplayer::CheckNothingAfterTheEnd(const char* when) {
+  if (!(Now() == atTheEnd_)) {
+    Fail(QStringLiteral("the adventure changed after its end (%1)").arg(QLatin1String(when)));
+  }
+}
+
+void Autoplayer::Check(bool stable) {
+  if (ended_) {
+    CheckNothingAfterTheEnd(stable ? "after the action" : "during the action");
+    return;
+  }
+  const Adventure& a = *game_;
+  if (a.LP < 0 || a.LP > g_.MaxLife) Fail(QStringLiteral("life %1 outside 0 to %2").arg(a.LP).arg(g_.MaxLife));
+  if (a.Gold < 0) Fail(QStringLiteral("gold %1 below zero").arg(a.Gold));
+  if (a.turns.Min != 0 || a.turns.Max != 30 || a.turns.Value < 0 || a.turns.Value > 30) {
+    Fail(QStringLiteral("turn bar %1 outside %2 to %3").arg(a.turns.Value).arg(a.turns.Min).arg(a.turns.Max));
+  }
+  const RoomCell& here = g_.CurrentRoom;
+  if (!OnBoard(here.Col, here.Row)) {
+    Fail(QStringLiteral("the adventurer stands off the board, at column %1, row %2").arg(here.Col).arg(here.Row));
+  }
+  const RoomCell& square = a.Board[here.Col][here.Row];
+  if (here.Unexplored || square.Unexplored || here.Exits != square.Exits || here.Kind != square.Kind) {
+    Fail(QStringLiteral("the adventurer's room is not the room on the map at column %1, row %2")
+             .arg(here.Col)
+             .arg(here.Row));
+  }
+
+  // The log only grows (the marker at the end of the newest line moves on).
+  QString log = a.RTB.Text;
+  log.remove(QLatin1Char('_'));
+  if (!log.startsWith(logSoFar_)) Fail(QStringLiteral("the log lost lines it had"));
+  const QString added = log.mid(logSoFar_.size());
+  logSoFar_ = log;
+
+  CheckMoveButtons();
+  CheckDecks();
+
+  // Treasure cards come one per plunder, each once, and go back only when the Dragon wakes.
+  std::bitset<32> drawn;
+  for (std::size_t i = 0; i < a.TreasureDeck.size(); ++i) drawn[i] = a.TreasureDeck[i].Drawn;
+  if ((treasureDrawn_ & ~drawn).any() && !wokeSinceCheck_) {
+    Fail(QStringLiteral("treasure cards went back into the deck while the Dragon slept"));
+  }
+  const std::bitset<32> before = wokeSinceCheck_ ? std::bitset<32>() : treasureDrawn_;
+  const std::bitset<32> fresh = drawn & ~before;
+  int freshValue = 0;
+  for (std::size_t i = 0; i < 32; ++i) {
+    if (fresh[i]) freshValue += treasureValues_[i];
+  }
+  int plundered = 0;
+  const std::vector<int> amounts = PlunderedAmounts(added);
+  for (int amount : amounts) plundered += amount;
+  if (static_cast<std::size_t>(fresh.count()) != amounts.size() || freshValue != plundered) {
+    Fail(QStringLiteral("%1 treasure card(s) worth %2 GP drawn for %3 plunder(s) worth %4 GP")
+             .arg(fresh.count())
+             .arg(freshValue)
+             .arg(amounts.size())
+             .arg(plundered));
+  }
+  treasureDrawn_ = drawn;
+  wokeSinceCheck_ = false;
+
+  if (!encounterShown_ && clipOpen_) Fail(QStringLiteral("a clip plays with the encounter window hidden"));
+  if (stable && !a.Running()) Fail(QStringLiteral("the adventure is over but its window stays open"));
+  if (stable && encounterShown_) Fail(QStringLiteral("the encounter window stays open after the action"));
+}
+
+void Autoplayer::CheckMoveButtons() {
+  const RoomCell& here = g_.CurrentRoom;
+  const bool opened = here.Col == castCol_ && here.Row == castRow_;
+  for (int d = 0; d < 4; ++d) {
+    const int c = here.Col + kStepCol[d];
+    const int r = here.Row + kStepRow[d];
+    const bool walls = WallsOpen(here.Col, here.Row, d);
+    const bool enabled = game_->buttmove[d].Enabled;
+    if (enabled && !OnBoard(c, r)) {
+      Fail(QStringLiteral("the %1 arrow leads off the board from column %2, row %3")
+               .arg(QLatin1String(kDirectionNames[d]))
+               .arg(here.Col)
+               .arg(here.Row));
+    }
+    if (enabled && !walls && !opened && !SecretPassage(here.Col, here.Row, d)) {
+      Fail(QStringLiteral("the %1 arrow is enabled through a wall at column %2, row %3")
+               .arg(QLatin1String(kDirectionNames[d]))
+               .arg(here.Col)
+               .arg(here.Row));
+    }
+    if (!enabled && walls) {
+      Fail(QStringLiteral("the %1 arrow is disabled where the way is open, at column %2, row %3")
+               .arg(QLatin1String(kDirectionNames[d]))
+               .arg(here.Col)
+               .arg(here.Row));
+    }
+  }
+}
+
+void Autoplayer::CheckDecks() {
+  const Adventure& a = *game_;
+  int sleeping = 0;
+  int drawn = 0;
+  for (const DragonCard& card : a.DragonDeck) {
+    if (card.Sleeping) ++sleeping;
+    if (card.Drawn) ++drawn;
+    if (card.Drawn && !card.Sleeping) Fail(QStringLiteral("the waking Dragon card lies drawn"));
+  }
+  if (sleeping != 7) Fail(QStringLiteral("the Dragon deck holds %1 sleeping cards").arg(sleeping));
+  for (std::size_t i = 0; i < a.TreasureDeck.size(); ++i) {
+    if (a.TreasureDeck[i].Value != treasureValues_[i]) Fail(QStringLiteral("a treasure card changed its value"));
+  }
+  // Every explored ordinary square took one room card.
+  int explored = 0;
+  for (const auto& column : a.Board) {
+    for (const RoomCell& cell : column) {
+      if (!cell.Unexplored && cell.Kind.isEmpty()) ++explored;
+    }
+  }
+  int dealt = 0;
+  for (const RoomCard& card : a.RoomDeck) dealt += card.Drawn ? 1 : 0;
+  if (dealt != explored) Fail(QStringLiteral("%1 room cards dealt for %2 explored rooms").arg(dealt).arg(explored));
+}
+
+void Autoplayer::CheckEncounterLeftNothing() {
+  if (clipOpen_) Fail(QStringLiteral("the clip still plays after the encounter"));
+  const QStringList left = media_.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+  if (!left.isEmpty()) Fail(QStringLiteral("temporary files left after the encounter: ") + left.join(QLatin1String(", ")));
+}
+
+// Once closed, no control of the main window does anything.
+void Autoplayer::PressEverythingAfterTheEnd() {
+  inAction_ = true;
+  for (int d = 0; d < 4; ++d) game_->buttmove_Click(d);
+  game_->buttsearch_Click();
+  game_->buttpotion_Click();
+  game_->butthealopen_Click();
+  game_->ModifyTurns(1);
+  game_->SetDamage(1);
+  inAction_ = false;
+  CheckNothingAfterTheEnd("pressing the controls");
+}
+
+// What killed the adventurer: the encounter under way, the Dragon, or the latest
+// trap, poison, sneak attack or swarm in the log.
+QString Autoplayer::CauseOfDeath(const QString& prompt) const {
+  if (prompt == QLatin1String("You are killed in the Cave-In.")) return QStringLiteral("Cave-In");
+  if (prompt == QLatin1String("Deadly poison!")) return QStringLiteral("Potion");
+  if (encounterShown_) {
+    const QString& kind = g_.EventKind;
+    if (kind == QLatin1String("Corps")) return QStringLiteral("Scorpion");
+    if (kind == QLatin1String("Chest") || kind == QLatin1String("Sarcophage")) return kind + QStringLiteral(" trap");
+    return kind;
+  }
+  if (dragonThisAction_) return QStringLiteral("Dragon");
+  static const char* const kTraps[] = {"Trapdoor", "Cave-In", "Crossfire Trap", "Poisonous Gas", "Explosion"};
+  const QStringList lines = game_->RTB.Text.split(QLatin1Char('\n'));
+  for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+    QString line = lines[i];
+    line.remove(QLatin1Char('_'));
+    for (const char* trap : kTraps) {
+      if (line == QString::fromLatin1(trap).toUpper() + QLatin1Char('!')) return QString::fromLatin1(trap);
+    }
+    if (line == QLatin1String("Weak poison!") || line == QLatin1String("Strong poison!")) return QStringLiteral("Potion");
+    if (line == QLatin1String("I was attacked by a swarm of vampire bats!")) return QStringLiteral("Vampire Bats");
+    if (line == QLatin1String("The room was full of snakes!")) return QStringLiteral("Snakes");
+    if (line == QLatin1String("I was attacked by a Mutant Centipede!")) return QStringLiteral("Mutant Centipede");
+    if (line == QLatin1String("It slashed me!") && i > 0) {
+      // "I was sneak attacked by a Cave Troll!"
+      QString attack = lines[i - 1];
+      attack.remove(QLatin1Char('_'));
+      const qsizetype by = attack.indexOf(QLatin1String(" by a"));
+      QString name = attack.mid(by + 5);
+      if (name.startsWith(QLatin1Char('n'))) name = name.mid(1);
+      return name.trimmed().chopped(1) + QStringLiteral(" (sneak attack)");
+    }
+  }
+  return QStringLiteral("unknown");
+}
+
+}  // namespace qlm::autoplay
