@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <deque>
 #include <map>
 
 namespace qlm::autoplay {
@@ -42,7 +41,7 @@ const char* const kDirectionNames[4] = {"North", "East", "South", "West"};
 bool OnBoard(int col, int row) { return col >= 0 && col < kColumns && row >= 0 && row < kRows; }
 
 // The amounts of the plunder lines in a piece of the log.
-std::vector<int> PlunderedAmounts(const QString& text) {
+std::vector<int> PlunderedAmounts(QStringView text) {
   static const QString kPlunder = QStringLiteral("The Dragon was sleeping... I plundered treasure worth ");
   std::vector<int> amounts;
   for (qsizetype at = text.indexOf(kPlunder); at >= 0; at = text.indexOf(kPlunder, at + 1)) {
@@ -83,11 +82,12 @@ int SeededDice::RandomRange(double low, int high) {
 }
 
 Autoplayer::Autoplayer(Strategy strategy, std::uint64_t seed, const QDir& media, const QDir& records,
-                       const Options& options)
+                       const QImage& texture, const Options& options)
     : strategy_(strategy),
       seed_(seed),
       media_(media),
       records_(records),
+      texture_(texture),
       options_(options),
       dice_(seed),
       choices_(seed ^ 0x9e3779b97f4a7c15ULL),
@@ -134,7 +134,7 @@ void Autoplayer::RollAdventurer() {
   static const int kBest[] = {0, 0, 300, 1000, 3000};
   g_.BestGold = kBest[Pick(0, std::size(kBest) - 1)];
   plannedPlunders_ = Pick(1, 4);
-  homeMargin_ = Pick(1, 3);
+  homeMargin_ = Pick(2, 5);
 }
 
 Outcome Autoplayer::Play() {
@@ -146,9 +146,7 @@ Outcome Autoplayer::Play() {
             .arg(g_.Luck)
             .arg(g_.MaxLife)
             .arg(g_.Spell, g_.EntryTower));
-  QImage texture(Adventure::kBoardWidth, Adventure::kBoardHeight, QImage::Format_RGB32);
-  texture.fill(Qt::gray);
-  game_ = std::make_unique<Adventure>(g_, *this, highScore_, texture);
+  game_ = std::make_unique<Adventure>(g_, *this, highScore_, texture_);
   game_->Form_Load();
   for (std::size_t i = 0; i < treasureValues_.size(); ++i) treasureValues_[i] = game_->TreasureDeck[i].Value;
   logSoFar_ = game_->RTB.Text;
@@ -211,38 +209,57 @@ bool Autoplayer::SecretPassage(int col, int row, int direction) const {
   return passages_.count({Key(col, row), Key(c, r)}) > 0;
 }
 
-// A breadth-first search over the map as far as it is known (unexplored squares
-// count as open): the first step through any enabled arrow, the rest through open sides.
-Autoplayer::Route Autoplayer::RouteTo(const std::function<bool(const RoomCell&)>& goal) const {
-  std::array<int, kColumns * 16> first{};
-  std::array<int, kColumns * 16> length{};
-  first.fill(-2);
-  std::deque<std::pair<int, int>> queue;
+// The cheapest way over the map as far as it is known: the first step through any
+// enabled arrow, the rest through open sides. An unexplored square counts as open
+// but costs three steps, for the walls it may hide, so known ways are preferred.
+Autoplayer::Route Autoplayer::RouteTo(bool (*goal)(const RoomCell&)) const {
+  constexpr int kUnknownCost = 3;
+  constexpr int kSquares = kColumns * 16;
+  std::array<int, kSquares> first;
+  std::array<int, kSquares> length;
+  std::array<int, kSquares> cost;
+  std::array<bool, kSquares> done{};
+  cost.fill(1 << 20);
+  // Buckets by cost, circular: no step costs more than kUnknownCost.
+  std::array<std::array<int, kSquares>, kUnknownCost + 1> bucket;
+  std::array<int, kUnknownCost + 1> filled{};
+  int waiting = 0;
+  auto reach = [&](int key, int c, int d, int l) {
+    if (done[key] || c >= cost[key]) return;
+    cost[key] = c;
+    first[key] = d;
+    length[key] = l;
+    bucket[c % (kUnknownCost + 1)][filled[c % (kUnknownCost + 1)]++] = key;
+    ++waiting;
+  };
+  auto stepCost = [this](int c, int r) { return game_->Board[c][r].Unexplored ? kUnknownCost : 1; };
   const int c0 = g_.CurrentRoom.Col;
   const int r0 = g_.CurrentRoom.Row;
-  first[Key(c0, r0)] = -1;
+  done[Key(c0, r0)] = true;
   for (int d = 0; d < 4; ++d) {
-    if (!game_->buttmove[d].Enabled) continue;
     const int c = c0 + kStepCol[d];
     const int r = r0 + kStepRow[d];
-    if (!OnBoard(c, r) || first[Key(c, r)] != -2) continue;
-    first[Key(c, r)] = d;
-    length[Key(c, r)] = 1;
-    queue.emplace_back(c, r);
+    if (game_->buttmove[d].Enabled && OnBoard(c, r)) reach(Key(c, r), stepCost(c, r), d, 1);
   }
-  while (!queue.empty()) {
-    const auto [c, r] = queue.front();
-    queue.pop_front();
-    if (goal(game_->Board[c][r])) return Route{first[Key(c, r)], length[Key(c, r)]};
-    for (int d = 0; d < 4; ++d) {
-      if (!WallsOpen(c, r, d)) continue;
-      const int nc = c + kStepCol[d];
-      const int nr = r + kStepRow[d];
-      if (first[Key(nc, nr)] != -2) continue;
-      first[Key(nc, nr)] = first[Key(c, r)];
-      length[Key(nc, nr)] = length[Key(c, r)] + 1;
-      queue.emplace_back(nc, nr);
+  for (int now = 0; waiting > 0; ++now) {
+    auto& here = bucket[now % (kUnknownCost + 1)];
+    int& count = filled[now % (kUnknownCost + 1)];
+    for (int i = 0; i < count; ++i) {
+      const int key = here[i];
+      --waiting;
+      if (done[key] || cost[key] != now) continue;  // reached again more cheaply
+      done[key] = true;
+      const int c = key / 16;
+      const int r = key % 16;
+      if (goal(game_->Board[c][r])) return Route{first[key], length[key]};
+      for (int d = 0; d < 4; ++d) {
+        if (!WallsOpen(c, r, d)) continue;
+        const int nc = c + kStepCol[d];
+        const int nr = r + kStepRow[d];
+        reach(Key(nc, nr), now + stepCost(nc, nr), first[key], length[key] + 1);
+      }
     }
+    count = 0;
   }
   return Route{};
 }
@@ -257,10 +274,10 @@ int Autoplayer::Strategic() {
     return kSpell;
   }
 
-  auto isTower = [](const RoomCell& cell) { return cell.Kind == QLatin1String("tower"); };
-  const Route home = RouteTo(isTower);
+  const Route home = RouteTo([](const RoomCell& cell) { return cell.Kind == QLatin1String("tower"); });
   const int turnsLeft = game_->turns.Max - game_->turns.Value;
-  if (home.first >= 0 && turnsLeft <= home.length + homeMargin_) homeward_ = true;
+  // Home when the turns left just cover the way back, or, with no way known, in good time.
+  if (turnsLeft <= (home.first >= 0 ? home.length : 10) + homeMargin_) homeward_ = true;
 
   Route route;
   if (homeward_) {
@@ -533,12 +550,32 @@ void Autoplayer::Check(bool stable) {
              .arg(here.Row));
   }
 
-  // The log only grows (the marker at the end of the newest line moves on).
-  QString log = a.RTB.Text;
-  log.remove(QLatin1Char('_'));
-  if (!log.startsWith(logSoFar_)) Fail(QStringLiteral("the log lost lines it had"));
-  const QString added = log.mid(logSoFar_.size());
-  logSoFar_ = log;
+  // The log only grows: every letter it had still begins it, the marks at the end of
+  // the newest line aside. logSoFar_ holds the log without its marks.
+  const QString& log = a.RTB.Text;
+  const qsizetype had = logSoFar_.size();
+  qsizetype matched = 0;
+  qsizetype at = 0;
+  while (matched < had) {
+    qsizetype mark = log.indexOf(QLatin1Char('_'), at);
+    if (mark < 0) mark = log.size();
+    const qsizetype take = std::min(mark - at, had - matched);
+    if (QStringView(log).mid(at, take) != QStringView(logSoFar_).mid(matched, take)) {
+      Fail(QStringLiteral("the log lost lines it had"));
+    }
+    matched += take;
+    at += take;
+    if (matched < had) {
+      if (at == log.size()) Fail(QStringLiteral("the log lost lines it had"));
+      at = mark + 1;
+    }
+  }
+  const QStringView added = QStringView(log).mid(at);
+  if (added.contains(QLatin1Char('_'))) {
+    logSoFar_ += added.toString().remove(QLatin1Char('_'));
+  } else {
+    logSoFar_ += added;
+  }
 
   CheckMoveButtons();
   CheckDecks();

@@ -15,6 +15,7 @@
 #include "records/HighScore.h"
 
 #include <QDir>
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -73,7 +74,9 @@ class Autoplayer final : public AdventureFace, public EncounterFace {
  public:
   // media: where the encounter's clip is copied while it plays (empty between
   // encounters); records: the high-score file and the saved logs.
-  Autoplayer(Strategy strategy, std::uint64_t seed, const QDir& media, const QDir& records, const Options& options);
+  // texture: the board's stone picture, shared by every adventure.
+  Autoplayer(Strategy strategy, std::uint64_t seed, const QDir& media, const QDir& records, const QImage& texture,
+             const Options& options);
   ~Autoplayer() override;
   Autoplayer(const Autoplayer&) = delete;
   Autoplayer& operator=(const Autoplayer&) = delete;
@@ -125,7 +128,7 @@ class Autoplayer final : public AdventureFace, public EncounterFace {
   int ChooseAction();
   int Strategic();
   void Do(int action);
-  Route RouteTo(const std::function<bool(const RoomCell&)>& goal) const;
+  Route RouteTo(bool (*goal)(const RoomCell&)) const;
   bool WallsOpen(int col, int row, int direction) const;
   bool SecretPassage(int col, int row, int direction) const;
   bool CanOpen() const;
@@ -145,6 +148,7 @@ class Autoplayer final : public AdventureFace, public EncounterFace {
   std::uint64_t seed_;
   QDir media_;
   QDir records_;
+  QImage texture_;
   Options options_;
 
   SeededDice dice_;

@@ -10,6 +10,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStandardPaths>
@@ -135,13 +137,6 @@ void PrintTable(const std::map<Strategy, Tally>& tallies) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // No window is ever shown; the platform only serves the fonts of a saved log.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("qlm_autoplay"));
-  QStandardPaths::setTestModeEnabled(true);
-  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral(
       "Plays adventures at random against the game's rules, checking the game's invariants after every step.\n"
@@ -149,7 +144,7 @@ int main(int argc, char** argv) {
       "seed, the strategy and the end of the log, and the program exits with 1. At the end: a table per strategy.\n"
       "Strategies: random (any control, any answer), chamber (head for the Treasure Chamber, plunder, go home),\n"
       "search (search every room, explore, go home)."));
-  parser.addHelpOption();
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
   const QCommandLineOption count({QStringLiteral("count"), QStringLiteral("adventures")},
                                  QStringLiteral("How many adventures to play (default 1000)."), QStringLiteral("n"),
                                  QStringLiteral("1000"));
@@ -167,8 +162,19 @@ int main(int argc, char** argv) {
   QCommandLineOption breakInvariant(QStringLiteral("break-invariant"),
                                     QStringLiteral("Self-test: spoil the gold after three actions."));
   breakInvariant.setFlags(QCommandLineOption::HiddenFromHelp);
-  parser.addOptions({count, seed, strategy, replay, progress, breakInvariant});
-  parser.process(app);
+  parser.addOptions({help, count, seed, strategy, replay, progress, breakInvariant});
+  // Read before anything is made, so that every way out leaves nothing behind.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+    std::fprintf(stderr, "qlm_autoplay: %s (see --help)\n",
+                 qPrintable(parser.errorText().isEmpty() ? QStringLiteral("unexpected arguments") : parser.errorText()));
+    return 2;
+  }
+  if (parser.isSet(help)) {
+    std::printf("%s", qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("qlm_autoplay"))));
+    return 0;
+  }
 
   bool ok = true;
   const long adventures = parser.value(count).toLong(&ok);
@@ -194,7 +200,7 @@ int main(int argc, char** argv) {
   }
   Options options;
   options.breakInvariant = parser.isSet(breakInvariant);
-  long total = adventures * static_cast<long>(strategies.size());
+  long total = adventures;
   if (parser.isSet(replay)) {
     first = parser.value(replay).toULongLong(&ok);
     if (!ok) {
@@ -203,11 +209,15 @@ int main(int argc, char** argv) {
     }
     options.verbose = true;
     total = static_cast<long>(strategies.size());
-  } else {
-    total = adventures;
   }
 
-  QTemporaryDir run(QDir::tempPath() + QStringLiteral("/qlm-autoplay-XXXXXX"));
+  // The high score and the saved logs are written safely (synced to the disk) many
+  // times a second: in memory (/dev/shm) unless TMPDIR names another place.
+  QString base = QDir::tempPath();
+  if (qEnvironmentVariableIsEmpty("TMPDIR") && QFileInfo(QStringLiteral("/dev/shm")).isWritable()) {
+    base = QStringLiteral("/dev/shm");
+  }
+  QTemporaryDir run(base + QStringLiteral("/qlm-autoplay-XXXXXX"));
   if (!run.isValid() || !QDir(run.path()).mkpath(QStringLiteral("media")) ||
       !QDir(run.path()).mkpath(QStringLiteral("records"))) {
     std::fprintf(stderr, "qlm_autoplay: no temporary folder: %s\n", qPrintable(run.errorString()));
@@ -216,11 +226,20 @@ int main(int argc, char** argv) {
   const QDir media(run.filePath(QStringLiteral("media")));
   const QDir records(run.filePath(QStringLiteral("records")));
 
+  // No window is ever shown; the platform only serves the fonts of a saved log.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(run.path()));
+  QGuiApplication app(argc, argv);
+  QStandardPaths::setTestModeEnabled(true);
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
 #if defined(__SANITIZE_ADDRESS__)
   __sanitizer_set_death_callback(SayWhichAdventure);
 #endif
   for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS}) std::signal(signal, OnFatalSignal);
 
+  QImage texture(qlm::Adventure::kBoardWidth, qlm::Adventure::kBoardHeight, QImage::Format_RGB32);
+  texture.fill(Qt::gray);
   std::map<Strategy, Tally> tallies;
   QElapsedTimer clock;
   clock.start();
@@ -235,7 +254,7 @@ int main(int argc, char** argv) {
     if (options.verbose) {
       std::printf("=== seed %llu, strategy %s ===\n", static_cast<unsigned long long>(adventureSeed), StrategyName(s));
     }
-    Autoplayer player(s, adventureSeed, media, records, options);
+    Autoplayer player(s, adventureSeed, media, records, texture, options);
     try {
       tallies[s].Add(player.Play());
     } catch (const Broken& broken) {
