@@ -122,7 +122,8 @@ QString Autoplayer::LogTail(int lines) const {
 
 void Autoplayer::RollAdventurer() {
   // The setup dialog: rolled (and maybe rolled again), a name, an age, a sex, a
-  // spell and a tower; the high score as the file says, or as an earlier best.
+  // spell and a tower. No high-score file yet, and a best so far drawn from a few
+  // amounts, so that some adventures set a new high score and some do not.
   QFile::remove(highScore_.Path());
   SetupRules setup(g_, highScore_);
   setup.Form_Load();
@@ -311,13 +312,12 @@ int Autoplayer::Strategic() {
 }
 
 void Autoplayer::Do(int action) {
-  static const char* const kNames[] = {"move North", "move East", "move South", "move West",
-                                       "search", "potion", "spell"};
-  Trace(QStringLiteral("action %1: %2").arg(outcome_.actions).arg(QLatin1String(kNames[action])));
+  static const char* const kActions[] = {"move North", "move East", "move South", "move West",
+                                         "search", "potion", "spell"};
+  Trace(QStringLiteral("action %1: %2").arg(outcome_.actions).arg(QLatin1String(kActions[action])));
   const int col = g_.CurrentRoom.Col;
   const int row = g_.CurrentRoom.Row;
   const int openingLeft = game_->OpeningLeft;
-  inAction_ = true;
   dragonThisAction_ = false;
   if (action <= kWest) {
     const int c = col + kStepCol[action];
@@ -344,22 +344,20 @@ void Autoplayer::Do(int action) {
     if (action == kPotion) game_->buttpotion_Click();
     if (action == kSpell) game_->butthealopen_Click();
     if (g_.CurrentRoom.Col != col || g_.CurrentRoom.Row != row) {
-      Fail(QStringLiteral("the adventurer moved without a move (%1)").arg(QLatin1String(kNames[action])));
+      Fail(QStringLiteral("the adventurer moved without a move (%1)").arg(QLatin1String(kActions[action])));
     }
     if (game_->OpeningLeft < openingLeft) {
       castCol_ = col;
       castRow_ = row;
     }
   }
-  inAction_ = false;
 }
 
-MsgAnswer Autoplayer::Answer(const QString& prompt, const QString& title) {
+MsgAnswer Autoplayer::Answer(const QString& title) {
   const bool planned = strategy_ != Strategy::Random;
   if (title == QLatin1String("Tower")) return (planned ? homeward_ : Coin()) ? MsgAnswer::Yes : MsgAnswer::No;
   if (title == QLatin1String("End Game")) return Coin() ? MsgAnswer::Yes : MsgAnswer::No;
   // The spells and the potion: the planned strategies only ask when they mean it.
-  Q_UNUSED(prompt);
   return planned || Coin() ? MsgAnswer::Yes : MsgAnswer::No;
 }
 
@@ -385,7 +383,7 @@ MsgAnswer Autoplayer::MsgBox(const QString& prompt, MsgButtons buttons, const QS
     sawSaveError_ = true;
   }
   MsgAnswer answer = MsgAnswer::OK;
-  if (buttons == MsgButtons::YesNo) answer = Answer(prompt, title);
+  if (buttons == MsgButtons::YesNo) answer = Answer(title);
   Trace(QStringLiteral("box \"%1\": %2")
             .arg(QString(prompt).replace(QLatin1Char('\n'), QLatin1Char(' ')),
                  answer == MsgAnswer::Yes  ? QStringLiteral("Yes")
@@ -492,25 +490,28 @@ QByteArray Autoplayer::TableBytes(const QString& id) {
 }
 
 void Autoplayer::LoadPicture(const QString& id) {
-  if (!encounterShown_ && !game_->Running()) Fail(QStringLiteral("a picture after the end: ") + id);
+  if (ended_) Fail(QStringLiteral("a picture shown after the end of the adventure: ") + id);
 }
 
 void Autoplayer::OpenClip(const QString& id) {
   if (!encounterShown_) Fail(QStringLiteral("a clip started outside the encounter window: ") + id);
   // The clip is copied into the game's temporary file while it plays, as the window does.
-  QString bare = g_.AviFile;
-  bare.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  QFile clip(media_.filePath(QFileInfo(bare).fileName()));
+  QFile clip(ClipPath());
   if (!clip.open(QIODevice::WriteOnly) || clip.write(id.toLatin1()) != id.size()) {
     Fail(QStringLiteral("the clip could not be copied to ") + clip.fileName());
   }
   clipOpen_ = true;
 }
 
-void Autoplayer::CloseClip() {
+// The clip's temporary file: the bare name the game drew ("\\abc.de"), in the media folder.
+QString Autoplayer::ClipPath() const {
   QString bare = g_.AviFile;
   bare.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  QFile::remove(media_.filePath(QFileInfo(bare).fileName()));
+  return media_.filePath(QFileInfo(bare).fileName());
+}
+
+void Autoplayer::CloseClip() {
+  QFile::remove(ClipPath());
   clipOpen_ = false;
 }
 
@@ -670,16 +671,19 @@ void Autoplayer::CheckEncounterLeftNothing() {
   if (!left.isEmpty()) Fail(QStringLiteral("temporary files left after the encounter: ") + left.join(QLatin1String(", ")));
 }
 
-// Once closed, no control of the main window does anything.
+// Once closed, no control of either window does anything, nor do the turn clock and
+// the damage.
 void Autoplayer::PressEverythingAfterTheEnd() {
-  inAction_ = true;
   for (int d = 0; d < 4; ++d) game_->buttmove_Click(d);
   game_->buttsearch_Click();
   game_->buttpotion_Click();
   game_->butthealopen_Click();
   game_->ModifyTurns(1);
   game_->SetDamage(1);
-  inAction_ = false;
+  for (auto click : {&Encounter::buttfight_Click, &Encounter::buttcomb_Click, &Encounter::buttescape_Click,
+                     &Encounter::buttwnsee_Click, &Encounter::buttsearch_Click, &Encounter::buttsex_Click}) {
+    (encounter_.*click)();
+  }
   CheckNothingAfterTheEnd("pressing the controls");
 }
 

@@ -132,8 +132,9 @@ class Autoplayer final : public AdventureFace, public EncounterFace {
   bool WallsOpen(int col, int row, int direction) const;
   bool SecretPassage(int col, int row, int direction) const;
   bool CanOpen() const;
-  MsgAnswer Answer(const QString& prompt, const QString& title);
+  MsgAnswer Answer(const QString& title);
   QString CauseOfDeath(const QString& prompt) const;
+  QString ClipPath() const;
 
   // The checks: `stable` once an action has returned, when every rule has run to its end.
   void Check(bool stable);
@@ -164,7 +165,6 @@ class Autoplayer final : public AdventureFace, public EncounterFace {
   Snapshot atTheEnd_;
   bool encounterShown_ = false;
   bool clipOpen_ = false;
-  bool inAction_ = false;
   bool dragonThisAction_ = false;
   bool wokeSinceCheck_ = false;
   QString expectedLog_;         // the log file the save dialog chose

@@ -282,8 +282,8 @@ int main(int argc, char** argv) {
   const double seconds = std::max<qint64>(1, clock.elapsed()) / 1000.0;
 
   PrintTable(tallies);
-  std::printf("\n%s adventures (seeds %llu to %llu) in %s s: %s adventures per second; every invariant held.\n",
-              qPrintable(Number(static_cast<double>(total))), static_cast<unsigned long long>(first),
+  std::printf("\n%s %s (seeds %llu to %llu) in %s s: %s adventures per second; every invariant held.\n",
+              qPrintable(Number(static_cast<double>(total))), total == 1 ? "adventure" : "adventures", static_cast<unsigned long long>(first),
               static_cast<unsigned long long>(first + (parser.isSet(replay) ? 0 : total - 1)),
               qPrintable(Number(seconds, 1)), qPrintable(Number(total / seconds)));
   return 0;
