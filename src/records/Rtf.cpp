@@ -301,8 +301,9 @@ struct Para {
 struct State {
   Dest dest = Dest::Text;
   // Where the result of a field (\fldrslt) or the Unicode half of \upr (\ud) goes: the
-  // destination the field or \upr stands in.
+  // destination the field or \upr stands in, once one has been met.
   Dest resultDest = Dest::Skip;
+  bool hasResultDest = false;
   int font = -1;  // -1: the document's default font (\deff)
   int halfPoints = 24;
   int color = 0;
@@ -639,8 +640,9 @@ class Reader {
     }
   }
 
-  // The destination the group around the current one is in.
-  Dest OuterDest() const { return stack_.empty() ? Dest::Text : stack_.back().dest; }
+  // The destination the group around the current one is in. Words that open a
+  // destination of their own count only inside a group of their own, not at the top.
+  Dest OuterDest() const { return stack_.size() < 2 ? Dest::Skip : stack_.back().dest; }
 
   void Apply(std::string_view name, bool hasParam, int value) {
     FlushBytes();
@@ -724,34 +726,37 @@ class Reader {
       case Word::Green: SetColorPart(greenValue_, value); break;
       case Word::Blue: SetColorPart(blueValue_, value); break;
       case Word::Symbol: Char(info.symbol); break;
-      case Word::Field: s.resultDest = s.dest; break;
+      case Word::Field:
+        s.resultDest = s.dest;
+        s.hasResultDest = true;
+        break;
       // The field's result stands in the text in place of the field, even when a \* in
       // front of \fldrslt marks it as a destination that may be skipped.
-      case Word::FieldResult: s.dest = s.resultDest; break;
+      case Word::FieldResult: if (s.hasResultDest) s.dest = s.resultDest; break;
       // \upr holds the same text twice: first for readers without Unicode, then in \ud.
       case Word::Upr:
+        if (OuterDest() == Dest::Skip) break;
         s.resultDest = s.dest;
+        s.hasResultDest = true;
         s.dest = Dest::Skip;
         break;
-      case Word::Ud: s.dest = s.resultDest; break;
+      case Word::Ud: if (s.hasResultDest) s.dest = s.resultDest; break;
       case Word::NoteMark: NoteMark(); break;
       case Word::NoteNumbering: noteNumbering_ = info.numbering; break;
       case Word::EndnoteNumbering: endnoteNumbering_ = info.numbering; break;
       case Word::NoteStart: if (hasParam) noteNext_ = std::clamp(value, 0, 100'000); break;
       case Word::EndnoteStart: if (hasParam) endnoteNext_ = std::clamp(value, 0, 100'000); break;
       case Word::ListText:
-        if (s.dest == Dest::Text && !s.listText) {
+        if (s.dest == Dest::Text && !s.listText && OuterDest() == Dest::Text) {
           s.listText = true;
           listText_.clear();
         }
         break;
       case Word::Pn:
-        if (OuterDest() == Dest::Text && s.dest != Dest::FontTable && s.dest != Dest::ColorTable) {
+        if (OuterDest() == Dest::Text && (s.dest == Dest::Text || s.dest == Dest::Skip)) {
           s.dest = Dest::PnDef;
           listNumber_ = ListNumber{};
           listNumber_.kind = ListNumber::Kind::Numbered;
-        } else {
-          s.dest = Dest::Skip;
         }
         break;
       case Word::PnLevel: if (s.dest == Dest::PnDef) listNumber_.level = info.level; break;
@@ -1069,7 +1074,10 @@ class Reader {
     if (background.isValid()) format.setBackground(background);
     if (s.vertical == 1) format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     if (s.vertical == 2) format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-    if (s.vertical == 0 && s.raise != 0) format.setBaselineOffset(100.0 * s.raise / s.halfPoints);
+    // Word processors raise or lower text by at most its own height.
+    if (s.vertical == 0 && s.raise != 0) {
+      format.setBaselineOffset(std::clamp(100.0 * s.raise / s.halfPoints, -100.0, 100.0));
+    }
     return format;
   }
 

@@ -369,7 +369,9 @@ TEST(RtfTest, ReaderDecodesTheRtfText) {
       // A field result marked \* is still the text; so is the Unicode half of \upr.
       {"{\\rtf1\\ansi See {\\field{\\*\\fldinst HYPERLINK \"https://example.org\"}{\\*\\fldrslt the hall}} now.}",
        QStringLiteral("See the hall now.")},
-      {"{\\rtf1 {\\*\\unknown {\\*\\fldrslt no}}{\\*\\fldrslt stray}.}", QStringLiteral(".")},
+      {"{\\rtf1 {\\*\\unknown {\\*\\fldrslt no}}{\\*\\fldrslt stray}{\\fldrslt shown}.}", QStringLiteral("shown.")},
+      // The same words at the top of the document, outside a group of their own.
+      {"{\\rtf1 \\fldrslt a\\upr b\\ud c\\pntext d\\pn e\\par f}", QStringLiteral("abcde\u2029f")},
       {"{\\rtf1{\\upr{ansi ?? text}{\\*\\ud{unicode \\u945\\'3f\\u946\\'3f text}}}}",
        QStringLiteral("unicode \u03b1\u03b2 text")},
       // Note marks, numbered in order, footnotes and endnotes each in their own style;
@@ -451,14 +453,14 @@ TEST(RtfTest, ReaderKeepsCharacterStatePerGroup) {
 TEST(RtfTest, ReaderKeepsRaisedTextCapitalsBackgroundsAndIndents) {
   QTextDocument document;
   ASSERT_EQ(Read("{\\rtf1{\\colortbl;\\red255\\green255\\blue0;\\red0\\green128\\blue0;}\\fs24 "
-                 "H{\\dn4 2}O and E=mc{\\up6 x}.{\\up sq}{\\super\\up6 su}{\\caps loud}{\\scaps quiet}"
+                 "H{\\dn4 2}O and E=mc{\\up6 x}.{\\up sq}{\\super\\up6 su}{\\up99 sky}{\\caps loud}{\\scaps quiet}"
                  "{\\highlight1 hi}{\\cb2 cb}{\\chcbpat2\\highlight1 both}{\\highlight0 none}\\par"
                  "\\pard\\li1440\\ri720\\fi-360\\qc indented\\par\\pard flush\\par"
                  "\\li99999999\\fi-99999999 far}",
                  document),
             QString());
   EXPECT_EQ(document.toPlainText(),
-            QStringLiteral("H2O and E=mcx.sqsuloudquiethicbbothnone\nindented\nflush\nfar"));
+            QStringLiteral("H2O and E=mcx.sqsuskyloudquiethicbbothnone\nindented\nflush\nfar"));
   const struct {
     const char* word;
     double offset;
@@ -466,6 +468,7 @@ TEST(RtfTest, ReaderKeepsRaisedTextCapitalsBackgroundsAndIndents) {
   } raised[] = {
       {"2", -100.0 * 4 / 24, QTextCharFormat::AlignNormal}, {"x", 100.0 * 6 / 24, QTextCharFormat::AlignNormal},
       {"sq", 100.0 * 6 / 24, QTextCharFormat::AlignNormal}, {"su", 0, QTextCharFormat::AlignSuperScript},
+      {"sky", 100, QTextCharFormat::AlignNormal},
       {"O", 0, QTextCharFormat::AlignNormal}};
   for (const auto& row : raised) {
     SCOPED_TRACE(row.word);
