@@ -8,6 +8,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 
 #include <algorithm>
 #include <array>
@@ -504,6 +505,11 @@ struct ListNumber {
 // The longest text before or after a list number, and of a list item's written number.
 constexpr qsizetype kMaxListText = 64;
 
+// Text laid out to a width that looks for the last word boundary of each line takes
+// time that grows with the square of a run without one: a million characters without
+// a blank took minutes. Past this many, the document wraps anywhere instead.
+constexpr qsizetype kLongestWord = 2000;
+
 class Reader {
  public:
   Reader(const QByteArray& data, QTextDocument& document)
@@ -522,6 +528,12 @@ class Reader {
       FlushText();
     }
     cursor_.endEditBlock();
+    if (error_.isEmpty()) {
+      QTextDocument& document = *cursor_.document();
+      QTextOption option = document.defaultTextOption();
+      option.setWrapMode(longRun_ ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+      document.setDefaultTextOption(option);
+    }
     return error_;
   }
 
@@ -903,6 +915,11 @@ class Reader {
     if (text_.isEmpty()) textState_ = state_;
     text_.append(QChar(unit));
     ++outputChars_;
+    if (QChar::isSpace(unit) || unit == 0x200B || unit == u'-') {
+      unbrokenRun_ = 0;
+    } else if (++unbrokenRun_ > kLongestWord) {
+      longRun_ = true;
+    }
   }
 
   void ShowText(const QString& text) {
@@ -1018,6 +1035,7 @@ class Reader {
     paragraphPara_ = state_.para;
     paragraphHasText_ = false;
     listNumbered_ = false;
+    unbrokenRun_ = 0;
   }
 
   // Gives the paragraph being closed its alignment and indents, and an empty one the
@@ -1166,6 +1184,8 @@ class Reader {
   qsizetype outputChars_ = 0;
   qsizetype paragraphs_ = 0;
   Para paragraphPara_;
+  qsizetype unbrokenRun_ = 0;  // characters since the last blank or hyphen
+  bool longRun_ = false;
 };
 
 }  // namespace

@@ -42,6 +42,9 @@ QByteArray Write(const QTextDocument& document);
 // missing or blank gets one made from its old-style \pn definition. A \'h escape with
 // fewer than two hex digits is dropped; a \u number outside 16 bits reads as U+FFFD, and
 // so do U+FDD0 and U+FDD1, which the document keeps for itself.
+// The document wraps its lines at word boundaries, or anywhere when it holds a run of
+// more than 2,000 characters without a blank or hyphen, which would take the layout
+// minutes otherwise (its default text option).
 // A file cut short, with groups still open at its end, is not an error: what was read
 // up to there is shown, as word processors do. Anything after the closing brace of
 // the outermost group is ignored.

@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextOption>
 
 #include <gtest/gtest.h>
 
@@ -622,6 +623,26 @@ TEST(RtfTest, AParagraphOfManyShortRunsReadsQuickly) {
   EXPECT_EQ(document.characterCount(), 50'001);
   EXPECT_EQ(FormatAt(document, QStringLiteral("ab")).fontWeight(), QFont::Bold);
   EXPECT_EQ(document.lastBlock().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+}
+
+// Laid out at word boundaries, a paragraph of a million characters without a blank
+// took minutes; such a document wraps anywhere instead.
+TEST(RtfTest, ARunTooLongForWordWrappingWrapsAnywhere) {
+  const QByteArray word(2000, 'a');
+  const struct {
+    QByteArray rtf;
+    QTextOption::WrapMode mode;
+  } table[] = {
+      {"{\\rtf1 " + word + " " + word + "-" + word + "\\tab " + word + "\\par " + word + "}",
+       QTextOption::WrapAtWordBoundaryOrAnywhere},
+      {"{\\rtf1 " + word + "a}", QTextOption::WrapAnywhere},
+      {"{\\rtf1 " + word + "{\\b a}}", QTextOption::WrapAnywhere},
+  };
+  for (const auto& row : table) {
+    QTextDocument document;
+    ASSERT_EQ(Read(row.rtf, document), QString());
+    EXPECT_EQ(document.defaultTextOption().wrapMode(), row.mode);
+  }
 }
 
 // U+FDD0 and U+FDD1 once each became a paragraph of the document, past the paragraph
