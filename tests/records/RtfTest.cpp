@@ -673,6 +673,8 @@ TEST(RtfTest, FuzzerFindsStayFixed) {
       EXPECT_TRUE(document.isEmpty());
       continue;
     }
+    EXPECT_LE(document.blockCount(), kMaxParagraphs + 1);
+    EXPECT_LE(document.characterCount(), kMaxOutputChars + 1);
     QTextDocument again;
     EXPECT_EQ(Read(Write(document), again), QString());
     EXPECT_EQ(again.toRawText(), document.toRawText());
