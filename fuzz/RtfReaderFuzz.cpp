@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the RTF reader. Whatever it accepts must also survive our
-// own writer: reading the written file again gives the same text.
+// Feeds arbitrary bytes to the RTF reader. Whatever it accepts must stay within the
+// reader's limits and survive our own writer: reading the written file again gives the
+// same text.
 
 #include "records/Rtf.h"
 
@@ -26,6 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::abort();
     }
     return 0;
+  }
+  // The limits hold for what the document really got, whatever the file wrote.
+  if (document.blockCount() > qlm::rtf::kMaxParagraphs + 1 ||
+      document.characterCount() > qlm::rtf::kMaxOutputChars + 1) {
+    std::fprintf(stderr, "The document holds %d paragraphs and %d characters, past the limits\n",
+                 document.blockCount(), document.characterCount());
+    std::abort();
   }
   QTextDocument again;
   const QString againError = qlm::rtf::Read(qlm::rtf::Write(document), again);

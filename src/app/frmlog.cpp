@@ -71,6 +71,7 @@ QString frmlog::LoadFile(const QString& path) {
   const QString error = LoadLogFile(path, read);
   if (!error.isEmpty()) return error;
   rtblog->clear();
+  rtblog->setWordWrapMode(read.defaultTextOption().wrapMode());
   QTextCursor(rtblog->document()).insertFragment(QTextDocumentFragment(&read));
   rtblog->moveCursor(QTextCursor::Start);
   shownName_ = QFileInfo(path).completeBaseName();

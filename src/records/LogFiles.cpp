@@ -10,13 +10,6 @@
 
 namespace qlm {
 
-namespace {
-
-// Larger than any log the game writes by far; a bigger file is not read at all.
-constexpr qint64 kLargestLogFile = 32 * 1024 * 1024;
-
-}  // namespace
-
 QFont LogFont() {
   QFont font(QStringLiteral("Cataneo BT"));
   font.setPointSizeF(9.75);
@@ -45,10 +38,17 @@ bool SaveLogFile(const QString& path, const QString& logText, QString* error) {
 }
 
 QString LoadLogFile(const QString& path, QTextDocument& document) {
+  document.clear();
+  // Only a plain file is read: a device such as /dev/zero never ends and a named pipe
+  // may never deliver, and both report no size to check beforehand.
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile()) return QStringLiteral("This is not an ordinary file.");
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return file.errorString();
-  if (file.size() > kLargestLogFile) return QStringLiteral("The file is too large to be a log.");
-  const QByteArray data = file.readAll();
+  if (file.isSequential()) return QStringLiteral("This is not an ordinary file.");
+  // One byte more than the reader takes is enough to tell that a file is too large,
+  // even one that grows while it is read.
+  const QByteArray data = file.read(rtf::kMaxInputBytes + 1);
   if (file.error() != QFileDevice::NoError) return file.errorString();
   return rtf::Read(data, document);
 }

@@ -24,7 +24,8 @@ void FillLogDocument(QTextDocument& document, const QString& logText);
 bool SaveLogFile(const QString& path, const QString& logText, QString* error);
 
 // Reads an RTF file into the document. An empty string on success, otherwise a
-// message for the player.
+// message for the player and an empty document. Only an ordinary file is read (not a device, a named pipe
+// or a folder), and never more of it than the reader's limit and one byte.
 QString LoadLogFile(const QString& path, QTextDocument& document);
 
 }  // namespace qlm

@@ -8,6 +8,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -56,13 +58,21 @@ struct RunStyle {
   int font = 0;
   int halfPoints = 24;
   int color = 0;  // 0: the reader's automatic colour
+  int background = 0;  // 0: none
   int vertical = 0;  // 0 normal, 1 superscript, 2 subscript
+  int raise = 0;  // half-points up (negative: down), for text that is not super- or subscript
+  int caps = 0;  // 0 as written, 1 all capitals, 2 small capitals
   bool bold = false;
   bool italic = false;
   bool underline = false;
   bool strike = false;
   bool operator==(const RunStyle&) const = default;
 };
+
+// Twips in one pixel at 96 dots per inch: block margins are kept in pixels.
+constexpr double kTwipsPerPixel = 15.0;
+// Indents beyond 22 inches (the widest paper) are cut to that.
+constexpr int kMaxIndentTwips = 31680;
 
 class Writer {
  public:
@@ -74,8 +84,9 @@ class Writer {
     for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
       if (!first) body += "\\par\n";
       first = false;
+      const QTextBlockFormat blockFormat = block.blockFormat();
       body += "\\pard";
-      const Qt::Alignment align = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+      const Qt::Alignment align = blockFormat.alignment() & Qt::AlignHorizontal_Mask;
       if (align & Qt::AlignHCenter) {
         body += "\\qc";
       } else if (align & (Qt::AlignRight | Qt::AlignTrailing)) {
@@ -83,17 +94,29 @@ class Writer {
       } else if (align & Qt::AlignJustify) {
         body += "\\qj";
       }
-      body += ' ';
-      bool anyText = false;
+      AppendTwips(body, "\\li", blockFormat.leftMargin());
+      AppendTwips(body, "\\ri", blockFormat.rightMargin());
+      AppendTwips(body, "\\fi", blockFormat.textIndent());
+      // Every paragraph states the character format of its mark (that of its last run,
+      // or its own when empty), so no reader has to carry it over from the paragraph
+      // before; runs in another format are groups of their own.
+      std::vector<QTextFragment> fragments;
       for (auto it = block.begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        if (!fragment.isValid()) continue;
-        SwitchStyle(body, StyleOf(fragment.charFormat()));
-        AppendText(body, fragment.text());
-        anyText = true;
+        if (it.fragment().isValid()) fragments.push_back(it.fragment());
       }
-      // An empty paragraph still carries a format (the one its mark has).
-      if (!anyText) SwitchStyle(body, StyleOf(block.charFormat()));
+      const RunStyle mark = StyleOf(fragments.empty() ? block.charFormat() : fragments.back().charFormat());
+      WriteStyle(body, mark);
+      for (const QTextFragment& fragment : fragments) {
+        const RunStyle style = StyleOf(fragment.charFormat());
+        if (style == mark) {
+          AppendText(body, fragment.text());
+        } else {
+          body += '{';
+          WriteStyle(body, style);
+          AppendText(body, fragment.text());
+          body += '}';
+        }
+      }
     }
     if (fonts_.empty()) FontIndex(document_.defaultFont().family());
 
@@ -134,23 +157,43 @@ class Writer {
     style.strike = font.strikeOut();
     const QBrush brush = format.foreground();
     if (brush.style() != Qt::NoBrush) style.color = ColorIndex(brush.color());
+    const QBrush background = format.background();
+    if (background.style() != Qt::NoBrush) style.background = ColorIndex(background.color());
     if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) style.vertical = 1;
     if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) style.vertical = 2;
+    if (style.vertical == 0 && format.hasProperty(QTextFormat::TextBaselineOffset)) {
+      // The offset is a percentage of the font's height.
+      style.raise = std::clamp(static_cast<int>(std::lround(format.baselineOffset() * style.halfPoints / 100)),
+                               -3276, 3276);
+    }
+    if (font.capitalization() == QFont::AllUppercase) style.caps = 1;
+    if (font.capitalization() == QFont::SmallCaps) style.caps = 2;
     return style;
   }
 
-  void SwitchStyle(QByteArray& out, const RunStyle& style) {
-    if (haveStyle_ && style == current_) return;
-    haveStyle_ = true;
-    current_ = style;
+  static void AppendTwips(QByteArray& out, const char* word, qreal pixels) {
+    const int twips = std::clamp(static_cast<int>(std::lround(pixels * kTwipsPerPixel)), -kMaxIndentTwips,
+                                 kMaxIndentTwips);
+    if (twips != 0) out += word + QByteArray::number(twips);
+  }
+
+  static void WriteStyle(QByteArray& out, const RunStyle& style) {
     out += "\\plain\\f" + QByteArray::number(style.font) + "\\fs" + QByteArray::number(style.halfPoints);
     if (style.bold) out += "\\b";
     if (style.italic) out += "\\i";
     if (style.underline) out += "\\ul";
     if (style.strike) out += "\\strike";
     if (style.color != 0) out += "\\cf" + QByteArray::number(style.color);
+    // Word processors differ in which of the two they read.
+    if (style.background != 0) {
+      out += "\\chcbpat" + QByteArray::number(style.background) + "\\highlight" + QByteArray::number(style.background);
+    }
     if (style.vertical == 1) out += "\\super";
     if (style.vertical == 2) out += "\\sub";
+    if (style.raise > 0) out += "\\up" + QByteArray::number(style.raise);
+    if (style.raise < 0) out += "\\dn" + QByteArray::number(-style.raise);
+    if (style.caps == 1) out += "\\caps";
+    if (style.caps == 2) out += "\\scaps";
     out += ' ';
   }
 
@@ -203,44 +246,111 @@ class Writer {
   const QTextDocument& document_;
   std::vector<QString> fonts_;
   std::vector<QColor> colors_;
-  RunStyle current_;
-  bool haveStyle_ = false;
 };
 
 // ---------------------------------------------------------------------------------------
 // Reader
 
-enum class Dest : std::uint8_t { Text, Skip, FontTable, ColorTable };
+// Where the text of a group goes. PnDef and the two after it hold an old-style list
+// number's definition (\pn) and the texts before and after the number.
+enum class Dest : std::uint8_t { Text, Skip, FontTable, ColorTable, PnDef, PnBefore, PnAfter };
+
+// How a list or note number is written.
+enum class Numbering : std::uint8_t { Arabic, LowerRoman, UpperRoman, LowerLetter, UpperLetter, Symbols };
+
+QString NumberText(int n, Numbering style) {
+  switch (style) {
+    case Numbering::Arabic: return QString::number(n);
+    case Numbering::LowerRoman:
+    case Numbering::UpperRoman: {
+      if (n <= 0 || n >= 4000) return QString::number(n);
+      static const std::pair<int, const char*> parts[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"},
+                                                         {100, "c"},  {90, "xc"},  {50, "l"},  {40, "xl"},
+                                                         {10, "x"},   {9, "ix"},   {5, "v"},   {4, "iv"},
+                                                         {1, "i"}};
+      QString text;
+      for (const auto& [value, letters] : parts) {
+        for (; n >= value; n -= value) text += QLatin1String(letters);
+      }
+      return style == Numbering::UpperRoman ? text.toUpper() : text;
+    }
+    case Numbering::LowerLetter:
+    case Numbering::UpperLetter: {
+      // a to z, then aa to zz and so on, as word processors count.
+      if (n <= 0 || n > 26 * 100) return QString::number(n);
+      const QChar letter(static_cast<char16_t>((style == Numbering::LowerLetter ? u'a' : u'A') + (n - 1) % 26));
+      return QString((n - 1) / 26 + 1, letter);
+    }
+    case Numbering::Symbols: {
+      if (n <= 0 || n > 400) return QString::number(n);
+      static const char16_t symbols[] = {u'*', 0x2020, 0x2021, 0x00A7};
+      return QString((n - 1) / 4 + 1, QChar(symbols[(n - 1) % 4]));
+    }
+  }
+  return QString::number(n);
+}
+
+// Paragraph properties.
+struct Para {
+  Qt::Alignment align = Qt::AlignLeft;
+  int left = 0;  // twips
+  int right = 0;
+  int first = 0;
+};
 
 // The state that a group saves on '{' and gets back on '}'.
 struct State {
   Dest dest = Dest::Text;
+  // Where the result of a field (\fldrslt) or the Unicode half of \upr (\ud) goes: the
+  // destination the field or \upr stands in, once one has been met.
+  Dest resultDest = Dest::Skip;
+  bool hasResultDest = false;
   int font = -1;  // -1: the document's default font (\deff)
   int halfPoints = 24;
   int color = 0;
+  int highlight = 0;
+  int background = 0;
+  int raise = 0;  // half-points, negative for lowered text
   int uc = 1;
   std::uint8_t vertical = 0;
+  std::uint8_t caps = 0;  // 1 all capitals, 2 small capitals
   bool bold = false;
   bool italic = false;
   bool underline = false;
   bool strike = false;
-  Qt::Alignment align = Qt::AlignLeft;
+  bool hidden = false;  // hidden or deleted text: not shown
+  bool listText = false;  // the number of a list item as written by the word processor
+  Para para;
 
   bool SameCharacters(const State& o) const {
-    return font == o.font && halfPoints == o.halfPoints && color == o.color && vertical == o.vertical &&
+    return font == o.font && halfPoints == o.halfPoints && color == o.color && highlight == o.highlight &&
+           background == o.background && raise == o.raise && vertical == o.vertical && caps == o.caps &&
            bold == o.bold && italic == o.italic && underline == o.underline && strike == o.strike;
+  }
+
+  void PlainCharacters() {
+    font = -1;
+    halfPoints = 24;
+    color = highlight = background = raise = 0;
+    vertical = caps = 0;
+    bold = italic = underline = strike = hidden = false;
   }
 };
 
 enum class Word : std::uint8_t {
   SkipDest, FontTable, ColorTable, Ansi, Mac, Pc, Pca, AnsiCpg, Deff, Uc, U, Bold, Italic, Underline,
-  UnderlineNone, Strike, FontSize, Font, ColorFore, Plain, Super, Sub, NoSuperSub, Par, Line, Tab, Pard,
-  AlignLeft, AlignCenter, AlignRight, AlignJustify, Bin, Charset, CodePage, Red, Green, Blue, Symbol,
+  UnderlineNone, Strike, FontSize, Font, ColorFore, Highlight, ColorBack, Plain, Super, Sub, NoSuperSub, Up,
+  Down, Caps, SmallCaps, Hidden, Par, Line, Tab, Pard, AlignLeft, AlignCenter, AlignRight, AlignJustify,
+  LeftIndent, RightIndent, FirstIndent, Bin, Charset, CodePage, Red, Green, Blue, Symbol, Field, FieldResult,
+  Upr, Ud, NoteMark, NoteNumbering, EndnoteNumbering, NoteStart, EndnoteStart, ListText, Pn, PnLevel,
+  PnBullet, PnBody, PnContinue, PnNumbering, PnStart, PnBefore, PnAfter,
 };
 
 struct WordInfo {
   Word word;
   char16_t symbol = 0;  // for Word::Symbol
+  int level = 0;  // for Word::PnLevel
+  Numbering numbering = Numbering::Arabic;  // for the numbering words
 };
 
 const std::unordered_map<std::string_view, WordInfo>& Words() {
@@ -252,10 +362,10 @@ const std::unordered_map<std::string_view, WordInfo>& Words() {
           "footerr", "footerf", "footnote", "annotation", "atnid", "atnauthor", "fldinst", "xe", "tc", "txe",
           "rxe", "objdata", "objclass", "objname", "listtable", "listoverridetable", "revtbl", "rsidtbl",
           "generator", "themedata", "colorschememapping", "datastore", "latentstyles", "xmlnstbl", "filetbl",
-          "pgdsctbl", "nonshppict", "shpinst", "template", "docvar", "bkmkstart", "bkmkend", "pn", "fontemb",
+          "pgdsctbl", "nonshppict", "shpinst", "template", "docvar", "bkmkstart", "bkmkend", "fontemb",
           "fontfile", "falt", "panose", "mmathPr", "userprops", "keycode", "datafield", "do", "sp", "sn", "sv",
           "comment", "author", "title", "subject", "operator", "company", "private", "ftnsep", "ftnsepc",
-          "aftnsep", "aftnsepc", "background", "listpicture", "ud"}) {
+          "aftnsep", "aftnsepc", "background", "listpicture", "pnseclvl"}) {
       w.emplace(name, WordInfo{Word::SkipDest});
     }
     const std::pair<std::string_view, Word> plain[] = {
@@ -266,12 +376,21 @@ const std::unordered_map<std::string_view, WordInfo>& Words() {
         {"ulw", Word::Underline}, {"uldash", Word::Underline}, {"ulwave", Word::Underline},
         {"ulth", Word::Underline}, {"ulnone", Word::UnderlineNone}, {"strike", Word::Strike},
         {"striked", Word::Strike}, {"fs", Word::FontSize}, {"f", Word::Font}, {"cf", Word::ColorFore},
+        {"highlight", Word::Highlight}, {"cb", Word::ColorBack}, {"chcbpat", Word::ColorBack},
         {"plain", Word::Plain}, {"super", Word::Super}, {"sub", Word::Sub}, {"nosupersub", Word::NoSuperSub},
+        {"up", Word::Up}, {"dn", Word::Down}, {"caps", Word::Caps}, {"scaps", Word::SmallCaps},
+        {"v", Word::Hidden}, {"deleted", Word::Hidden},
         {"par", Word::Par}, {"page", Word::Par}, {"sect", Word::Par}, {"row", Word::Par},
         {"line", Word::Line}, {"tab", Word::Tab}, {"cell", Word::Tab}, {"nestcell", Word::Tab},
         {"pard", Word::Pard}, {"ql", Word::AlignLeft}, {"qc", Word::AlignCenter}, {"qr", Word::AlignRight},
-        {"qj", Word::AlignJustify}, {"bin", Word::Bin}, {"fcharset", Word::Charset}, {"cpg", Word::CodePage},
-        {"red", Word::Red}, {"green", Word::Green}, {"blue", Word::Blue}};
+        {"qj", Word::AlignJustify}, {"li", Word::LeftIndent}, {"ri", Word::RightIndent},
+        {"fi", Word::FirstIndent}, {"bin", Word::Bin}, {"fcharset", Word::Charset}, {"cpg", Word::CodePage},
+        {"red", Word::Red}, {"green", Word::Green}, {"blue", Word::Blue}, {"field", Word::Field},
+        {"fldrslt", Word::FieldResult}, {"upr", Word::Upr}, {"ud", Word::Ud}, {"chftn", Word::NoteMark},
+        {"ftnstart", Word::NoteStart}, {"aftnstart", Word::EndnoteStart}, {"pntext", Word::ListText},
+        {"listtext", Word::ListText}, {"pn", Word::Pn}, {"pnlvlblt", Word::PnBullet},
+        {"pnlvlbody", Word::PnBody}, {"pnlvlcont", Word::PnContinue}, {"pnstart", Word::PnStart},
+        {"pntxtb", Word::PnBefore}, {"pntxta", Word::PnAfter}};
     for (const auto& [name, word] : plain) w.emplace(name, WordInfo{word});
     const std::pair<std::string_view, char16_t> symbols[] = {
         {"emdash", 0x2014}, {"endash", 0x2013}, {"bullet", 0x2022}, {"lquote", 0x2018},
@@ -279,6 +398,42 @@ const std::unordered_map<std::string_view, WordInfo>& Words() {
         {"enspace", 0x2002}, {"qmspace", 0x2005}, {"zwj", 0x200D}, {"zwnj", 0x200C},
         {"ltrmark", 0x200E}, {"rtlmark", 0x200F}};
     for (const auto& [name, symbol] : symbols) w.emplace(name, WordInfo{Word::Symbol, symbol});
+    // Footnote and endnote numbering, for the document (\ftnn, \aftnn) and a section.
+    const std::tuple<std::string_view, Word, Numbering> notes[] = {
+        {"ftnnar", Word::NoteNumbering, Numbering::Arabic},
+        {"ftnnrlc", Word::NoteNumbering, Numbering::LowerRoman},
+        {"ftnnruc", Word::NoteNumbering, Numbering::UpperRoman},
+        {"ftnnalc", Word::NoteNumbering, Numbering::LowerLetter},
+        {"ftnnauc", Word::NoteNumbering, Numbering::UpperLetter},
+        {"ftnnchi", Word::NoteNumbering, Numbering::Symbols},
+        {"sftnnar", Word::NoteNumbering, Numbering::Arabic},
+        {"sftnnrlc", Word::NoteNumbering, Numbering::LowerRoman},
+        {"sftnnruc", Word::NoteNumbering, Numbering::UpperRoman},
+        {"sftnnalc", Word::NoteNumbering, Numbering::LowerLetter},
+        {"sftnnauc", Word::NoteNumbering, Numbering::UpperLetter},
+        {"sftnnchi", Word::NoteNumbering, Numbering::Symbols},
+        {"aftnnar", Word::EndnoteNumbering, Numbering::Arabic},
+        {"aftnnrlc", Word::EndnoteNumbering, Numbering::LowerRoman},
+        {"aftnnruc", Word::EndnoteNumbering, Numbering::UpperRoman},
+        {"aftnnalc", Word::EndnoteNumbering, Numbering::LowerLetter},
+        {"aftnnauc", Word::EndnoteNumbering, Numbering::UpperLetter},
+        {"aftnnchi", Word::EndnoteNumbering, Numbering::Symbols},
+        {"saftnnar", Word::EndnoteNumbering, Numbering::Arabic},
+        {"saftnnrlc", Word::EndnoteNumbering, Numbering::LowerRoman},
+        {"saftnnruc", Word::EndnoteNumbering, Numbering::UpperRoman},
+        {"saftnnalc", Word::EndnoteNumbering, Numbering::LowerLetter},
+        {"saftnnauc", Word::EndnoteNumbering, Numbering::UpperLetter},
+        {"saftnnchi", Word::EndnoteNumbering, Numbering::Symbols}};
+    for (const auto& [name, word, numbering] : notes) w.emplace(name, WordInfo{word, 0, 0, numbering});
+    const std::pair<std::string_view, Numbering> pnNumberings[] = {
+        {"pndec", Numbering::Arabic},       {"pnord", Numbering::Arabic},       {"pncard", Numbering::Arabic},
+        {"pnordt", Numbering::Arabic},      {"pncardt", Numbering::Arabic},     {"pnlcrm", Numbering::LowerRoman},
+        {"pnucrm", Numbering::UpperRoman},  {"pnlcltr", Numbering::LowerLetter},
+        {"pnucltr", Numbering::UpperLetter}};
+    for (const auto& [name, numbering] : pnNumberings) w.emplace(name, WordInfo{Word::PnNumbering, 0, 0, numbering});
+    static const char* const levels[] = {"pnlvl1", "pnlvl2", "pnlvl3", "pnlvl4", "pnlvl5",
+                                         "pnlvl6", "pnlvl7", "pnlvl8", "pnlvl9"};
+    for (int level = 1; level <= 9; ++level) w.emplace(levels[level - 1], WordInfo{Word::PnLevel, 0, level});
     return w;
   }();
   return words;
@@ -336,6 +491,25 @@ struct FontEntry {
   int codePage = 0;
 };
 
+// An old-style list number (\pn) in force for the paragraphs being read.
+struct ListNumber {
+  enum class Kind : std::uint8_t { None, Numbered, Bullet, Continue };
+  Kind kind = Kind::None;
+  int level = 0;  // 0 for \pnlvlbody, 1 to 9 for \pnlvlN
+  Numbering numbering = Numbering::Arabic;
+  int start = 1;
+  QString before;
+  QString after;
+};
+
+// The longest text before or after a list number, and of a list item's written number.
+constexpr qsizetype kMaxListText = 64;
+
+// Text laid out to a width that looks for the last word boundary of each line takes
+// time that grows with the square of a run without one: a million characters without
+// a blank took minutes. Past this many, the document wraps anywhere instead.
+constexpr qsizetype kLongestWord = 2000;
+
 class Reader {
  public:
   Reader(const QByteArray& data, QTextDocument& document)
@@ -350,10 +524,16 @@ class Reader {
     while (p_ < end_ && error_.isEmpty() && !finished_) Step();
     if (error_.isEmpty()) {
       FlushBytes();
-      FinishParagraph(paragraphAlign_);
+      FinishParagraph(paragraphPara_);
       FlushText();
     }
     cursor_.endEditBlock();
+    if (error_.isEmpty()) {
+      QTextDocument& document = *cursor_.document();
+      QTextOption option = document.defaultTextOption();
+      option.setWrapMode(longRun_ ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+      document.setDefaultTextOption(option);
+    }
     return error_;
   }
 
@@ -406,6 +586,7 @@ class Reader {
       finished_ = true;
       return;
     }
+    if (state_.listText && !stack_.back().listText) EndListText();
     state_ = stack_.back();
     stack_.pop_back();
   }
@@ -466,10 +647,14 @@ class Reader {
       case '-': Char(0x00AD); break;
       case '_': Char(0x2011); break;
       case '*': state_.dest = Dest::Skip; break;
-      case '\r': case '\n': if (state_.dest == Dest::Text) Paragraph(); break;
+      case '\r': case '\n': Char(0x2029); break;
       default: break;  // \| \: and the rest show nothing
     }
   }
+
+  // The destination the group around the current one is in. Words that open a
+  // destination of their own count only inside a group of their own, not at the top.
+  Dest OuterDest() const { return stack_.size() < 2 ? Dest::Skip : stack_.back().dest; }
 
   void Apply(std::string_view name, bool hasParam, int value) {
     FlushBytes();
@@ -481,9 +666,10 @@ class Reader {
       return;
     }
     if (found == words.end()) return;  // unknown words are ignored
+    const WordInfo& info = found->second;
     const bool on = !hasParam || value != 0;
     State& s = state_;
-    switch (found->second.word) {
+    switch (info.word) {
       case Word::SkipDest: s.dest = Dest::Skip; break;
       case Word::FontTable: if (s.dest != Dest::Skip) s.dest = Dest::FontTable; break;
       case Word::ColorTable:
@@ -516,31 +702,93 @@ class Reader {
         }
         break;
       case Word::ColorFore: s.color = std::max(value, 0); break;
-      case Word::Plain:
-        s.font = -1;
-        s.halfPoints = 24;
-        s.color = 0;
-        s.vertical = 0;
-        s.bold = s.italic = s.underline = s.strike = false;
-        break;
+      case Word::Highlight: s.highlight = std::max(value, 0); break;
+      case Word::ColorBack: s.background = std::max(value, 0); break;
+      case Word::Plain: s.PlainCharacters(); break;
       case Word::Super: s.vertical = 1; break;
       case Word::Sub: s.vertical = 2; break;
-      case Word::NoSuperSub: s.vertical = 0; break;
-      case Word::Par: if (s.dest == Dest::Text) Paragraph(); break;
+      case Word::NoSuperSub: s.vertical = 0; s.raise = 0; break;
+      case Word::Up: s.raise = hasParam ? std::clamp(value, -3276, 3276) : 6; break;
+      case Word::Down: s.raise = hasParam ? -std::clamp(value, -3276, 3276) : -6; break;
+      case Word::Caps: s.caps = on ? 1 : 0; break;
+      case Word::SmallCaps: s.caps = on ? 2 : 0; break;
+      case Word::Hidden: s.hidden = on; break;
+      case Word::Par: if (s.dest == Dest::Text && !s.listText) Paragraph(); break;
       case Word::Line: Char(0x2028); break;
       case Word::Tab: Char(u'\t'); break;
-      case Word::Pard: s.align = Qt::AlignLeft; MarkParagraph(); break;
-      case Word::AlignLeft: s.align = Qt::AlignLeft; MarkParagraph(); break;
-      case Word::AlignCenter: s.align = Qt::AlignHCenter; MarkParagraph(); break;
-      case Word::AlignRight: s.align = Qt::AlignRight; MarkParagraph(); break;
-      case Word::AlignJustify: s.align = Qt::AlignJustify; MarkParagraph(); break;
+      case Word::Pard:
+        s.para = Para{};
+        if (s.dest == Dest::Text && !s.listText) listNumber_ = ListNumber{};
+        MarkParagraph();
+        break;
+      case Word::AlignLeft: s.para.align = Qt::AlignLeft; MarkParagraph(); break;
+      case Word::AlignCenter: s.para.align = Qt::AlignHCenter; MarkParagraph(); break;
+      case Word::AlignRight: s.para.align = Qt::AlignRight; MarkParagraph(); break;
+      case Word::AlignJustify: s.para.align = Qt::AlignJustify; MarkParagraph(); break;
+      case Word::LeftIndent: s.para.left = std::clamp(value, 0, kMaxIndentTwips); MarkParagraph(); break;
+      case Word::RightIndent: s.para.right = std::clamp(value, 0, kMaxIndentTwips); MarkParagraph(); break;
+      case Word::FirstIndent:
+        s.para.first = std::clamp(value, -kMaxIndentTwips, kMaxIndentTwips);
+        MarkParagraph();
+        break;
       case Word::Bin: SkipBinary(value); break;
       case Word::Charset: if (s.dest == Dest::FontTable) tableCodePage_ = CharsetCodePage(value); break;
       case Word::CodePage: if (s.dest == Dest::FontTable && hasParam) tableCodePage_ = value; break;
       case Word::Red: SetColorPart(redValue_, value); break;
       case Word::Green: SetColorPart(greenValue_, value); break;
       case Word::Blue: SetColorPart(blueValue_, value); break;
-      case Word::Symbol: Char(found->second.symbol); break;
+      case Word::Symbol: Char(info.symbol); break;
+      case Word::Field:
+        s.resultDest = s.dest;
+        s.hasResultDest = true;
+        break;
+      // The field's result stands in the text in place of the field, even when a \* in
+      // front of \fldrslt marks it as a destination that may be skipped.
+      case Word::FieldResult: if (s.hasResultDest) s.dest = s.resultDest; break;
+      // \upr holds the same text twice: first for readers without Unicode, then in \ud.
+      case Word::Upr:
+        if (OuterDest() == Dest::Skip) break;
+        s.resultDest = s.dest;
+        s.hasResultDest = true;
+        s.dest = Dest::Skip;
+        break;
+      case Word::Ud: if (s.hasResultDest) s.dest = s.resultDest; break;
+      case Word::NoteMark: NoteMark(); break;
+      case Word::NoteNumbering: noteNumbering_ = info.numbering; break;
+      case Word::EndnoteNumbering: endnoteNumbering_ = info.numbering; break;
+      case Word::NoteStart: if (hasParam) noteNext_ = std::clamp(value, 0, 100'000); break;
+      case Word::EndnoteStart: if (hasParam) endnoteNext_ = std::clamp(value, 0, 100'000); break;
+      case Word::ListText:
+        if (s.dest == Dest::Text && !s.listText && OuterDest() == Dest::Text) {
+          s.listText = true;
+          listText_.clear();
+        }
+        break;
+      case Word::Pn:
+        if (OuterDest() == Dest::Text && (s.dest == Dest::Text || s.dest == Dest::Skip)) {
+          s.dest = Dest::PnDef;
+          listNumber_ = ListNumber{};
+          listNumber_.kind = ListNumber::Kind::Numbered;
+        }
+        break;
+      case Word::PnLevel: if (s.dest == Dest::PnDef) listNumber_.level = info.level; break;
+      case Word::PnBody: if (s.dest == Dest::PnDef) listNumber_.level = 0; break;
+      case Word::PnBullet: if (s.dest == Dest::PnDef) listNumber_.kind = ListNumber::Kind::Bullet; break;
+      case Word::PnContinue: if (s.dest == Dest::PnDef) listNumber_.kind = ListNumber::Kind::Continue; break;
+      case Word::PnNumbering: if (s.dest == Dest::PnDef) listNumber_.numbering = info.numbering; break;
+      case Word::PnStart: if (s.dest == Dest::PnDef) listNumber_.start = std::clamp(value, 0, 100'000); break;
+      case Word::PnBefore:
+        if (s.dest == Dest::PnDef) {
+          s.dest = Dest::PnBefore;
+          listNumber_.before.clear();
+        }
+        break;
+      case Word::PnAfter:
+        if (s.dest == Dest::PnDef) {
+          s.dest = Dest::PnAfter;
+          listNumber_.after.clear();
+        }
+        break;
     }
   }
 
@@ -550,13 +798,7 @@ class Reader {
     std::int64_t unit = value;
     if (unit < 0) unit += 65536;
     if (unit < 0 || unit > 0xFFFF) unit = 0xFFFD;
-    if (unit == u'\t') {
-      Char(u'\t');
-    } else if (unit == 0x2029) {
-      if (state_.dest == Dest::Text) Paragraph();
-    } else if (unit >= 0x20 && unit != 0xFFFC) {  // U+FFFC stands for an object we do not have
-      Char(static_cast<char16_t>(unit));
-    }
+    Char(static_cast<char16_t>(unit));
     skipFallback_ = state_.uc;
   }
 
@@ -568,8 +810,9 @@ class Reader {
   // A byte of text in the current code page. Bytes are gathered and decoded together,
   // so that the double-byte code pages work too.
   void Byte(unsigned char byte) {
-    if (state_.dest != Dest::Text && state_.dest != Dest::FontTable) {
-      if (state_.dest == Dest::ColorTable && byte == ';') CommitColor();
+    if (state_.dest == Dest::Skip || state_.dest == Dest::PnDef) return;
+    if (state_.dest == Dest::ColorTable) {
+      if (byte == ';') CommitColor();
       return;
     }
     if (state_.dest == Dest::FontTable && byte == ';') {
@@ -599,16 +842,20 @@ class Reader {
     const QString text = Decode(bytes_, bytesCodePage_);
     bytes_.clear();
     // The decoders mark bytes they cannot decode with SUB (U+001A).
-    for (const QChar ch : text) Char(ch.unicode() == 0x1A ? char16_t{0xFFFD} : ch.unicode());
+    for (const QChar ch : text) {
+      if (!error_.isEmpty()) return;  // over a limit: the rest is not read
+      Char(ch.unicode() == 0x1A ? char16_t{0xFFFD} : ch.unicode());
+    }
   }
 
   QString Decode(const QByteArray& bytes, int codePage) {
     if (codePage == 1252) return DecodeCp1252(bytes);
+    // Only the code pages we know get a decoder of their own, so a file naming thousands
+    // of code pages still makes a handful at most; the rest read as Latin-1.
+    const char* name = CodePageName(codePage);
+    if (name == nullptr) return QString::fromLatin1(bytes);
     auto it = decoders_.find(codePage);
-    if (it == decoders_.end()) {
-      const char* name = CodePageName(codePage);
-      it = decoders_.emplace(codePage, name != nullptr ? QStringDecoder(name) : QStringDecoder()).first;
-    }
+    if (it == decoders_.end()) it = decoders_.emplace(codePage, QStringDecoder(name)).first;
     QStringDecoder& decoder = it->second;
     if (!decoder.isValid()) return QString::fromLatin1(bytes);
     QString text = decoder.decode(bytes);
@@ -617,9 +864,13 @@ class Reader {
   }
 
   // One character for the current destination. Control characters other than the tab
-  // have no place in the text.
+  // have no place in the text; a paragraph separator is a paragraph, and the two
+  // characters that the document keeps for its own frames are shown as U+FFFD, so that
+  // every paragraph the document gets is counted.
   void Char(char16_t unit) {
     if (unit < 0x20 && unit != u'\t') return;
+    if (unit == 0xFFFC) return;  // it stands for an object we do not have
+    if (unit == 0xFDD0 || unit == 0xFDD1) unit = 0xFFFD;
     switch (state_.dest) {
       case Dest::Text: break;
       case Dest::FontTable:
@@ -628,8 +879,34 @@ class Reader {
       case Dest::ColorTable:
         if (unit == u';') CommitColor();
         return;
-      case Dest::Skip: return;
+      case Dest::PnBefore:
+        if (listNumber_.before.size() < kMaxListText) listNumber_.before.append(QChar(unit));
+        return;
+      case Dest::PnAfter:
+        if (listNumber_.after.size() < kMaxListText) listNumber_.after.append(QChar(unit));
+        return;
+      case Dest::Skip:
+      case Dest::PnDef: return;
     }
+    if (unit == 0x2029) {
+      if (!state_.listText) Paragraph();
+      return;
+    }
+    if (state_.hidden) return;
+    if (state_.listText) {
+      if (listText_.size() < kMaxListText) listText_.append(QChar(unit));
+      return;
+    }
+    if (!paragraphHasText_) {
+      paragraphHasText_ = true;
+      ListNumberText();
+    }
+    Show(unit);
+    paragraphPara_ = state_.para;
+  }
+
+  // Puts one character into the text in the current character format.
+  void Show(char16_t unit) {
     if (outputChars_ >= kMaxOutputChars) {
       TooMuchText();
       return;
@@ -638,11 +915,102 @@ class Reader {
     if (text_.isEmpty()) textState_ = state_;
     text_.append(QChar(unit));
     ++outputChars_;
-    paragraphAlign_ = state_.align;
+    if (QChar::isSpace(unit) || unit == 0x200B || unit == u'-') {
+      unbrokenRun_ = 0;
+    } else if (++unbrokenRun_ > kLongestWord) {
+      longRun_ = true;
+    }
+  }
+
+  void ShowText(const QString& text) {
+    for (const QChar ch : text) {
+      if (!error_.isEmpty()) return;
+      Show(ch.unicode());
+    }
+  }
+
+  // The end of a list item's written number (\pntext, \listtext). A number that the word
+  // processor left empty is made from the \pn definition instead.
+  void EndListText() {
+    const QString written = listText_.trimmed();
+    const bool tab = listText_.endsWith(QLatin1Char('\t'));
+    listText_.clear();
+    if (written.isEmpty()) return;
+    listNumbered_ = true;
+    paragraphHasText_ = true;
+    // The blanks around the number are only padding; the tab after it stays.
+    ShowText(tab ? written + QLatin1Char('\t') : written);
+  }
+
+  // The number of an old-style list item, made from its \pn definition, when the
+  // paragraph did not bring its own.
+  void ListNumberText() {
+    using Kind = ListNumber::Kind;
+    const ListNumber& list = listNumber_;
+    if (listNumbered_ || list.kind == Kind::None || list.kind == Kind::Continue) return;
+    listNumbered_ = true;
+    QString number;
+    if (list.kind == Kind::Bullet) {
+      // The bullet is usually the Symbol font's 0xB7, which is U+2022 in Unicode.
+      const QString before = list.before.trimmed();
+      number = before.isEmpty() || before == QStringLiteral("\u00b7") || before == QStringLiteral("\uf0b7")
+                   ? QStringLiteral("\u2022")
+                   : before;
+    } else {
+      ListCounter& counter = listCounters_[static_cast<std::size_t>(list.level)];
+      if (counter.live && counter.numbering == list.numbering && counter.value < 1'000'000) {
+        ++counter.value;
+      } else {
+        counter = ListCounter{true, list.numbering, list.start};
+      }
+      for (std::size_t deeper = static_cast<std::size_t>(list.level) + 1; deeper < listCounters_.size(); ++deeper) {
+        listCounters_[deeper].live = false;
+      }
+      number = list.before + NumberText(counter.value, list.numbering) + list.after;
+    }
+    ShowText(number + QLatin1Char('\t'));
+  }
+
+  // \chftn in the text: the mark of the footnote or endnote that follows, numbered in the
+  // order the marks appear, footnotes and endnotes each on their own.
+  void NoteMark() {
+    if (state_.dest != Dest::Text || state_.hidden || state_.listText) return;
+    const bool endnote = NextNoteIsEndnote();
+    int& next = endnote ? endnoteNext_ : noteNext_;
+    const QString mark = NumberText(next, endnote ? endnoteNumbering_ : noteNumbering_);
+    if (next < 1'000'000) ++next;
+    for (const QChar ch : mark) {
+      if (!error_.isEmpty()) return;
+      Char(ch.unicode());
+    }
+  }
+
+  // Whether the \footnote group after a \chftn is an endnote (\ftnalt). Word processors
+  // write the mark right before it, either in the same group or just after the group
+  // that holds the mark; only a short stretch is looked at.
+  bool NextNoteIsEndnote() const {
+    const char* q = p_;
+    const char* const limit = p_ + std::min<std::ptrdiff_t>(end_ - p_, 64);
+    auto skipBlanks = [&] {
+      while (q < limit && (*q == ' ' || *q == '\r' || *q == '\n' || *q == '}')) ++q;
+    };
+    auto take = [&](std::string_view word) {
+      if (limit - q < static_cast<std::ptrdiff_t>(word.size()) || std::string_view(q, word.size()) != word) {
+        return false;
+      }
+      q += word.size();
+      return true;
+    };
+    skipBlanks();
+    if (!take("{")) return false;
+    take("\\*");
+    if (!take("\\footnote") || (q < limit && IsLetter(*q))) return false;
+    while (q < limit && *q == ' ') ++q;
+    return take("\\ftnalt") && !(q < limit && IsLetter(*q));
   }
 
   void MarkParagraph() {
-    if (state_.dest == Dest::Text) paragraphAlign_ = state_.align;
+    if (state_.dest == Dest::Text && !state_.listText) paragraphPara_ = state_.para;
   }
 
   void Paragraph() {
@@ -655,18 +1023,29 @@ class Reader {
                    .arg(static_cast<qlonglong>(kMaxParagraphs));
       return;
     }
-    FinishParagraph(state_.align);
+    // An empty list item still shows its number.
+    if (!paragraphHasText_) ListNumberText();
+    if (listNumber_.kind == ListNumber::Kind::None && !listNumbered_) {
+      for (ListCounter& counter : listCounters_) counter.live = false;
+    }
+    FinishParagraph(state_.para);
     FlushText();
     cursor_.insertBlock();
     ++outputChars_;
-    paragraphAlign_ = state_.align;
+    paragraphPara_ = state_.para;
+    paragraphHasText_ = false;
+    listNumbered_ = false;
+    unbrokenRun_ = 0;
   }
 
-  // Gives the paragraph being closed its alignment, and an empty one the character
-  // format in force, so that its size and font survive.
-  void FinishParagraph(Qt::Alignment align) {
+  // Gives the paragraph being closed its alignment and indents, and an empty one the
+  // character format in force, so that its size and font survive.
+  void FinishParagraph(const Para& para) {
     QTextBlockFormat blockFormat;
-    blockFormat.setAlignment(align);
+    blockFormat.setAlignment(para.align);
+    if (para.left != 0) blockFormat.setLeftMargin(para.left / kTwipsPerPixel);
+    if (para.right != 0) blockFormat.setRightMargin(para.right / kTwipsPerPixel);
+    if (para.first != 0) blockFormat.setTextIndent(para.first / kTwipsPerPixel);
     cursor_.setBlockFormat(blockFormat);
     if (text_.isEmpty() && cursor_.block().length() <= 1) {
       const QTextCharFormat format = FormatOf(state_);
@@ -690,6 +1069,11 @@ class Reader {
     text_.clear();
   }
 
+  QColor TableColor(int index) const {
+    if (index > 0 && index < static_cast<int>(colors_.size())) return colors_[static_cast<std::size_t>(index)];
+    return QColor();
+  }
+
   QTextCharFormat FormatOf(const State& s) const {
     QTextCharFormat format;
     const auto font = fonts_.find(s.font < 0 ? defaultFont_ : s.font);
@@ -699,11 +1083,19 @@ class Reader {
     format.setFontItalic(s.italic);
     format.setFontUnderline(s.underline);
     format.setFontStrikeOut(s.strike);
-    if (s.color > 0 && s.color < static_cast<int>(colors_.size()) && colors_[s.color].isValid()) {
-      format.setForeground(colors_[s.color]);
-    }
+    if (s.caps == 1) format.setFontCapitalization(QFont::AllUppercase);
+    if (s.caps == 2) format.setFontCapitalization(QFont::SmallCaps);
+    if (const QColor color = TableColor(s.color); color.isValid()) format.setForeground(color);
+    // A highlight is drawn over the shading of the text.
+    QColor background = TableColor(s.highlight);
+    if (!background.isValid()) background = TableColor(s.background);
+    if (background.isValid()) format.setBackground(background);
     if (s.vertical == 1) format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     if (s.vertical == 2) format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    // Word processors raise or lower text by at most its own height.
+    if (s.vertical == 0 && s.raise != 0) {
+      format.setBaselineOffset(std::clamp(100.0 * s.raise / s.halfPoints, -100.0, 100.0));
+    }
     return format;
   }
 
@@ -746,6 +1138,12 @@ class Reader {
     return -1;
   }
 
+  struct ListCounter {
+    bool live = false;
+    Numbering numbering = Numbering::Arabic;
+    int value = 0;
+  };
+
   const char* p_;
   const char* end_;
   QTextCursor cursor_;
@@ -770,11 +1168,24 @@ class Reader {
   int bytesCodePage_ = 1252;
   int skipFallback_ = 0;
 
+  Numbering noteNumbering_ = Numbering::Arabic;
+  Numbering endnoteNumbering_ = Numbering::Arabic;
+  int noteNext_ = 1;
+  int endnoteNext_ = 1;
+
+  ListNumber listNumber_;
+  std::array<ListCounter, 10> listCounters_{};
+  QString listText_;
+  bool listNumbered_ = false;  // the paragraph being read has its list number
+  bool paragraphHasText_ = false;
+
   QString text_;
   State textState_;
   qsizetype outputChars_ = 0;
   qsizetype paragraphs_ = 0;
-  Qt::Alignment paragraphAlign_ = Qt::AlignLeft;
+  Para paragraphPara_;
+  qsizetype unbrokenRun_ = 0;  // characters since the last blank or hyphen
+  bool longRun_ = false;
 };
 
 }  // namespace
@@ -788,6 +1199,8 @@ QString Read(const QByteArray& data, QTextDocument& document) {
   }
   const char* start = data.constData();
   const char* const end = start + data.size();
+  // A byte-order mark, as some editors put before files they save in UTF-8.
+  if (end - start >= 3 && std::string_view(start, 3) == "\xEF\xBB\xBF") start += 3;
   while (start < end && (*start == ' ' || *start == '\t' || *start == '\r' || *start == '\n')) ++start;
   if (start == end) return QStringLiteral("The file is empty.");
   if (end - start < 5 || std::string_view(start, 5) != "{\\rtf") {

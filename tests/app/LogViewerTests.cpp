@@ -8,6 +8,7 @@
 #include "records/LogFiles.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -96,6 +97,35 @@ TEST_F(LogViewerTest, OpeningALogShowsItAndAllowsPrinting) {
   EXPECT_GT(printed.size(), 500);
 
   EXPECT_EQ(files_.asked.front(), "Open Log in " + QCoreApplication::applicationDirPath());
+}
+
+// A paragraph without a blank, wrapped at word boundaries, took the viewer minutes to
+// lay out; it is wrapped anywhere, and an ordinary log at word boundaries again.
+TEST_F(LogViewerTest, ALongRunWithoutBlanksIsShownWithoutFreezingTheViewer) {
+  const QString run = folder_.filePath(QStringLiteral("run.bsm"));
+  {
+    QFile file(run);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\\rtf1 " + QByteArray(300'000, 'a') + "}");
+  }
+  const QString log = folder_.filePath(QStringLiteral("quest.bsm"));
+  ASSERT_TRUE(SaveLogFile(log, QStringLiteral("MY QUEST\nTower room\n"), nullptr));
+  files_.files = {run, log};
+
+  frmlog viewer(*windows_);
+  auto& text = Child<QTextEdit>(viewer, QStringLiteral("rtblog"));
+  viewer.show();
+  QElapsedTimer timer;
+  timer.start();
+  viewer.buttopen_Click();
+  EXPECT_GT(text.document()->size().height(), 1000) << "laid out";
+  EXPECT_LT(timer.elapsed(), 5'000) << "it took 8 s before";
+  EXPECT_EQ(text.wordWrapMode(), QTextOption::WrapAnywhere);
+  EXPECT_EQ(text.toPlainText().size(), 300'000);
+
+  viewer.buttopen_Click();
+  EXPECT_EQ(text.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+  EXPECT_EQ(text.toPlainText(), QStringLiteral("MY QUEST\nTower room\n"));
 }
 
 TEST_F(LogViewerTest, TheSaveDialogAddsTheExtensionAndAsksBeforeReplacing) {

@@ -1,9 +1,13 @@
 #include "records/LogFiles.h"
 #include "support/AdventureFixture.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <sys/stat.h>
 
 namespace qlm::test {
 namespace {
@@ -84,6 +88,50 @@ TEST_F(LogFilesTest, AFileThatIsNotRichTextIsRefusedWithAReason) {
   QTextDocument read;
   EXPECT_FALSE(LoadLogFile(path, read).isEmpty());
   EXPECT_FALSE(LoadLogFile(dir.filePath(QStringLiteral("missing.bsm")), read).isEmpty());
+}
+
+// A device, a named pipe or a folder named like a log is refused before anything is
+// read from it (a pipe with no writer would block the viewer for good), and of a huge
+// file no more is read than the reader takes.
+TEST_F(LogFilesTest, OnlyOrdinaryFilesAreReadAndNeverMoreThanTheReaderTakes) {
+  const QString zero = dir.filePath(QStringLiteral("zero.bsm"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+  const QString pipe = dir.filePath(QStringLiteral("pipe.bsm"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  const QString folder = dir.filePath(QStringLiteral("folder.bsm"));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QString huge = dir.filePath(QStringLiteral("huge.bsm"));
+  {
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\\rtf1 ");
+    ASSERT_TRUE(file.resize(qint64{4} << 30));  // sparse: takes no room on the disk
+  }
+  const QString log = dir.filePath(QStringLiteral("log.bsm"));
+  ASSERT_TRUE(SaveLogFile(log, QStringLiteral("I entered the Dungeon.\n"), nullptr));
+  const QString linked = dir.filePath(QStringLiteral("linked.bsm"));
+  ASSERT_TRUE(QFile::link(log, linked));
+
+  const struct {
+    QString path;
+    QString error;
+  } table[] = {
+      {zero, "This is not an ordinary file."},
+      {pipe, "This is not an ordinary file."},
+      {folder, "This is not an ordinary file."},
+      {huge, "The file is too large to be a log (more than 32 MiB)."},
+      {linked, ""},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.path.toStdString());
+    QElapsedTimer timer;
+    timer.start();
+    QTextDocument read;
+    read.setPlainText(QStringLiteral("shown before"));
+    EXPECT_EQ(LoadLogFile(row.path, read), row.error);
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_EQ(read.toPlainText(), row.error.isEmpty() ? QStringLiteral("I entered the Dungeon.\n") : QString());
+  }
 }
 
 }  // namespace

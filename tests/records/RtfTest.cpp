@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextOption>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,65 @@ TEST(RtfTest, MixedFormattingComesBackRunByRun) {
   EXPECT_EQ(AlignmentAt(back, QStringLiteral("Right")), Qt::AlignRight);
 }
 
+TEST(RtfTest, BackgroundsRaisedTextCapitalsAndIndentsComeBack) {
+  QTextDocument original;
+  original.setDefaultFont(QFont(QStringLiteral("Cataneo BT"), 12));
+  QTextCursor cursor(&original);
+  QTextBlockFormat indented;
+  indented.setLeftMargin(48);    // 720 twips
+  indented.setRightMargin(24);
+  indented.setTextIndent(-16);
+  cursor.setBlockFormat(indented);
+  QTextCharFormat marked;
+  marked.setBackground(QColor(255, 255, 0));
+  cursor.insertText(QStringLiteral("marked"), marked);
+  QTextCharFormat lowered;
+  lowered.setBaselineOffset(-25);  // 3 of 12 points
+  cursor.insertText(QStringLiteral(" lowered"), lowered);
+  QTextCharFormat raised;
+  raised.setBaselineOffset(50);
+  cursor.insertText(QStringLiteral(" raised"), raised);
+  QTextCharFormat shouted;
+  shouted.setFontCapitalization(QFont::AllUppercase);
+  cursor.insertText(QStringLiteral(" shouted"), shouted);
+  QTextCharFormat small;
+  small.setFontCapitalization(QFont::SmallCaps);
+  cursor.insertText(QStringLiteral(" small"), small);
+  cursor.insertBlock(QTextBlockFormat());
+  cursor.insertText(QStringLiteral("flush"), QTextCharFormat());
+
+  QTextDocument back;
+  ASSERT_EQ(Read(Write(original), back), QString());
+  EXPECT_EQ(back.toRawText(), original.toRawText());
+  EXPECT_EQ(FormatAt(back, QStringLiteral("marked")).background().color(), QColor(255, 255, 0));
+  EXPECT_EQ(FormatAt(back, QStringLiteral("lowered")).baselineOffset(), -25);
+  EXPECT_EQ(FormatAt(back, QStringLiteral("raised")).baselineOffset(), 50);
+  EXPECT_FALSE(FormatAt(back, QStringLiteral("raised")).hasProperty(QTextFormat::TextVerticalAlignment));
+  EXPECT_EQ(FormatAt(back, QStringLiteral("shouted")).fontCapitalization(), QFont::AllUppercase);
+  EXPECT_EQ(FormatAt(back, QStringLiteral("small")).fontCapitalization(), QFont::SmallCaps);
+  EXPECT_EQ(FormatAt(back, QStringLiteral("flush")).background().style(), Qt::NoBrush);
+  const QTextBlockFormat first = back.begin().blockFormat();
+  EXPECT_EQ(first.leftMargin(), 48);
+  EXPECT_EQ(first.rightMargin(), 24);
+  EXPECT_EQ(first.textIndent(), -16);
+  EXPECT_EQ(back.lastBlock().blockFormat().leftMargin(), 0);
+}
+
+// Readers that let the character format lapse at \par or \pard still see every line in
+// the log's font: each paragraph states it again.
+TEST(RtfTest, EveryParagraphStatesItsCharacterFormat) {
+  QTextDocument log;
+  log.setDefaultFont(QFont(QStringLiteral("Cataneo BT"), 10, QFont::Bold));
+  log.setPlainText(QStringLiteral("one\ntwo\n\nthree"));
+  const QByteArray rtf = Write(log);
+  const QByteArray body = rtf.mid(rtf.indexOf("\\pard"));
+  const QList<QByteArray> paragraphs = body.split('\n');
+  ASSERT_EQ(paragraphs.size(), 5);  // four paragraphs and the closing brace
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(paragraphs[i].startsWith("\\pard\\plain\\f0\\fs20\\b ")) << paragraphs[i].constData();
+  }
+}
+
 TEST(RtfTest, WriterEscapesWhatRtfReservesAndEverythingBeyondAscii) {
   const struct {
     QString text;
@@ -307,11 +367,40 @@ TEST(RtfTest, ReaderDecodesTheRtfText) {
       {"{\\rtf1 See {\\field{\\*\\fldinst HYPERLINK \"file:///etc/passwd\"}{\\fldrslt the map}}.}",
        QStringLiteral("See the map.")},
       {"{\\rtf1 {\\field{\\fldinst{ INCLUDETEXT \"c:\\\\\\\\secret\" }}{\\fldrslt x}}}", QStringLiteral("x")},
+      // A field result marked \* is still the text; so is the Unicode half of \upr.
+      {"{\\rtf1\\ansi See {\\field{\\*\\fldinst HYPERLINK \"https://example.org\"}{\\*\\fldrslt the hall}} now.}",
+       QStringLiteral("See the hall now.")},
+      {"{\\rtf1 {\\*\\unknown {\\*\\fldrslt no}}{\\*\\fldrslt stray}{\\fldrslt shown}.}", QStringLiteral("shown.")},
+      // The same words at the top of the document, outside a group of their own.
+      {"{\\rtf1 \\fldrslt a\\upr b\\ud c\\pntext d\\pn e\\par f}", QStringLiteral("abcde\u2029f")},
+      {"{\\rtf1{\\upr{ansi ?? text}{\\*\\ud{unicode \\u945\\'3f\\u946\\'3f text}}}}",
+       QStringLiteral("unicode \u03b1\u03b2 text")},
+      // Note marks, numbered in order, footnotes and endnotes each in their own style;
+      // the notes themselves are not part of the text.
+      {"{\\rtf1\\ansi dragon{\\super\\chftn}{\\*\\footnote{\\super\\chftn} A note.} sleeps.}",
+       QStringLiteral("dragon1 sleeps.")},
+      {"{\\rtf1\\ftnnalc\\aftnnrlc a{\\chftn{\\*\\footnote\\ftnalt\\chftn x}}b{\\super\\chftn}\n{\\*\\footnote y}"
+       "c{\\chftn}{\\*\\footnote \\ftnalt z}d{\\chftn}{\\footnote\\ftnaltx w}}",
+       QStringLiteral("aibaciidb")},
+      // Hidden and deleted text is not shown.
+      {"{\\rtf1\\ansi visible {\\v HIDDEN} visible.{\\deleted gone}\\v hid\\v0 den}",
+       QStringLiteral("visible  visible.den")},
+      // U+FDD0 and U+FDD1 are the document's own marks: shown as U+FFFD, in \u and in
+      // UTF-8; U+2029 is a paragraph however it is written.
+      {"{\\rtf1\\ansi a\\u64976?b\\u64977?c}", QStringLiteral("a\uFFFDb\uFFFDc")},
+      {"{\\rtf1\\ansi\\ansicpg65001 a\xef\xb7\x90" "b\xef\xb7\x91" "c\xe2\x80\xa9" "d\\u8233?e}",
+       QStringLiteral("a\uFFFDb\uFFFDc\u2029d\u2029e")},
+      // Old-style list numbers, made when the written number is missing or blank.
+      {"{\\rtf1 {\\pntext\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart3{\\pntxta .}}One\\par Two\\par\\pard Plain\\par"
+       "{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}Dot\\par\\pard{\\*\\pn\\pnlvl2\\pnucrm{\\pntxtb (}{\\pntxta )}}R\\par"
+       "\\pard{\\pntext\\pard 7.\\tab}{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}Own}",
+       QStringLiteral("3.\tOne\u20294.\tTwo\u2029Plain\u2029\u2022\tDot\u2029(I)\tR\u20297.\tOwn")},
       // Group ends, a file cut short, text after the last brace.
       {"{\\rtf1 one\\par two", QStringLiteral("one\u2029two")},
       {"{\\rtf1 {{{deep", QStringLiteral("deep")},
       {"{\\rtf1 in} out", QStringLiteral("in")},
       {"  \r\n{\\rtf1 blanks first}", QStringLiteral("blanks first")},
+      {"\xef\xbb\xbf \n{\\rtf1 a byte-order mark}", QStringLiteral("a byte-order mark")},
       // Broken escapes and absurd numbers.
       {"{\\rtf1 a\\'4", QStringLiteral("a")},
       {"{\\rtf1 a\\'4z\\'}", QStringLiteral("az")},
@@ -362,6 +451,124 @@ TEST(RtfTest, ReaderKeepsCharacterStatePerGroup) {
   }
 }
 
+TEST(RtfTest, ReaderKeepsRaisedTextCapitalsBackgroundsAndIndents) {
+  QTextDocument document;
+  ASSERT_EQ(Read("{\\rtf1{\\colortbl;\\red255\\green255\\blue0;\\red0\\green128\\blue0;}\\fs24 "
+                 "H{\\dn4 2}O and E=mc{\\up6 x}.{\\up sq}{\\super\\up6 su}{\\up99 sky}{\\caps loud}{\\scaps quiet}"
+                 "{\\highlight1 hi}{\\cb2 cb}{\\chcbpat2\\highlight1 both}{\\highlight0 none}\\par"
+                 "\\pard\\li1440\\ri720\\fi-360\\qc indented\\par\\pard flush\\par"
+                 "\\li99999999\\fi-99999999 far}",
+                 document),
+            QString());
+  EXPECT_EQ(document.toPlainText(),
+            QStringLiteral("H2O and E=mcx.sqsuskyloudquiethicbbothnone\nindented\nflush\nfar"));
+  const struct {
+    const char* word;
+    double offset;
+    QTextCharFormat::VerticalAlignment vertical;
+  } raised[] = {
+      {"2", -100.0 * 4 / 24, QTextCharFormat::AlignNormal}, {"x", 100.0 * 6 / 24, QTextCharFormat::AlignNormal},
+      {"sq", 100.0 * 6 / 24, QTextCharFormat::AlignNormal}, {"su", 0, QTextCharFormat::AlignSuperScript},
+      {"sky", 100, QTextCharFormat::AlignNormal},
+      {"O", 0, QTextCharFormat::AlignNormal}};
+  for (const auto& row : raised) {
+    SCOPED_TRACE(row.word);
+    const QTextCharFormat format = FormatAt(document, QLatin1String(row.word));
+    EXPECT_DOUBLE_EQ(format.baselineOffset(), row.offset);
+    EXPECT_EQ(format.verticalAlignment(), row.vertical);
+  }
+  EXPECT_EQ(FormatAt(document, QStringLiteral("loud")).fontCapitalization(), QFont::AllUppercase);
+  EXPECT_EQ(FormatAt(document, QStringLiteral("quiet")).fontCapitalization(), QFont::SmallCaps);
+  EXPECT_EQ(FormatAt(document, QStringLiteral("hi")).background().color(), QColor(255, 255, 0));
+  EXPECT_EQ(FormatAt(document, QStringLiteral("cb")).background().color(), QColor(0, 128, 0));
+  EXPECT_EQ(FormatAt(document, QStringLiteral("both")).background().color(), QColor(255, 255, 0));
+  EXPECT_EQ(FormatAt(document, QStringLiteral("none")).background().style(), Qt::NoBrush);
+  const QTextBlockFormat indented = document.find(QStringLiteral("indented")).block().blockFormat();
+  EXPECT_EQ(indented.leftMargin(), 96);  // twips at 96 dots per inch
+  EXPECT_EQ(indented.rightMargin(), 48);
+  EXPECT_EQ(indented.textIndent(), -24);
+  EXPECT_EQ(indented.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_EQ(document.find(QStringLiteral("flush")).block().blockFormat().leftMargin(), 0);
+  // Absurd indents are cut to the widest paper, 22 inches.
+  const QTextBlockFormat far = document.lastBlock().blockFormat();
+  EXPECT_EQ(far.leftMargin(), 22 * 96);
+  EXPECT_EQ(far.textIndent(), -22 * 96);
+}
+
+// Documents made with LibreOffice 7.4 (fixtures/README.md), read as LibreOffice reads
+// them: list numbers, note marks and field results are part of the text, hidden text
+// is not.
+TEST(RtfTest, LibreOfficeAndAbiwordDocumentsReadAsTheyShowThem) {
+  const struct {
+    const char* fixture;
+    QString text;
+  } table[] = {
+      {"libreoffice-formatting.rtf",
+       QStringLiteral("Plain, bold, italic, underlined and struck.\n"
+                      "Red warning on a highlighted word, big and mono.\n"
+                      "Water is H2O and E=mc2; CO2 and 103 kept their size.\n"
+                      "Seen here, shouting and Small Capitals.\n"
+                      "Centred line\n"
+                      "Right line\n"
+                      "Indented paragraph with a hanging first line that runs long enough to wrap over two "
+                      "lines at least.\n"
+                      "A tab\there and a break\nthere.\n")},
+      {"libreoffice-lists.rtf",
+       QStringLiteral("What I carried:\n1.\tA torch\n2.\tA rope\na)\tten feet\nb)\tfrayed\n3.\tA potion\n"
+                      "Towers:\nI.\tNorth-west\nII.\tSouth-east\nFoes:\n\u2022\tRats\n\u2022\tThe Dragon\n"
+                      "The end.\n")},
+      {"libreoffice-notes.rtf",
+       QStringLiteral("The dragon1 sleeps and the rats2 run.\n"
+                      "An endnote herei too.\n"
+                      "See the map of the hall before you go.\n"
+                      "This is page 1 of 2, written by Thorin Oakleaf.\n"
+                      "Written on 3/14/26.\n")},
+      {"libreoffice-scripts.rtf",
+       QStringLiteral("Latin: \u00c6r\u00f8sk\u00f8bing, caf\u00e9 cr\u00e8me, \u0141\u00f3d\u017a, \u00c6r\u00f8 "
+                      "\u2014 \u201cquoted\u201d \u2018single\u2019 \u2026 5 \u20ac.\n"
+                      "Greek: \u039f \u03b4\u03c1\u03ac\u03ba\u03bf\u03c2 "
+                      "\u03ba\u03bf\u03b9\u03bc\u03ac\u03c4\u03b1\u03b9.\n"
+                      "Cyrillic: \u0414\u0440\u0430\u043a\u043e\u043d \u0441\u043f\u0438\u0442 \u0432 "
+                      "\u0441\u043e\u043a\u0440\u043e\u0432\u0438\u0449\u043d\u0438\u0446\u0435.\n"
+                      "Hebrew: \u05d4\u05d3\u05e8\u05e7\u05d5\u05df \u05d9\u05e9\u05df.\n"
+                      "Arabic: \u0627\u0644\u062a\u0646\u064a\u0646 \u0646\u0627\u0626\u0645.\n"
+                      "Chinese: \u9f99\u5728\u7761\u89c9\u3002 Japanese: \u30c9\u30e9\u30b4\u30f3\u306f\u7720"
+                      "\u3063\u3066\u3044\u308b\u3002 Korean: \uc6a9\uc774 \uc794\ub2e4.\n"
+                      "Symbols: \u00bd \u2264 \u221e \u2192 \u2660 \u2713 and an emoji \U0001F409.\n")},
+      {"abiword-lists.rtf",
+       QStringLiteral("Gear:\n1.\tFirst\n2.\tSecond\n\u2022\tRope\n\u2022\tTorch\nSee the hall now, H2O.\n\n\n\n")},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.fixture);
+    QTextDocument document;
+    ASSERT_EQ(Read(Fixture(row.fixture), document), QString());
+    EXPECT_EQ(document.toPlainText(), row.text);
+  }
+
+  QTextDocument document;
+  ASSERT_EQ(Read(Fixture("libreoffice-formatting.rtf"), document), QString());
+  EXPECT_EQ(FormatAt(document, QStringLiteral("bold")).fontWeight(), QFont::Bold);
+  EXPECT_TRUE(FormatAt(document, QStringLiteral("struck")).fontStrikeOut());
+  EXPECT_EQ(FormatAt(document, QStringLiteral("Red")).foreground().color(), QColor(0xc0, 0, 0));
+  EXPECT_EQ(FormatAt(document, QStringLiteral("highlighted")).background().color(), QColor(0xff, 0xff, 0));
+  EXPECT_EQ(FormatAt(document, QStringLiteral("big")).fontPointSize(), 18);
+  EXPECT_EQ(Family(FormatAt(document, QStringLiteral("mono"))), QStringLiteral("Liberation Mono"));
+  EXPECT_EQ(FormatAt(document, QStringLiteral("2O")).verticalAlignment(), QTextCharFormat::AlignSubScript);
+  EXPECT_LT(FormatAt(document, QStringLiteral("2 and")).baselineOffset(), 0);
+  EXPECT_GT(FormatAt(document, QStringLiteral("3 kept")).baselineOffset(), 0);
+  EXPECT_EQ(FormatAt(document, QStringLiteral("shouting")).fontCapitalization(), QFont::AllUppercase);
+  EXPECT_EQ(FormatAt(document, QStringLiteral("Small")).fontCapitalization(), QFont::SmallCaps);
+  EXPECT_EQ(AlignmentAt(document, QStringLiteral("Centred")), Qt::AlignHCenter);
+  const QTextBlockFormat indented = document.find(QStringLiteral("Indented")).block().blockFormat();
+  EXPECT_EQ(indented.leftMargin(), 96);
+  EXPECT_EQ(indented.rightMargin(), 48);
+  EXPECT_EQ(indented.textIndent(), -24);
+
+  ASSERT_EQ(Read(Fixture("libreoffice-notes.rtf"), document), QString());
+  EXPECT_EQ(FormatAt(document, QStringLiteral("1 sleeps")).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+  EXPECT_TRUE(FormatAt(document, QStringLiteral("map")).fontUnderline());
+}
+
 TEST(RtfTest, ReaderRefusesWhatItCannotReadWithAPlainMessage) {
   const QByteArray deep = "{\\rtf1 " + QByteArray(100'000, '{') + "x" + QByteArray(100'000, '}') + "}";
   QByteArray tooBig = "{\\rtf1 ";
@@ -372,6 +579,9 @@ TEST(RtfTest, ReaderRefusesWhatItCannotReadWithAPlainMessage) {
   tooMuchText += '}';
   QByteArray tooManyParagraphs = "{\\rtf1 ";
   for (qsizetype i = 0; i <= kMaxParagraphs; ++i) tooManyParagraphs += "\\par ";
+  // Paragraph separators written as text count as much as \par does.
+  QByteArray tooManySeparators = "{\\rtf1\\ansicpg65001 ";
+  for (qsizetype i = 0; i <= kMaxParagraphs; ++i) tooManySeparators += "\xe2\x80\xa9";
   const struct {
     const char* name;
     QByteArray rtf;
@@ -386,6 +596,8 @@ TEST(RtfTest, ReaderRefusesWhatItCannotReadWithAPlainMessage) {
       {"too large", tooBig, "The file is too large to be a log (more than 32 MiB)."},
       {"too much text", tooMuchText, "The file holds too much text to show (more than 2,000,000 characters)."},
       {"too many paragraphs", tooManyParagraphs,
+       "The file holds too many paragraphs to show (more than 100,000)."},
+      {"too many separators", tooManySeparators,
        "The file holds too many paragraphs to show (more than 100,000)."},
   };
   for (const auto& row : table) {
@@ -413,6 +625,39 @@ TEST(RtfTest, AParagraphOfManyShortRunsReadsQuickly) {
   EXPECT_EQ(document.lastBlock().begin().fragment().charFormat().fontWeight(), QFont::Bold);
 }
 
+// Laid out at word boundaries, a paragraph of a million characters without a blank
+// took minutes; such a document wraps anywhere instead.
+TEST(RtfTest, ARunTooLongForWordWrappingWrapsAnywhere) {
+  const QByteArray word(2000, 'a');
+  const struct {
+    QByteArray rtf;
+    QTextOption::WrapMode mode;
+  } table[] = {
+      {"{\\rtf1 " + word + " " + word + "-" + word + "\\tab " + word + "\\par " + word + "}",
+       QTextOption::WrapAtWordBoundaryOrAnywhere},
+      {"{\\rtf1 " + word + "a}", QTextOption::WrapAnywhere},
+      {"{\\rtf1 " + word + "{\\b a}}", QTextOption::WrapAnywhere},
+  };
+  for (const auto& row : table) {
+    QTextDocument document;
+    ASSERT_EQ(Read(row.rtf, document), QString());
+    EXPECT_EQ(document.defaultTextOption().wrapMode(), row.mode);
+  }
+}
+
+// U+FDD0 and U+FDD1 once each became a paragraph of the document, past the paragraph
+// limit: a file full of them stays one paragraph.
+TEST(RtfTest, TheDocumentsOwnMarksStayOneParagraph) {
+  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg65001 ";
+  for (int i = 0; i < 150'000; ++i) rtf += i % 2 ? "\\u64976?" : "\xef\xb7\x91";
+  rtf += '}';
+  QTextDocument document;
+  ASSERT_EQ(Read(rtf, document), QString());
+  EXPECT_EQ(document.blockCount(), 1);
+  EXPECT_EQ(document.characterCount(), 150'001);
+  EXPECT_EQ(document.toRawText().count(QChar(QChar::ReplacementCharacter)), 150'000);
+}
+
 // Inputs the fuzzer once broke the reader with (fixtures/fuzz): each is read without a
 // crash, and what is accepted reads the same once written again by us.
 TEST(RtfTest, FuzzerFindsStayFixed) {
@@ -428,6 +673,8 @@ TEST(RtfTest, FuzzerFindsStayFixed) {
       EXPECT_TRUE(document.isEmpty());
       continue;
     }
+    EXPECT_LE(document.blockCount(), kMaxParagraphs + 1);
+    EXPECT_LE(document.characterCount(), kMaxOutputChars + 1);
     QTextDocument again;
     EXPECT_EQ(Read(Write(document), again), QString());
     EXPECT_EQ(again.toRawText(), document.toRawText());
