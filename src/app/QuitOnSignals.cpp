@@ -28,8 +28,10 @@ void QuitOnSignals() {
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
     char byte = 0;
     [[maybe_unused]] const ssize_t read = ::read(wakeUp[1], &byte, 1);
-    // Every event loop ends, the modal ones too, and main() returns.
-    QCoreApplication::quit();
+    // Every event loop ends, the modal ones too, and main() returns. Unlike quit(),
+    // exit() does not ask the windows first: the encounter window refuses to close
+    // while it waits for the player, and the desktop will not wait.
+    QCoreApplication::exit(0);
   });
   struct sigaction action = {};
   action.sa_handler = OnSignal;

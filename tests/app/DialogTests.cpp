@@ -4,6 +4,7 @@
 
 #include "app/QuitOnSignals.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
@@ -165,7 +166,11 @@ TEST_F(DialogTest, TheEndOfTheDesktopSessionQuitsTheProgramCleanly) {
     SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
     bool modalLeft = false;
     QTimer::singleShot(0, [&] {
-      QDialog modal(&SetupDialog());
+      // A modal window that refuses to close, as the encounter window does.
+      struct Refusing final : QDialog {
+        using QDialog::QDialog;
+        void closeEvent(QCloseEvent* e) override { e->ignore(); }
+      } modal(&SetupDialog());
       QTimer::singleShot(0, [signal] { ::raise(signal); });
       modal.exec();
       modalLeft = true;
