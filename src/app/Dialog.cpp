@@ -111,7 +111,7 @@ Dialog::Dialog(Windows& windows)
                            Qt::MSWindowsFixedSizeDialogHint),
       windows_(windows),
       rules_(windows.State(), windows.HighScore()),
-      background_(QPixmap::fromImage(Art::Background())) {
+      background_(Art::Pixmap(Art::Background(), devicePixelRatioF())) {
   setObjectName(QStringLiteral("Dialog"));
   setWindowTitle(QStringLiteral("Quillmere - Setup"));
   setFixedSize(Twips(0, 0, 6450, 5280).size());

@@ -43,12 +43,12 @@ frmSplash::frmSplash(Windows& windows)
   setAutoFillBackground(true);
 
   QLabel* picture = MakeLabel(this, "Image1", QRect(0, 0, 334, 298));
-  picture->setPixmap(QPixmap::fromImage(Art::Splash()));
+  picture->setPixmap(Art::Pixmap(Art::Splash(), picture->devicePixelRatioF()));
   picture->setToolTip(QStringLiteral("Don't worry... it's just a splash screen. You won't have to do THAT!"));
   picture->setAccessibleName(QStringLiteral("A warrior faces a dragon"));
 
   QLabel* candle = MakeLabel(this, "Image2", QRect(389, 87, 49, 64));
-  candle->setPixmap(QPixmap::fromImage(Art::CandleSkull()));
+  candle->setPixmap(Art::Pixmap(Art::CandleSkull(), candle->devicePixelRatioF()));
   candle->setAccessibleName(QStringLiteral("A skull with a burning candle"));
 
   QLabel* credit = MakeLabel(this, "Label1", QRect(356, 8, 114, 66));

@@ -21,7 +21,7 @@ frmlog::frmlog(Windows& windows, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       windows_(windows),
-      background_(QPixmap::fromImage(Art::Background())) {
+      background_(Art::Pixmap(Art::Background(), devicePixelRatioF())) {
   setObjectName(QStringLiteral("frmlog"));
   setWindowTitle(QStringLiteral("View Quest Logs"));
   setModal(true);

@@ -52,7 +52,7 @@ QLabel* MakePicture(QWidget* parent, const char* name, const QRect& rect, const 
   picture->setObjectName(QLatin1String(name));
   picture->setGeometry(rect);
   picture->setAlignment(Qt::AlignCenter);
-  picture->setPixmap(QPixmap::fromImage(image));
+  picture->setPixmap(Art::Pixmap(image, picture->devicePixelRatioF()));
   return picture;
 }
 
@@ -65,7 +65,7 @@ QPushButton* MakePictureButton(QWidget* parent, const char* name, const QRect& r
   palette.setColor(QPalette::Button, QColor(64, 64, 64));
   palette.setColor(QPalette::ButtonText, QColor(240, 240, 240));
   button->setPalette(palette);
-  button->setIcon(QIcon(QPixmap::fromImage(image)));
+  button->setIcon(Art::Icon(image));
   button->setIconSize(image.size());
   button->setFocusPolicy(Qt::TabFocus);
   return button;
@@ -78,12 +78,12 @@ frmqlmmain::frmqlmmain(MainWindowHost& host)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       host_(host),
-      background_(QPixmap::fromImage(Art::Background())) {
+      background_(Art::Pixmap(Art::Background(), devicePixelRatioF())) {
   setObjectName(QStringLiteral("frmqlmmain"));
   setWindowTitle(QStringLiteral("Quillmere"));
   setFixedSize(481, 509);
   setWindowIcon(Art::MapIcon());
-  setCursor(Art::DaggerCursor());
+  setCursor(Art::DaggerCursor(devicePixelRatioF()));
   setFont(WindowFont(8.25, false));
   BuildControls();
 
@@ -110,8 +110,8 @@ void frmqlmmain::BuildControls() {
   RTB->setAcceptRichText(false);
   RTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   RTB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  RTB->setCursor(Art::DaggerCursor());
-  RTB->viewport()->setCursor(Art::DaggerCursor());
+  RTB->setCursor(Art::DaggerCursor(devicePixelRatioF()));
+  RTB->viewport()->setCursor(Art::DaggerCursor(devicePixelRatioF()));
   {
     QPalette palette = RTB->palette();
     palette.setColor(QPalette::Base, QColor(224, 224, 224));
@@ -241,7 +241,7 @@ void frmqlmmain::Sync() {
     shownRtbText_ = text;
   }
   if (!shown_ || r.Picture1Revision != shownPictureRevision_) {
-    Picture1->setPixmap(QPixmap::fromImage(r.Picture1));
+    Picture1->setPixmap(Art::Crisp(r.Picture1, Picture1->devicePixelRatioF()));
     shownPictureRevision_ = r.Picture1Revision;
   }
   shown_ = true;

@@ -168,6 +168,8 @@ bool MM::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Paint && watched == display_ && !current_.isNull()) {
     // The frame covers the whole widget, so the widget's own painting is skipped.
     QPainter painter(display_);
+    // The clips have one size: on a dense screen they are drawn up smoothly.
+    if (display_->devicePixelRatioF() > 1) painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(display_->rect(), current_);
     return true;
   }

@@ -32,7 +32,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, const QStri
   button->setPalette(palette);
   const QImage picture = Art::EncounterButton(QLatin1String(name));
   if (!picture.isNull()) {
-    button->setIcon(QIcon(QPixmap::fromImage(picture)));
+    button->setIcon(Art::Icon(picture));
     button->setIconSize(picture.size());
   }
   button->setFocusPolicy(Qt::TabFocus);
@@ -45,7 +45,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, const QStri
 frmEvent::frmEvent(GlobalState& state)
     : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       rules_(state, *this),
-      background_(QPixmap::fromImage(Art::Background())) {
+      background_(Art::Pixmap(Art::Background(), devicePixelRatioF())) {
   setObjectName(QStringLiteral("frmEvent"));
   setModal(true);
   setFixedSize(324, 360);  // 4860 x 5400 twips
@@ -151,7 +151,7 @@ void frmEvent::LoadPicture(const QString& id) {
   if (!picture.isNull() && (picture.width() > ImgEvent->width() || picture.height() > ImgEvent->height())) {
     picture = picture.scaled(ImgEvent->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
   }
-  ImgEvent->setPixmap(QPixmap::fromImage(picture));
+  ImgEvent->setPixmap(Art::CataloguePixmap(id, picture, ImgEvent->devicePixelRatioF()));
 }
 
 void frmEvent::OpenClip(const QString& id) {

@@ -1,5 +1,6 @@
 #include "events/frmDragon.h"
 
+#include "media/Art.h"
 #include "ui/Fonts.h"
 #include "ui/Placement.h"
 
@@ -76,7 +77,7 @@ void frmDragon::keyPressEvent(QKeyEvent* e) {
 
 void frmDragon::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawImage(0, 0, picture_);
+  p.drawPixmap(0, 0, Art::Pixmap(picture_, devicePixelRatioF()));
 }
 
 }  // namespace qlm

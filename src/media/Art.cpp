@@ -1,8 +1,12 @@
 #include "media/Art.h"
 
+#include <QFile>
 #include <QHash>
 #include <QPixmap>
 #include <QResource>
+
+#include <algorithm>
+#include <cmath>
 
 // The block that media/ArtData.cpp carries: rcc's binary form of art.qrc.
 extern "C" const unsigned char qlm_art_resources[];
@@ -10,6 +14,13 @@ extern "C" const unsigned char qlm_art_resources[];
 namespace qlm::Art {
 
 namespace {
+
+// Where each picture Load gave out came from, by the picture's key, so that a
+// window can ask for the same picture drawn for its screen.
+QHash<qint64, QString>& Sources() {
+  static QHash<qint64, QString> sources;
+  return sources;
+}
 
 // One picture of the window art, loaded on first use and kept.
 const QImage& Load(const QString& name) {
@@ -20,6 +31,42 @@ const QImage& Load(const QString& name) {
     QImage image(QStringLiteral(":/ART/") + name);
     Q_ASSERT_X(!image.isNull(), "Art", qPrintable(name));
     it = cache.insert(name, image);
+    Sources().insert(image.cacheKey(), QStringLiteral(":/ART/") + name);
+  }
+  return *it;
+}
+
+// The picture at path drawn at twice its size (path@2x), loaded on first use and
+// kept; a null image when there is none.
+QImage Twice(const QString& path) {
+  LoadResources();
+  static QHash<QString, QImage> cache;
+  auto it = cache.find(path);
+  if (it == cache.end()) {
+    const QString twice = path + QStringLiteral("@2x");
+    QImage image;
+    if (QFile::exists(twice)) image.load(twice);
+    image.setDevicePixelRatio(2);
+    it = cache.insert(path, image);
+  }
+  return *it;
+}
+
+// The picture from path, shown at the size of picture, for a screen of the given
+// ratio. The pixmaps made are kept: the windows ask for them as they paint.
+QPixmap ForRatio(const QImage& picture, const QString& path, qreal ratio) {
+  if (ratio <= 1 || picture.isNull() || path.isEmpty()) return QPixmap::fromImage(picture);
+  const QSizeF size = picture.deviceIndependentSize();
+  const QSize device(qRound(size.width() * ratio), qRound(size.height() * ratio));
+  const QString key = QStringLiteral("%1 %2x%3 %4").arg(path).arg(device.width()).arg(device.height()).arg(ratio);
+  static QHash<QString, QPixmap> made;
+  auto it = made.find(key);
+  if (it == made.end()) {
+    QImage shown = Twice(path);
+    if (shown.isNull()) return QPixmap::fromImage(picture);  // Qt stretches the 1x picture
+    if (shown.size() != device) shown = shown.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(ratio);
+    it = made.insert(key, QPixmap::fromImage(shown));
   }
   return *it;
 }
@@ -59,8 +106,8 @@ const QImage& EncounterButton(const QString& name) {
   return kNone;
 }
 
-QIcon CandleSkullIcon() { return QIcon(QPixmap::fromImage(Load(QStringLiteral("ICON_CANDLESKULL")))); }
-QIcon MapIcon() { return QIcon(QPixmap::fromImage(Load(QStringLiteral("ICON_MAP")))); }
+QIcon CandleSkullIcon() { return Icon(Load(QStringLiteral("ICON_CANDLESKULL"))); }
+QIcon MapIcon() { return Icon(Load(QStringLiteral("ICON_MAP"))); }
 
 QIcon AppIcon() {
   QIcon icon;
@@ -70,9 +117,36 @@ QIcon AppIcon() {
   return icon;
 }
 
-QCursor DaggerCursor() {
+QCursor DaggerCursor(qreal ratio) {
   // The dagger's point is at the top-left corner.
-  return QCursor(QPixmap::fromImage(Load(QStringLiteral("CURSOR"))), 1, 1);
+  return QCursor(Pixmap(Load(QStringLiteral("CURSOR")), ratio), 1, 1);
+}
+
+QPixmap Pixmap(const QImage& picture, qreal ratio) {
+  return ForRatio(picture, Sources().value(picture.cacheKey()), ratio);
+}
+
+QPixmap CataloguePixmap(const QString& name, const QImage& picture, qreal ratio) {
+  return ForRatio(picture, QStringLiteral(":/JPG/") + name, ratio);
+}
+
+QIcon Icon(const QImage& picture) {
+  QIcon icon(QPixmap::fromImage(picture));
+  const QString path = Sources().value(picture.cacheKey());
+  if (!path.isEmpty()) {
+    const QImage twice = Twice(path);
+    if (!twice.isNull()) icon.addPixmap(QPixmap::fromImage(twice));
+  }
+  return icon;
+}
+
+QPixmap Crisp(const QImage& drawing, qreal ratio) {
+  // A hair above a whole number counts as that number: ratios come as reals.
+  const int scale = std::max(1, static_cast<int>(std::ceil(ratio - 0.01)));
+  if (scale == 1 || drawing.isNull()) return QPixmap::fromImage(drawing);
+  QImage blocks = drawing.scaled(drawing.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  blocks.setDevicePixelRatio(scale);
+  return QPixmap::fromImage(blocks);
 }
 
 }  // namespace qlm::Art

@@ -3,10 +3,16 @@
 // carried in the program as resources: the catalogue under :/JPG/<NAME> and
 // :/AVI/<NAME>, the window art under :/ART/<NAME>. Each picture is loaded once,
 // on first use, and kept for the rest of the run.
+//
+// The window art and the catalogue pictures are also drawn at twice their size
+// (<NAME>@2x beside each) for screens of more than one device pixel per pixel; the
+// functions at the end give the windows the variant that suits their screen. Sizes
+// and geometry are always the ones of the 1x pictures, in device-independent pixels.
 
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 
 namespace qlm::Art {
@@ -58,7 +64,26 @@ QIcon MapIcon();
 // every size from 16 to 256 pixels: the icon of every window that has none of its own.
 QIcon AppIcon();
 
-// The mouse pointer of the main window: a small dagger pointing up and left.
-QCursor DaggerCursor();
+// The mouse pointer of the main window: a small dagger pointing up and left, drawn
+// for a screen of the given device pixel ratio.
+QCursor DaggerCursor(qreal ratio = 1);
+
+// One of the pictures above (or a catalogue picture loaded as `LoadPicture` does,
+// by its name under :/JPG/) as a pixmap for a screen of the given device pixel
+// ratio: the picture itself at ratio 1, the one drawn at twice the size on denser
+// screens (its device pixel ratio 2), brought smoothly to the screen's own ratio
+// where that is not 2. Its size in device-independent pixels is the size of
+// `picture`, so a picture already scaled to fit keeps its shown size. An image that
+// is not one of the game's pictures comes back as it is.
+QPixmap Pixmap(const QImage& picture, qreal ratio);
+QPixmap CataloguePixmap(const QString& name, const QImage& picture, qreal ratio);
+// One of the pictures above as an icon that holds both sizes, so that Qt shows the
+// one that suits the screen it is drawn on.
+QIcon Icon(const QImage& picture);
+
+// A drawing of the game's own (the board) for a screen of the given ratio: scaled
+// by the whole number at or above the ratio, every pixel a solid block, so that
+// its lines stay crisp; its size in device-independent pixels stays its own.
+QPixmap Crisp(const QImage& drawing, qreal ratio);
 
 }  // namespace qlm::Art

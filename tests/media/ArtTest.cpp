@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QPixmap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -52,6 +53,16 @@ TEST(Art, EveryPictureDecodesAtItsSize) {
     const QImage image(QLatin1String(picture.path));
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(picture.width, picture.height));
+    // Drawn again at twice the size for dense screens; the board's stone and the
+    // game's icon (which comes in sizes of its own) are not.
+    const QString path = QLatin1String(picture.path);
+    const QImage twice(path + QStringLiteral("@2x"));
+    if (path == QLatin1String(":/ART/BOARD") || path.startsWith(QLatin1String(":/ART/APPICON"))) {
+      EXPECT_TRUE(twice.isNull());
+    } else {
+      EXPECT_EQ(twice.size(), 2 * image.size());
+      EXPECT_EQ(twice.devicePixelRatio(), 2.0);
+    }
   }
   // The catalogue pictures are JPEG files, as the encounter window loads them.
   QFile bats(QStringLiteral(":/JPG/BATS"));
@@ -79,6 +90,33 @@ TEST(Art, TheWindowsGetTheirPictures) {
   EXPECT_FALSE(qlm::Art::CandleSkullIcon().isNull());
   EXPECT_EQ(qlm::Art::AppIcon().availableSizes().size(), 7);
   EXPECT_FALSE(qlm::Art::DaggerCursor().pixmap().isNull());
+}
+
+TEST(Art, PicturesForScreensBetweenRatios) {
+  // At 150 % the picture drawn at twice the size comes down smoothly to the screen's
+  // own resolution, keeping its size in device-independent pixels.
+  const QPixmap background = qlm::Art::Pixmap(qlm::Art::Background(), 1.5);
+  EXPECT_EQ(background.size(), QSize(828, 1275));
+  EXPECT_EQ(background.devicePixelRatio(), 1.5);
+  const QPixmap plain = qlm::Art::Pixmap(qlm::Art::Background(), 1.0);
+  EXPECT_EQ(plain.devicePixelRatio(), 1.0);
+  EXPECT_EQ(plain.size(), QSize(552, 850));
+  // An image that is none of the game's pictures is given back as it is.
+  QImage drawing(3, 2, QImage::Format_RGB32);
+  drawing.fill(Qt::red);
+  EXPECT_EQ(qlm::Art::Pixmap(drawing, 2.0).size(), QSize(3, 2));
+  // The board is scaled by the whole number at or above the ratio, in solid blocks.
+  drawing.setPixel(1, 0, qRgb(0, 0, 255));
+  for (const auto& [ratio, scale] : {std::pair{1.0, 1}, {1.25, 2}, {1.5, 2}, {2.0, 2}, {2.5, 3}, {3.0, 3}}) {
+    const QImage crisp = qlm::Art::Crisp(drawing, ratio).toImage();
+    ASSERT_EQ(crisp.size(), drawing.size() * scale) << ratio;
+    EXPECT_EQ(crisp.devicePixelRatio(), scale);
+    for (int y = 0; y < crisp.height(); ++y) {
+      for (int x = 0; x < crisp.width(); ++x) {
+        EXPECT_EQ(crisp.pixel(x, y), drawing.pixel(x / scale, y / scale)) << ratio << " " << x << "," << y;
+      }
+    }
+  }
 }
 
 struct ClipFacts {

@@ -14,6 +14,11 @@
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef QLM_TEST_SCALE_FACTOR
+  // The programs that test the windows on a dense screen: Qt scales everything as a
+  // desktop set to that many device pixels per pixel does.
+  qputenv("QT_SCALE_FACTOR", QLM_TEST_SCALE_FACTOR);
+#endif
   // Static, so that it outlives the run folder the game makes in it on first use.
   static QTemporaryDir home;
   if (!home.isValid()) {

@@ -24,6 +24,8 @@ double Fade(double t) { return t * t * (3 - 2 * t); }
 
 int Clamp(int v) { return std::clamp(v, 0, 255); }
 
+int drawingScale = 1;
+
 }  // namespace
 
 double Noise(double x, double y, std::uint32_t seed) {
@@ -239,12 +241,15 @@ void Vignette(QImage& image, double strength) {
 }
 
 void Grain(QImage& image, std::uint32_t seed, double amount) {
+  // The fibres follow the picture's own coordinates; the specks are the paper's
+  // finest texture, one to a device pixel.
+  const double s = image.devicePixelRatio();
   for (int y = 0; y < image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < image.width(); ++x) {
       const QRgb c = line[x];
       if (qAlpha(c) == 0) continue;
-      const double fibre = Noise(x * 0.9, y * 0.12, seed) - 0.5;
+      const double fibre = Noise(x / s * 0.9, y / s * 0.12, seed) - 0.5;
       const double speck = Lattice(x, y, seed + 7) - 0.5;
       const double k = 1 + amount * (fibre * 0.6 + speck * 0.4);
       line[x] = qRgba(Clamp(static_cast<int>(qRed(c) * k)), Clamp(static_cast<int>(qGreen(c) * k)),
@@ -254,11 +259,13 @@ void Grain(QImage& image, std::uint32_t seed, double amount) {
 }
 
 QImage Parchment(int width, int height, std::uint32_t seed, const QColor& base) {
-  QImage image(width, height, QImage::Format_RGB32);
-  for (int y = 0; y < height; ++y) {
+  const int s = Scale();
+  QImage image(width * s, height * s, QImage::Format_RGB32);
+  image.setDevicePixelRatio(s);
+  for (int y = 0; y < image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < width; ++x) {
-      const double cloud = Fbm(x / 70.0, y / 70.0, seed, 4);
+    for (int x = 0; x < image.width(); ++x) {
+      const double cloud = Fbm(x / static_cast<double>(s) / 70.0, y / static_cast<double>(s) / 70.0, seed, 4);
       const double k = 0.86 + 0.24 * cloud;
       line[x] = qRgb(Clamp(static_cast<int>(base.red() * k)), Clamp(static_cast<int>(base.green() * k)),
                      Clamp(static_cast<int>(base.blue() * k * 0.98)));
@@ -268,10 +275,22 @@ QImage Parchment(int width, int height, std::uint32_t seed, const QColor& base) 
   return image;
 }
 
+int Scale() { return drawingScale; }
+void SetScale(int scale) { drawingScale = std::max(1, scale); }
+
 QImage NewImage(int width, int height, bool transparent) {
-  QImage image(width, height, transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  const int s = Scale();
+  QImage image(width * s, height * s, transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+  image.setDevicePixelRatio(s);
   image.fill(transparent ? QColor(Qt::transparent) : QColor(Qt::black));
   return image;
+}
+
+QImage Cut(const QImage& image, const QRect& rect) {
+  const qreal s = image.devicePixelRatio();
+  QImage part = image.copy(QRectF(rect.topLeft() * s, rect.size() * s).toRect());
+  part.setDevicePixelRatio(s);
+  return part;
 }
 
 void WallTorch(QPainter& p, QPointF at, double phase) {

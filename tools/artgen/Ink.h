@@ -98,6 +98,15 @@ struct Room {
 void DrawRoom(QPainter& p, int width, int height, const Room& room, std::uint32_t seed, double phase);
 void WallTorch(QPainter& p, QPointF at, double phase);
 
+// How many device pixels every picture has per pixel of its own size: 1 for the
+// ordinary pictures, 2 for the ones drawn anew at twice the size for dense screens.
+// Drawings always work in the picture's own coordinates: NewImage and Parchment give
+// images of Scale() device pixels per pixel, and a painter on them scales itself.
+int Scale();
+void SetScale(int scale);
+
 QImage NewImage(int width, int height, bool transparent);
+// A part of a picture, the rectangle given in the picture's own coordinates.
+QImage Cut(const QImage& image, const QRect& rect);
 
 }  // namespace artgen

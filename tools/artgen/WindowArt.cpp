@@ -167,7 +167,9 @@ QImage Arrow() {
 }
 
 QImage Turned(const QImage& image, int quarter) {
-  return image.transformed(QTransform().rotate(90 * quarter));
+  QImage turned = image.transformed(QTransform().rotate(90 * quarter));
+  turned.setDevicePixelRatio(image.devicePixelRatio());
+  return turned;
 }
 
 QImage Torch() {
@@ -420,7 +422,7 @@ QImage WindowArt(const QString& name) {
   if (name == "POTION") return Potion();
   if (name == "SUN") return Sun();
   if (name == "SKULL") return SkullPicture();
-  if (name == "ICON_CANDLESKULL") return CandleSkull(22, 32, false).copy(-5, 0, 32, 32);
+  if (name == "ICON_CANDLESKULL") return Cut(CandleSkull(22, 32, false), QRect(-5, 0, 32, 32));
   if (name == "ICON_MAP") return MapIcon();
   if (name == "CURSOR") return DaggerCursor();
   if (name == "SPLASH") return Splash();

@@ -8,6 +8,7 @@
 // Everything is drawn from fixed seeds, so two runs give the same bytes.
 
 #include "Clip.h"
+#include "Ink.h"
 #include "Subjects.h"
 
 #include <QBuffer>
@@ -32,28 +33,37 @@ const char* const kPictures[] = {"BATS",        "SNAKES",  "CENTIPEDE", "SPIDER"
 const char* const kClips[] = {"ORC", "SHEORC", "UNDEAD", "TROLL", "CHAMPION", "ADV1M", "ADV1F", "ADV2M", "ADV2F"};
 
 // Window art: JPEG for the big opaque pictures, PNG where transparency or
-// crisp small pixels matter.
+// crisp small pixels matter. Each is drawn a second time at twice its size for dense
+// screens, except the board's stone: the board is shown only as the game draws it,
+// scaled by whole pixels.
 struct WindowPicture {
   const char* name;
   bool png;
+  bool twice = true;
 };
 const int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 const WindowPicture kWindowArt[] = {
-    {"BACKGROUND", false}, {"BOARD", true},       {"ARROW_N", true},      {"ARROW_E", true},
-    {"ARROW_S", true},     {"ARROW_W", true},     {"TORCH", true},        {"ROPE", true},
-    {"POTION", true},      {"SUN", true},         {"SKULL", true},        {"ICON_CANDLESKULL", true},
-    {"ICON_MAP", true},    {"CURSOR", true},      {"SPLASH", false},      {"CANDLESKULL", true},
-    {"DRAGONHOARD", false}, {"BUTTON_FIGHT", true}, {"BUTTON_ESCAPE", true}, {"BUTTON_WAIT", true},
-    {"BUTTON_SEARCH", true}, {"BUTTON_GOON", true},
+    {"BACKGROUND", false},    {"BOARD", true, false},  {"ARROW_N", true},       {"ARROW_E", true},
+    {"ARROW_S", true},        {"ARROW_W", true},       {"TORCH", true},         {"ROPE", true},
+    {"POTION", true},         {"SUN", true},           {"SKULL", true},         {"ICON_CANDLESKULL", true},
+    {"ICON_MAP", true},       {"CURSOR", true},        {"SPLASH", false},       {"CANDLESKULL", true},
+    {"DRAGONHOARD", false},   {"BUTTON_FIGHT", true},  {"BUTTON_ESCAPE", true}, {"BUTTON_WAIT", true},
+    {"BUTTON_SEARCH", true},  {"BUTTON_GOON", true},
 };
+
+// The name a picture drawn at the given scale goes by: Qt's convention for pictures
+// of more device pixels than their size.
+QString Variant(const char* name, int scale) {
+  return scale == 1 ? QLatin1String(name) : QStringLiteral("%1@%2x").arg(QLatin1String(name)).arg(scale);
+}
 
 bool Save(const QImage& image, const QString& path, bool png) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   QImageWriter writer(&file, png ? "png" : "jpeg");
   if (!png) writer.setQuality(kJpegQuality);
-  else writer.setCompression(9);
+  else writer.setCompression(100);
   return writer.write(png ? image : image.convertToFormat(QImage::Format_RGB32));
 }
 
@@ -82,11 +92,15 @@ int main(int argc, char** argv) {
 
   section("JPG");
   for (const char* name : kPictures) {
-    const QString file = QStringLiteral("JPG/%1.jpg").arg(QLatin1String(name));
-    const QImage image = artgen::CataloguePicture(QLatin1String(name));
-    if (image.isNull() || !Save(image, out.filePath(file), false)) return Fail("cannot write " + file);
-    entry(QLatin1String(name), file);
+    for (int scale : {1, 2}) {
+      artgen::SetScale(scale);
+      const QString file = QStringLiteral("JPG/%1.jpg").arg(Variant(name, scale));
+      const QImage image = artgen::CataloguePicture(QLatin1String(name));
+      if (image.isNull() || !Save(image, out.filePath(file), false)) return Fail("cannot write " + file);
+      entry(Variant(name, scale), file);
+    }
   }
+  artgen::SetScale(1);
   qrc += "</qresource>\n";
 
   section("AVI");
@@ -104,11 +118,16 @@ int main(int argc, char** argv) {
 
   section("ART");
   for (const WindowPicture& art : kWindowArt) {
-    const QString file = QStringLiteral("ART/%1.%2").arg(QLatin1String(art.name), art.png ? "png" : "jpg");
-    const QImage image = artgen::WindowArt(QLatin1String(art.name));
-    if (image.isNull() || !Save(image, out.filePath(file), art.png)) return Fail("cannot write " + file);
-    entry(QLatin1String(art.name), file);
+    for (int scale : {1, 2}) {
+      if (scale > 1 && !art.twice) continue;
+      artgen::SetScale(scale);
+      const QString file = QStringLiteral("ART/%1.%2").arg(Variant(art.name, scale), art.png ? "png" : "jpg");
+      const QImage image = artgen::WindowArt(QLatin1String(art.name));
+      if (image.isNull() || !Save(image, out.filePath(file), art.png)) return Fail("cannot write " + file);
+      entry(Variant(art.name, scale), file);
+    }
   }
+  artgen::SetScale(1);
   const QString iconName = QStringLiteral(QLM_APP_ID);
   for (int size : kIconSizes) {
     const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
