@@ -1,8 +1,10 @@
 // What a looping encounter clip costs: a 322 x 195 video area shown on the offscreen
 // platform, the ORC clip played over and over through the encounter window's
-// notification handler for five seconds, and the processor time that took.
+// notification handler for five seconds, the processor time that took, and the
+// resident memory without a clip, while it plays and after it has closed.
 // Run: build/<dir>/bench/qlm_clip_bench [seconds]
 
+#include "encounter/ClipModule.h"
 #include "encounter/MM.h"
 #include "media/Art.h"
 #include "media/Resources.h"
@@ -17,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -27,11 +30,29 @@ double CpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// Resident memory in MB, from /proc/self/statm.
+double ResidentMB() {
+  long pages = 0;
+  long resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void RunFor(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  qlm::SetClipModuleFolder(QStringLiteral(QLM_CLIP_MODULE_DIR));
   const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
 
   const QString gameName = QStringLiteral("\\bnch.qz");
@@ -55,24 +76,40 @@ int main(int argc, char** argv) {
     if (code != qlm::MM::Aborted) mm.Command(QStringLiteral("Play"));
   });
 
-  const double cpuBefore = CpuSeconds();
-  QElapsedTimer wall;
-  wall.start();
+  RunFor(200);
+  const double residentBefore = ResidentMB();
+  // The first "Open" (which may load and read more than the looping costs) is timed
+  // apart; the loop is timed from its first notification on.
+  const double cpuOpen = CpuSeconds();
+  QElapsedTimer wallOpen;
+  wallOpen.start();
   mm.Notify = true;
   mm.FileName = gameName;
   mm.Command(QStringLiteral("Open"));
-  QEventLoop loop;
-  QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-  loop.exec();
+  const double openCpu = CpuSeconds() - cpuOpen;
+  const double openWall = double(wallOpen.elapsed()) / 1000.0;
+  const int shownBefore = mm.FramesShown();
+  const double cpuBefore = CpuSeconds();
+  QElapsedTimer wall;
+  wall.start();
+  RunFor(int(seconds * 1000));
   const double cpu = CpuSeconds() - cpuBefore;
   const double elapsed = double(wall.elapsed()) / 1000.0;
   const bool stillPlaying = mm.IsPlaying();
+  const double residentPlaying = ResidentMB();
   mm.Command(QStringLiteral("Close"));
   qlm::DeleteTempFile(gameName);
+  RunFor(200);
+  const double residentAfter = ResidentMB();
 
   std::printf("clip ORC looping in a 322 x 195 area for %.2f s\n", elapsed);
-  std::printf("  frames shown      %d (%.1f per second)\n", mm.FramesShown(), mm.FramesShown() / elapsed);
+  std::printf("  first Open        %.1f ms processor time, %.1f ms wall time\n", openCpu * 1000, openWall * 1000);
+  const int shown = mm.FramesShown() - shownBefore;
+  std::printf("  frames shown      %d (%.1f per second)\n", shown, shown / elapsed);
   std::printf("  notifications     %d, still playing at the end: %s\n", notifications, stillPlaying ? "yes" : "no");
-  std::printf("  processor time    %.3f s = %.1f %% of one core\n", cpu, 100.0 * cpu / elapsed);
+  std::printf("  processor time    %.3f s = %.2f %% of one core\n", cpu, 100.0 * cpu / elapsed);
+  std::printf("  resident memory   %.1f MB without a clip, %.1f MB playing (+%.1f), %.1f MB closed (+%.1f)\n",
+              residentBefore, residentPlaying, residentPlaying - residentBefore, residentAfter,
+              residentAfter - residentBefore);
   return stillPlaying ? 0 : 1;
 }

@@ -1,8 +1,10 @@
 #include "encounter/frmEvent.h"
 
+#include "encounter/ClipModule.h"
 #include "media/Art.h"
 #include "media/Resources.h"
 #include "ui/Placement.h"
+#include "ui/Dialogs.h"
 #include "ui/Fonts.h"
 
 #include <QCloseEvent>
@@ -42,11 +44,16 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, const QStri
 
 }  // namespace
 
-frmEvent::frmEvent(GlobalState& state)
+frmEvent::frmEvent(GlobalState& state, MessageBoxes* boxes)
     : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       rules_(state, *this),
+      boxes_(boxes),
       background_(Art::Pixmap(Art::Background(), devicePixelRatioF())) {
   setObjectName(QStringLiteral("frmEvent"));
+  if (!boxes_) {
+    realBoxes_ = std::make_unique<QtMessageBoxes>();
+    boxes_ = realBoxes_.get();
+  }
   setModal(true);
   setFixedSize(324, 360);  // 4860 x 5400 twips
   QFont font(kWindowFont);
@@ -176,7 +183,18 @@ void frmEvent::Hide() { hide(); }
 void frmEvent::MM_Done(int NotifyCode) {
   MM_.Command(QStringLiteral("Close"));
   // A clip that cannot be played is not tried again and again: the area stays grey.
-  if (NotifyCode == MM::Failure) return;
+  if (NotifyCode == MM::Failure) {
+    QString problem;
+    if (!ClipDecoder(&problem) && !toldNoClips_) {
+      // Once a run: the encounters go on with a grey video area.
+      toldNoClips_ = true;
+      boxes_->Ask(this,
+                  QStringLiteral("The encounter clips cannot be shown:\n%1\nThe encounters go on without them.")
+                      .arg(problem),
+                  MsgButtons::OKOnly, QStringLiteral("Quillmere"));
+    }
+    return;
+  }
   MM_.Command(QStringLiteral("Open"));
   if (NotifyCode != MM::Aborted) MM_.Command(QStringLiteral("Play"));
 }

@@ -10,6 +10,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <memory>
 
 class QKeyEvent;
 class QLabel;
@@ -18,11 +19,14 @@ class QTextEdit;
 
 namespace qlm {
 
+class MessageBoxes;
+
 class frmEvent final : public QDialog, public EncounterFace {
   Q_OBJECT
 
  public:
-  explicit frmEvent(GlobalState& state);
+  // boxes tells the player when the clips cannot be shown; null: the real message boxes.
+  explicit frmEvent(GlobalState& state, MessageBoxes* boxes = nullptr);
   ~frmEvent() override;
 
   Encounter& Rules() { return rules_; }
@@ -67,6 +71,9 @@ class frmEvent final : public QDialog, public EncounterFace {
 
   Encounter rules_;
   bool starting_ = false;  // Present has shown the window and the encounter begins
+  MessageBoxes* boxes_;
+  std::unique_ptr<MessageBoxes> realBoxes_;
+  bool toldNoClips_ = false;  // the player knows that the clip decoder is missing
   MM MM_;
   QPixmap background_;
   std::uint64_t shownRtb2Revision_ = ~0ull;

@@ -3,6 +3,7 @@
 
 #include "WindowsFixture.h"
 
+#include "encounter/ClipModule.h"
 #include "encounter/frmEvent.h"
 #include "media/Resources.h"
 
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -31,12 +33,68 @@ TEST_F(EncounterWindowTest, AnOrcsClipLoopsUntilItFlees) {
     EXPECT_FALSE(e.Player().IsOpen()) << "the fleeing Orc takes its clip with it";
     EXPECT_TRUE(Child<QLabel>(e, QStringLiteral("ImgEvent")).isVisible());
     Child<QPushButton>(e, QStringLiteral("buttcont")).click();
-  }, 1300);  // longer than the one-second clip
+  }, 2000);  // longer than the one-second clip, with the first clip's decoder loading first
   Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
   EXPECT_TRUE(played) << "the clip looped in the video area";
   EXPECT_EQ(windows_->ShownEncounterWindow(), nullptr);
   EXPECT_TRUE(QDir(TempFolder()).entryList(QDir::Files).isEmpty()) << "no temporary file is left";
   EXPECT_TRUE(window->Rules().RTB.Text.endsWith(QStringLiteral("I attacked the Orc.\nThe Orc fled._\n")));
+}
+
+// A clip decoder module that cannot be loaded: the player hears of it once, the video
+// area stays grey, and the encounters are played to Go on all the same.
+TEST_F(EncounterWindowTest, WithoutTheClipDecoderTheEncounterGoesOnInAGreyArea) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  {
+    QFile module(folder.filePath(QLatin1String(kClipModuleFile)));
+    ASSERT_TRUE(module.open(QIODevice::WriteOnly));
+    module.write("not a library");
+  }
+  SetClipModuleFolder(folder.path());
+  struct Restore {
+    ~Restore() { SetClipModuleFolder(QStringLiteral(QLM_CLIP_MODULE_DIR)); }
+  } restore;
+  QPointer<frmqlmmain> window = &EnterDungeon();
+  ScriptedDice dice{{0, 114, 0}, {0, 97, 51}, {1, 15, 13}};  // an Orc whose row says "Flee"
+  const auto fightAndGoOn = [&](frmEvent& e) {
+    QWidget& frame = Child<QWidget>(e, QStringLiteral("Frame"));
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_FALSE(e.Player().IsOpen());
+    const QImage shot = frame.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shot.pixel(shot.width() / 2, shot.height() / 2), qRgb(192, 192, 192));
+    EXPECT_EQ(shot.pixel(3, 3), qRgb(192, 192, 192));
+    ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttfight")));
+    ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttcont")));
+  };
+  ClickWhenShown(*windows_, fightAndGoOn, 300);
+  Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
+  // The boxes about clips (the Orc may bring the Blinding spell's question too).
+  const auto aboutClips = [this] {
+    std::vector<QString> texts;
+    for (const auto& box : boxes_.asked) {
+      if (box.text.contains(QLatin1String("clips"))) texts.push_back(box.text);
+    }
+    return texts;
+  };
+  ASSERT_EQ(aboutClips().size(), 1u);
+  const QString text = aboutClips().front();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("The encounter clips cannot be shown:\n"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QLatin1String(kClipModuleFile)));
+  EXPECT_TRUE(text.endsWith(QStringLiteral("\nThe encounters go on without them.")));
+  EXPECT_EQ(windows_->ShownEncounterWindow(), nullptr);
+  EXPECT_TRUE(window->Rules().RTB.Text.endsWith(QStringLiteral("I attacked the Orc.\nThe Orc fled._\n")));
+
+  // Back into the tower (staying in the dungeon) and out again: the next Orc comes
+  // without a second message.
+  Child<QPushButton>(*window, QStringLiteral("buttmove_3")).click();
+  dice.Add({{0, 97, 51}, {1, 15, 13}});
+  ClickWhenShown(*windows_, fightAndGoOn, 300);
+  Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
+  EXPECT_EQ(aboutClips().size(), 1u) << "no second message";
+  EXPECT_EQ(dice.Left(), 0u);
+  EXPECT_EQ(windows_->ShownEncounterWindow(), nullptr);
+  EXPECT_TRUE(QDir(TempFolder()).entryList(QDir::Files).isEmpty()) << "no temporary file is left";
 }
 
 TEST_F(EncounterWindowTest, DeathInAFightReturnsCleanlyToTheSetupDialog) {

@@ -1,8 +1,10 @@
 // The encounter window's clip player: the game's clips open as AVI whatever their
 // extension and play 30 frames at 30 per second; wired to the window's notification
 // handler a clip loops until "Close", which ends it for good and lets go of the file;
-// a broken file reports 8 once and draws nothing.
+// a broken file reports 8 once and draws nothing, and so does every clip when the
+// decoder module cannot be loaded.
 
+#include "encounter/ClipModule.h"
 #include "encounter/MM.h"
 #include "media/Art.h"
 #include "media/Resources.h"
@@ -13,6 +15,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -192,11 +195,11 @@ TEST_F(MMTest, TheWindowsHandlerLoopsTheClipUntilCloseEndsItForGood) {
   WireWindowHandler(mm, codes);
   EXPECT_DOUBLE_EQ(area.MagentaShare(), 1.0);
 
-  // GetAVI: notification on, the file name, "Open".
+  // GetAVI: notification on, the file name, "Open". The clip is read whole.
   mm.Notify = true;
   mm.FileName = path;
   mm.Command(QStringLiteral("Open"));
-  EXPECT_TRUE(HeldOpen(canonical));
+  EXPECT_TRUE(mm.IsOpen());
   RunFor(2200);
   EXPECT_GT(mm.FramesShown(), 30);
   EXPECT_TRUE(mm.IsPlaying());
@@ -353,6 +356,42 @@ TEST_F(MMTest, AFileThatIsNoClipReportsFailureOnceAndDrawsNothing) {
     EXPECT_DOUBLE_EQ(area.MagentaShare(), 1.0);
     QFile::remove(path);
   }
+}
+
+// Without its decoder module the player opens nothing, whatever the file: a module
+// that is missing, and one that is no library at all.
+TEST_F(MMTest, WithoutTheDecoderModuleEveryClipFailsToOpen) {
+  const QString clip = ExtractClip(QStringLiteral("ORC"), QStringLiteral("\\nomod.avi"));
+  for (const bool broken : {false, true}) {
+    SCOPED_TRACE(broken ? "broken module" : "missing module");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    if (broken) {
+      QFile module(folder.filePath(QLatin1String(qlm::kClipModuleFile)));
+      ASSERT_TRUE(module.open(QIODevice::WriteOnly));
+      module.write("\x7f" "ELF, but not really");
+    }
+    qlm::SetClipModuleFolder(folder.path());
+    MM mm;
+    std::vector<int> codes;
+    WireWindowHandler(mm, codes);
+    mm.Notify = true;
+    mm.DeviceType = QStringLiteral("AVIVideo");
+    mm.FileName = clip;
+    mm.Command(QStringLiteral("Open"));
+    RunFor(100);
+    EXPECT_EQ(codes, std::vector<int>{MM::Failure});
+    EXPECT_FALSE(mm.IsOpen());
+    QString problem;
+    EXPECT_EQ(qlm::ClipDecoder(&problem), nullptr);
+    EXPECT_TRUE(problem.contains(QLatin1String(qlm::kClipModuleFile))) << problem.toStdString();
+  }
+  qlm::SetClipModuleFolder(QStringLiteral(QLM_CLIP_MODULE_DIR));
+  MM mm;
+  mm.DeviceType = QStringLiteral("AVIVideo");
+  mm.FileName = clip;
+  mm.Command(QStringLiteral("Open"));
+  EXPECT_TRUE(mm.IsOpen()) << "found again where the build puts it";
 }
 
 }  // namespace
