@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QImageReader>
 #include <QPixmap>
 #include <QResource>
 
@@ -28,7 +29,15 @@ const QImage& Load(const QString& name) {
   static QHash<QString, QImage> cache;
   auto it = cache.find(name);
   if (it == cache.end()) {
-    QImage image(QStringLiteral(":/ART/") + name);
+    // The names carry no extension: the format is named from the first bytes, so that
+    // Qt reads the picture with its one reader instead of loading every image plugin
+    // to ask which of them knows it.
+    QImageReader reader(QStringLiteral(":/ART/") + name);
+    QIODevice* file = reader.device();
+    const QByteArray head = file && file->open(QIODevice::ReadOnly) ? file->peek(4) : QByteArray();
+    reader.setFormat(head.startsWith("\x89PNG") ? "png" : "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
     Q_ASSERT_X(!image.isNull(), "Art", qPrintable(name));
     it = cache.insert(name, image);
     Sources().insert(image.cacheKey(), QStringLiteral(":/ART/") + name);
