@@ -67,7 +67,7 @@ if needed "$work/root/usr/games/quillmere" | grep -q '^libav\|^libsw'; then
   fail "the program links FFmpeg: $(needed "$work/root/usr/games/quillmere" | tr '\n' ' ')"
 fi
 needed "$work/root/$module" | grep -q '^libavcodec' || fail "the clip decoder module does not link FFmpeg"
-grep -qa '\.\./lib/quillmere/' "$work/root/usr/games/quillmere" || fail "the program does not look in ../lib/quillmere"
+strings -el "$work/root/usr/games/quillmere" | grep -qx '\.\./lib/quillmere/' || fail "the program does not look in ../lib/quillmere"
 [ -f "$work/root/usr/games/../lib/quillmere/quillmere-clips.so" ] || fail "no module at ../lib/quillmere beside the program"
 if ldd "$work/root/$module" | grep -q 'not found'; then fail "the module lacks libraries: $(ldd "$work/root/$module")"; fi
 objdump -T "$work/root/$module" | grep -q ' qlm_clip_decoder$' || fail "the module does not export its entry"
