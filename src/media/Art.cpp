@@ -23,21 +23,25 @@ QHash<qint64, QString>& Sources() {
   return sources;
 }
 
+// Reads one picture of the art. The names carry no extension: the format is named from
+// the first bytes, so that Qt reads the picture with its one reader instead of loading
+// every image plugin to ask which of them knows it.
+QImage Read(const QString& path) {
+  QImageReader reader(path);
+  QIODevice* file = reader.device();
+  const QByteArray head = file && file->open(QIODevice::ReadOnly) ? file->peek(4) : QByteArray();
+  reader.setFormat(head.startsWith("\x89PNG") ? "png" : "jpeg");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 // One picture of the window art, loaded on first use and kept.
 const QImage& Load(const QString& name) {
   LoadResources();
   static QHash<QString, QImage> cache;
   auto it = cache.find(name);
   if (it == cache.end()) {
-    // The names carry no extension: the format is named from the first bytes, so that
-    // Qt reads the picture with its one reader instead of loading every image plugin
-    // to ask which of them knows it.
-    QImageReader reader(QStringLiteral(":/ART/") + name);
-    QIODevice* file = reader.device();
-    const QByteArray head = file && file->open(QIODevice::ReadOnly) ? file->peek(4) : QByteArray();
-    reader.setFormat(head.startsWith("\x89PNG") ? "png" : "jpeg");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
+    const QImage image = Read(QStringLiteral(":/ART/") + name);
     Q_ASSERT_X(!image.isNull(), "Art", qPrintable(name));
     it = cache.insert(name, image);
     Sources().insert(image.cacheKey(), QStringLiteral(":/ART/") + name);
@@ -54,7 +58,7 @@ QImage Twice(const QString& path) {
   if (it == cache.end()) {
     const QString twice = path + QStringLiteral("@2x");
     QImage image;
-    if (QFile::exists(twice)) image.load(twice);
+    if (QFile::exists(twice)) image = Read(twice);
     image.setDevicePixelRatio(2);
     it = cache.insert(path, image);
   }
