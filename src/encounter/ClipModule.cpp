@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <memory>
+#include <vector>
+
 namespace qlm {
 
 namespace {
@@ -14,6 +17,9 @@ struct ModuleState {
   bool tried = false;
   const ClipDecoderEntry* entry = nullptr;
   QString problem;
+  // Every module loaded; deleting a QLibrary leaves its library loaded, so the
+  // module stays mapped for the rest of the run.
+  std::vector<std::unique_ptr<QLibrary>> libraries;
 };
 
 ModuleState& State() {
@@ -41,11 +47,9 @@ void Load(ModuleState& s) {
     s.problem = QStringLiteral("%1 is missing (looked for %2)").arg(QLatin1String(kClipModuleFile), candidates.join(QStringLiteral(", ")));
     return;
   }
-  // Never unloaded: the module stays mapped for the rest of the run.
-  auto* library = new QLibrary(file);
+  auto library = std::make_unique<QLibrary>(file);
   if (!library->load()) {
     s.problem = library->errorString();
-    delete library;
     return;
   }
   const auto* entry = reinterpret_cast<const ClipDecoderEntry*>(library->resolve(QLM_CLIP_DECODER_SYMBOL));
@@ -53,6 +57,7 @@ void Load(ModuleState& s) {
     s.problem = QStringLiteral("%1 is not this game's clip decoder, or from another version of it").arg(file);
     return;
   }
+  s.libraries.push_back(std::move(library));
   s.entry = entry;
 }
 
