@@ -7,6 +7,7 @@
 #include <QResource>
 
 #include <algorithm>
+#include <unordered_map>
 #include <cmath>
 
 // The block that media/ArtData.cpp carries: rcc's binary form of art.qrc.
@@ -35,18 +36,19 @@ QImage Read(const QString& path) {
   return reader.read();
 }
 
-// One picture of the window art, loaded on first use and kept.
+// One picture of the window art, loaded on first use and kept. The windows hold on to
+// the references handed out, so the cache is one whose entries never move as it grows.
 const QImage& Load(const QString& name) {
   LoadResources();
-  static QHash<QString, QImage> cache;
+  static std::unordered_map<QString, QImage> cache;
   auto it = cache.find(name);
   if (it == cache.end()) {
     const QImage image = Read(QStringLiteral(":/ART/") + name);
     Q_ASSERT_X(!image.isNull(), "Art", qPrintable(name));
-    it = cache.insert(name, image);
+    it = cache.emplace(name, image).first;
     Sources().insert(image.cacheKey(), QStringLiteral(":/ART/") + name);
   }
-  return *it;
+  return it->second;
 }
 
 // The picture at path drawn at twice its size (path@2x), loaded on first use and
