@@ -1,5 +1,6 @@
 #include "media/Art.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
@@ -89,7 +90,12 @@ QPixmap ForRatio(const QImage& picture, const QString& path, qreal ratio) {
 }  // namespace
 
 void LoadResources() {
-  static const bool registered = QResource::registerResource(qlm_art_resources);
+  static const bool registered = [] {
+    const bool done = QResource::registerResource(qlm_art_resources);
+    // Given back when the application goes, so that nothing of it outlives the run.
+    if (done) qAddPostRoutine([] { QResource::unregisterResource(qlm_art_resources); });
+    return done;
+  }();
   Q_ASSERT(registered);
   (void)registered;
 }
