@@ -47,8 +47,9 @@ void RemoveStaleTempFolders(const QString& root) {
   for (const QString& name : names) {
     const QString path = folder.filePath(name);
     if (QFileInfo(path).ownerId() != ::getuid()) continue;
-    if (!QFileInfo::exists(path + QLatin1Char('/') + kLockName)) continue;
-    QLockFile lock(path + QLatin1Char('/') + kLockName);
+    const QString lockPath = path + QLatin1Char('/') + kLockName;
+    if (!QFileInfo::exists(lockPath)) continue;
+    QLockFile lock(lockPath);
     lock.setStaleLockTime(0);  // a lock counts as left behind only when its process is gone
     if (!lock.tryLock(0)) continue;  // a run that still goes on
     lock.unlock();

@@ -27,23 +27,29 @@ MsgAnswer QtMessageBoxes::Ask(QWidget* parent, const QString& text, MsgButtons b
   return MsgAnswer::OK;
 }
 
-void SetUpSaveLogDialog(QFileDialog& dialog, const QString& folder) {
-  dialog.setWindowTitle(QStringLiteral("Save Log"));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
+namespace {
+
+// What both log dialogs share: the log filter, ".bsm" for a name without extension,
+// and the folder they open in.
+void SetUpLogDialog(QFileDialog& dialog, const QString& title, QFileDialog::AcceptMode mode,
+                    QFileDialog::FileMode files, const QString& folder) {
+  dialog.setWindowTitle(title);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(files);
   dialog.setNameFilter(kLogFilter);
   dialog.setDefaultSuffix(kLogSuffix);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
   dialog.setDirectory(folder);
 }
 
+}  // namespace
+
+void SetUpSaveLogDialog(QFileDialog& dialog, const QString& folder) {
+  SetUpLogDialog(dialog, QStringLiteral("Save Log"), QFileDialog::AcceptSave, QFileDialog::AnyFile, folder);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+}
+
 void SetUpOpenLogDialog(QFileDialog& dialog, const QString& folder) {
-  dialog.setWindowTitle(QStringLiteral("Open Log"));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilter(kLogFilter);
-  dialog.setDefaultSuffix(kLogSuffix);
-  dialog.setDirectory(folder);
+  SetUpLogDialog(dialog, QStringLiteral("Open Log"), QFileDialog::AcceptOpen, QFileDialog::ExistingFile, folder);
 }
 
 namespace {
