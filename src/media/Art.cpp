@@ -1,5 +1,7 @@
 #include "media/Art.h"
 
+#include "media/UnpackedPicture.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
@@ -25,10 +27,18 @@ QHash<qint64, QString>& Sources() {
   return sources;
 }
 
-// Reads one picture of the art. The names carry no extension: the format is named from
-// the first bytes, so that Qt reads the picture with its one reader instead of loading
-// every image plugin to ask which of them knows it.
+}  // namespace
+
 QImage Read(const QString& path) {
+  LoadResources();
+  // Pictures kept as bare pixels are copied straight out of the program's art.
+  const QResource stored(path);
+  if (stored.isValid() && stored.compressionAlgorithm() == QResource::NoCompression) {
+    const QByteArrayView bytes(stored.data(), stored.size());
+    if (UnpackedPicture::Is(bytes)) return UnpackedPicture::Unpack(bytes);
+  }
+  // The names carry no extension: the format is named from the first bytes, so that
+  // Qt reads the picture with its one reader instead of asking every image plugin.
   QImageReader reader(path);
   QIODevice* file = reader.device();
   const QByteArray head = file && file->open(QIODevice::ReadOnly) ? file->peek(4) : QByteArray();
@@ -36,6 +46,8 @@ QImage Read(const QString& path) {
   reader.setAutoDetectImageFormat(false);
   return reader.read();
 }
+
+namespace {
 
 // One picture of the window art, loaded on first use and kept. The windows hold on to
 // the references handed out, so the cache is one whose entries never move as it grows.
@@ -131,8 +143,10 @@ QIcon CandleSkullIcon() { return Icon(Load(QStringLiteral("ICON_CANDLESKULL")));
 QIcon MapIcon() { return Icon(Load(QStringLiteral("ICON_MAP"))); }
 
 QIcon AppIcon() {
+  // The sizes a window manager shows beside a window; the larger ones a desktop
+  // takes from the installed icon theme.
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+  for (int size : {16, 24, 32, 48, 64}) {
     icon.addPixmap(QPixmap::fromImage(Load(QStringLiteral("APPICON_%1").arg(size))));
   }
   return icon;

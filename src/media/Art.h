@@ -22,6 +22,11 @@ namespace qlm::Art {
 // Safe to call any number of times.
 void LoadResources();
 
+// One picture of the art by its resource path (":/ART/SPLASH", ":/JPG/BATS", with @2x
+// for the one drawn at twice the size), however it is stored: PNG, JPEG or bare
+// pixels. A null image when there is none.
+QImage Read(const QString& path);
+
 // The common background of the windows: a faded pen drawing of a dungeon
 // interior, 552 x 850, shown unscaled from its top-left corner.
 const QImage& Background();
@@ -61,7 +66,7 @@ const QImage& EncounterButton(const QString& name);
 QIcon CandleSkullIcon();
 QIcon MapIcon();
 // The game's own icon (a skull with a burning red candle on a dark stone tile), in
-// every size from 16 to 256 pixels: the icon of every window that has none of its own.
+// the sizes from 16 to 64 pixels: the icon of every window that has none of its own.
 QIcon AppIcon();
 
 // The mouse pointer of the main window: a small dagger pointing up and left, drawn

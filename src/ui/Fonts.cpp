@@ -5,13 +5,20 @@
 #include <QLabel>
 #include <QStringList>
 
+#include <utility>
+
 namespace qlm {
 
 void RegisterFonts() {
-  // TeX Gyre Chorus comes with the fonts-texgyre package.
-  const QString standIn = QStringLiteral("TeX Gyre Chorus");
-  if (!QFont::substitutes(kWindowFont).contains(standIn)) {
-    QFont::insertSubstitution(kWindowFont, standIn);
+  // The stand-ins come with the fonts-texgyre package. Naming them draws the same on
+  // every machine that lacks the face asked for, and spares the search through every
+  // installed face for the nearest one. A machine that has the face asked for uses it.
+  const std::pair<QString, QString> standIns[] = {
+      {kWindowFont, QStringLiteral("TeX Gyre Chorus")},
+      {QStringLiteral("Times New Roman"), QStringLiteral("TeX Gyre Termes")},
+  };
+  for (const auto& [face, standIn] : standIns) {
+    if (!QFont::substitutes(face).contains(standIn)) QFont::insertSubstitution(face, standIn);
   }
 }
 

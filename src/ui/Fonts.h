@@ -10,7 +10,8 @@ namespace qlm {
 
 inline const QString kWindowFont = QStringLiteral("Cataneo BT");
 
-// Registers the stand-in for the window font. Call once, after the application object
+// Registers the stand-ins for the window font and for Times New Roman (the splash
+// screen's credit, the search button). Call once, after the application object
 // exists and before the first window is made; calling it again does no harm.
 void RegisterFonts();
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -15,6 +16,7 @@ namespace {
 
 class SplashTest : public ::testing::Test {
  protected:
+  void SetUp() override { RegisterFonts(); }  // as the game does before its first window
   QString path() const { return folder_.filePath(QStringLiteral("qlm.ini")); }
   QTemporaryDir folder_;
   ScriptedBoxes boxes_;
@@ -52,6 +54,22 @@ TEST_F(SplashTest, AHighScoreThatCannotBeWrittenIsReported) {
   frmSplash splash(windows);
   ASSERT_EQ(boxes_.asked.size(), 1u);
   EXPECT_TRUE(boxes_.asked[0].text.startsWith(QStringLiteral("The high score will not be kept")));
+}
+
+TEST_F(SplashTest, ItShowsItsPicturesAndItsFacesOrTheirStandIns) {
+  Windows windows(path(), &boxes_);
+  frmSplash splash(windows);
+  splash.show();
+  EXPECT_EQ(Child<QLabel>(splash, "Image1").pixmap().size(), QSize(334, 298));
+  EXPECT_EQ(Child<QLabel>(splash, "Image2").pixmap().size(), QSize(49, 64));
+  // The faces asked for where the machine has them, else the named stand-ins, never
+  // whatever the font system finds nearest.
+  const QString credit = QFontInfo(Child<QLabel>(splash, "Label1").font()).family();
+  EXPECT_TRUE(credit == QStringLiteral("Times New Roman") || credit == QStringLiteral("TeX Gyre Termes")) << credit.toStdString();
+  for (const char* name : {"Label2", "Label3"}) {
+    const QString face = QFontInfo(Child<QLabel>(splash, name).font()).family();
+    EXPECT_TRUE(face == kWindowFont || face == QStringLiteral("TeX Gyre Chorus")) << name << " " << face.toStdString();
+  }
 }
 
 TEST_F(SplashTest, AnyClickOrCharacterKeyLeavesForTheSetupDialog) {

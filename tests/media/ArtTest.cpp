@@ -40,7 +40,7 @@ const Picture kPictures[] = {
     {":/ART/CANDLESKULL", 49, 64},   {":/ART/DRAGONHOARD", 356, 451}, {":/ART/ROPE", 61, 64},
     {":/ART/POTION", 61, 64},        {":/ART/SUN", 32, 30},          {":/ART/SKULL", 25, 32},
     {":/ART/ICON_CANDLESKULL", 32, 32}, {":/ART/ICON_MAP", 32, 32},  {":/ART/CURSOR", 32, 32},
-    {":/ART/APPICON_16", 16, 16},    {":/ART/APPICON_256", 256, 256},
+    {":/ART/APPICON_16", 16, 16},    {":/ART/APPICON_64", 64, 64},
 };
 
 const char* const kClips[] = {"ORC", "SHEORC", "UNDEAD", "TROLL", "CHAMPION", "ADV1M", "ADV1F", "ADV2M", "ADV2F"};
@@ -50,13 +50,13 @@ TEST(Art, EveryPictureDecodesAtItsSize) {
   for (const Picture& picture : kPictures) {
     SCOPED_TRACE(picture.path);
     ASSERT_TRUE(QFile::exists(QLatin1String(picture.path)));
-    const QImage image(QLatin1String(picture.path));
+    const QImage image = qlm::Art::Read(QLatin1String(picture.path));
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(picture.width, picture.height));
     // Drawn again at twice the size for dense screens; the board's stone and the
     // game's icon (which comes in sizes of its own) are not.
     const QString path = QLatin1String(picture.path);
-    const QImage twice(path + QStringLiteral("@2x"));
+    const QImage twice = qlm::Art::Read(path + QStringLiteral("@2x"));
     if (path == QLatin1String(":/ART/BOARD") || path.startsWith(QLatin1String(":/ART/APPICON"))) {
       EXPECT_TRUE(twice.isNull());
     } else {
@@ -64,6 +64,9 @@ TEST(Art, EveryPictureDecodesAtItsSize) {
       EXPECT_EQ(twice.devicePixelRatio(), 2.0);
     }
   }
+  // The program carries its window icon up to 64 pixels; the larger sizes are the
+  // desktop's, from the installed icon theme.
+  EXPECT_FALSE(QFile::exists(QStringLiteral(":/ART/APPICON_128")));
   // The catalogue pictures are JPEG files, as the encounter window loads them.
   QFile bats(QStringLiteral(":/JPG/BATS"));
   ASSERT_TRUE(bats.open(QIODevice::ReadOnly));
@@ -88,7 +91,8 @@ TEST(Art, TheWindowsGetTheirPictures) {
   }
   EXPECT_TRUE(qlm::Art::EncounterButton("buttsex").isNull());
   EXPECT_FALSE(qlm::Art::CandleSkullIcon().isNull());
-  EXPECT_EQ(qlm::Art::AppIcon().availableSizes().size(), 7);
+  EXPECT_EQ(qlm::Art::AppIcon().availableSizes(),
+            (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
   EXPECT_FALSE(qlm::Art::DaggerCursor().pixmap().isNull());
 }
 

@@ -1,7 +1,7 @@
 // artgen: draws every picture, clip, icon, cursor and background of the game into
 // a folder, with an art.qrc that lists them under :/JPG/, :/AVI/ and :/ART/. The
 // game's icon goes to icons/hicolor/ in the layout a desktop installs (the program
-// carries the same files as :/ART/APPICON_<size>).
+// carries its sizes up to 64 pixels as :/ART/APPICON_<size>).
 //
 //   artgen <output folder>
 //
@@ -10,6 +10,7 @@
 #include "Clip.h"
 #include "Ink.h"
 #include "Subjects.h"
+#include "media/UnpackedPicture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -35,21 +36,26 @@ const char* const kClips[] = {"ORC", "SHEORC", "UNDEAD", "TROLL", "CHAMPION", "A
 // Window art: JPEG for the big opaque pictures, PNG where transparency or
 // crisp small pixels matter. Each is drawn a second time at twice its size for dense
 // screens, except the board's stone: the board is shown only as the game draws it,
-// scaled by whole pixels.
+// scaled by whole pixels. What the splash screen shows comes up before any image
+// decoder is loaded: at its own size it is kept as bare pixels (the picture for dense
+// screens stays packed).
 struct WindowPicture {
   const char* name;
   bool png;
   bool twice = true;
+  bool pixels = false;
 };
 const int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// The sizes the program carries for its windows' icon, as bare pixels.
+constexpr int kLargestWindowIcon = 64;
 
 const WindowPicture kWindowArt[] = {
     {"BACKGROUND", false},    {"BOARD", true, false},  {"ARROW_N", true},       {"ARROW_E", true},
     {"ARROW_S", true},        {"ARROW_W", true},       {"TORCH", true},         {"ROPE", true},
     {"POTION", true},         {"SUN", true},           {"SKULL", true},         {"ICON_CANDLESKULL", true},
-    {"ICON_MAP", true},       {"CURSOR", true},        {"SPLASH", false},       {"CANDLESKULL", true},
-    {"DRAGONHOARD", false},   {"BUTTON_FIGHT", true},  {"BUTTON_ESCAPE", true}, {"BUTTON_WAIT", true},
-    {"BUTTON_SEARCH", true},  {"BUTTON_GOON", true},
+    {"ICON_MAP", true},       {"CURSOR", true},        {"SPLASH", false, true, true},
+    {"CANDLESKULL", true, true, true},                 {"DRAGONHOARD", false},  {"BUTTON_FIGHT", true},
+    {"BUTTON_ESCAPE", true},  {"BUTTON_WAIT", true},   {"BUTTON_SEARCH", true}, {"BUTTON_GOON", true},
 };
 
 // The name a picture drawn at the given scale goes by: Qt's convention for pictures
@@ -65,6 +71,12 @@ bool Save(const QImage& image, const QString& path, bool png) {
   if (!png) writer.setQuality(kJpegQuality);
   else writer.setCompression(100);
   return writer.write(png ? image : image.convertToFormat(QImage::Format_RGB32));
+}
+
+bool SavePixels(const QImage& image, const QString& path) {
+  const QByteArray bytes = qlm::UnpackedPicture::Pack(image);
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 int Fail(const QString& what) {
@@ -121,9 +133,12 @@ int main(int argc, char** argv) {
     for (int scale : {1, 2}) {
       if (scale > 1 && !art.twice) continue;
       artgen::SetScale(scale);
-      const QString file = QStringLiteral("ART/%1.%2").arg(Variant(art.name, scale), art.png ? "png" : "jpg");
+      const bool pixels = art.pixels && scale == 1;
+      const QString file =
+          QStringLiteral("ART/%1.%2").arg(Variant(art.name, scale), pixels ? "pixels" : art.png ? "png" : "jpg");
       const QImage image = artgen::WindowArt(QLatin1String(art.name));
-      if (image.isNull() || !Save(image, out.filePath(file), art.png)) return Fail("cannot write " + file);
+      const bool saved = pixels ? SavePixels(image, out.filePath(file)) : Save(image, out.filePath(file), art.png);
+      if (image.isNull() || !saved) return Fail("cannot write " + file);
       entry(Variant(art.name, scale), file);
     }
   }
@@ -132,8 +147,12 @@ int main(int argc, char** argv) {
   for (int size : kIconSizes) {
     const QString folder = QStringLiteral("icons/hicolor/%1x%1/apps").arg(size);
     const QString file = folder + "/" + iconName + ".png";
-    if (!out.mkpath(folder) || !Save(artgen::AppIcon(size), out.filePath(file), true)) return Fail("cannot write " + file);
-    entry(QStringLiteral("APPICON_%1").arg(size), file);
+    const QImage icon = artgen::AppIcon(size);
+    if (!out.mkpath(folder) || !Save(icon, out.filePath(file), true)) return Fail("cannot write " + file);
+    if (size > kLargestWindowIcon) continue;
+    const QString pixels = QStringLiteral("ART/APPICON_%1.pixels").arg(size);
+    if (!SavePixels(icon, out.filePath(pixels))) return Fail("cannot write " + pixels);
+    entry(QStringLiteral("APPICON_%1").arg(size), pixels);
   }
   qrc += "</qresource>\n</RCC>\n";
 
