@@ -58,16 +58,25 @@ frmSplash::frmSplash(Windows& windows)
   QLabel* name = MakeLabel(this, "Label2", QRect(357, 147, 121, 93));
   name->setFont(SplashFont(kWindowFont, 26.25, false));
   name->setText(QStringLiteral("Quillmere"));
-  NarrowToFit(*name);
 
   QLabel* subtitle = MakeLabel(this, "Label3", QRect(375, 260, 76, 17));
   subtitle->setFont(SplashFont(kWindowFont, 9.75, false));
   subtitle->setText(QStringLiteral("A simple game"));
-  NarrowToFit(*subtitle);
+
+  // Measuring a caption loads the font database, which takes longer than all the rest
+  // of this window. The splash screen is the program's first window: its captions are
+  // fitted as soon as the event loop runs, which is after the window is on its way to
+  // the screen and before it is first painted (the window system answers the new
+  // window only after the events already waiting).
+  QMetaObject::invokeMethod(this, &frmSplash::FitCaptions, Qt::QueuedConnection);
 
   PutLabelsBeneath(*this);
   CentreOnScreen(*this);
   Form_Load();
+}
+
+void frmSplash::FitCaptions() {
+  for (const char* name : {"Label2", "Label3"}) NarrowToFit(*findChild<QLabel*>(QLatin1String(name)));
 }
 
 void frmSplash::Form_Load() {

@@ -24,6 +24,7 @@ class frmSplash final : public QWidget {
 
  private:
   void Form_Load();
+  void FitCaptions();
 
   Windows& windows_;
   bool left_ = false;

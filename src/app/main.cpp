@@ -9,6 +9,7 @@
 #include "media/Resources.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -18,11 +19,12 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(qlm::Art::AppIcon());  // every window without an icon of its own
   qlm::RegisterFonts();
   qlm::QuitOnSignals();
-  qlm::RemoveStaleTempFolders();
 
   qlm::Windows windows(qlm::HighScoreFile::DefaultPath());
   qlm::frmSplash splash(windows);  // loading it makes sure the high-score file exists
   splash.show();
   splash.activateWindow();
+  // Folders left by runs that were killed are swept once the splash screen is up.
+  QTimer::singleShot(0, [] { qlm::RemoveStaleTempFolders(); });
   return QApplication::exec();
 }

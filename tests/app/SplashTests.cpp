@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -66,9 +67,20 @@ TEST_F(SplashTest, ItShowsItsPicturesAndItsFacesOrTheirStandIns) {
   // whatever the font system finds nearest.
   const QString credit = QFontInfo(Child<QLabel>(splash, "Label1").font()).family();
   EXPECT_TRUE(credit == QStringLiteral("Times New Roman") || credit == QStringLiteral("TeX Gyre Termes")) << credit.toStdString();
+  // The captions are fitted to their labels once the event loop has run: the subtitle,
+  // made a little larger here, no longer fits as it stands and is drawn narrower.
+  QLabel& subtitle = Child<QLabel>(splash, "Label3");
+  QFont larger = subtitle.font();
+  larger.setPointSizeF(13.5);
+  subtitle.setFont(larger);
+  ASSERT_GT(QFontMetrics(larger).horizontalAdvance(subtitle.text()), subtitle.contentsRect().width());
+  QCoreApplication::processEvents();
+  EXPECT_LT(subtitle.font().stretch(), 100);
   for (const char* name : {"Label2", "Label3"}) {
-    const QString face = QFontInfo(Child<QLabel>(splash, name).font()).family();
+    const QLabel& caption = Child<QLabel>(splash, name);
+    const QString face = QFontInfo(caption.font()).family();
     EXPECT_TRUE(face == kWindowFont || face == QStringLiteral("TeX Gyre Chorus")) << name << " " << face.toStdString();
+    EXPECT_LE(QFontMetrics(caption.font()).horizontalAdvance(caption.text()), caption.contentsRect().width()) << name;
   }
 }
 
