@@ -38,7 +38,7 @@ dpkg-deb --info "$deb" >"$work/info"
 [ "$(field Section)" = games ] || fail "section: $(field Section)"
 [ "$(grep -c '^  ' "$work/info")" -ge 3 ] || fail "no long description"
 depends="$(field Depends)"
-for need in fonts-texgyre libqt6widgets6 libqt6printsupport6 libavformat libavcodec libswscale libc6 libstdc++6; do
+for need in fonts-texgyre fonts-liberation2 libqt6widgets6 libqt6printsupport6 libavformat libavcodec libswscale libc6 libstdc++6; do
   [[ "$depends" == *"$need"* ]] || fail "Depends lacks $need: $depends"
 done
 

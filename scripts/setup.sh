@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-texgyre
+  fonts-texgyre fonts-liberation2
   unrtf
   xvfb xauth
   dpkg-dev file desktop-file-utils appstream lintian

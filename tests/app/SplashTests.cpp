@@ -65,8 +65,13 @@ TEST_F(SplashTest, ItShowsItsPicturesAndItsFacesOrTheirStandIns) {
   EXPECT_EQ(Child<QLabel>(splash, "Image2").pixmap().size(), QSize(49, 64));
   // The faces asked for where the machine has them, else the named stand-ins, never
   // whatever the font system finds nearest.
-  const QString credit = QFontInfo(Child<QLabel>(splash, "Label1").font()).family();
-  EXPECT_TRUE(credit == QStringLiteral("Times New Roman") || credit == QStringLiteral("TeX Gyre Termes")) << credit.toStdString();
+  const QLabel& credit = Child<QLabel>(splash, "Label1");
+  const QString serif = QFontInfo(credit.font()).family();
+  EXPECT_TRUE(serif == QStringLiteral("Times New Roman") || serif == QStringLiteral("Liberation Serif")) << serif.toStdString();
+  // Its three lines fit the label's height.
+  const QRect room = credit.contentsRect();
+  EXPECT_LE(QFontMetrics(credit.font()).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, credit.text()).height(),
+            room.height());
   // The captions are fitted to their labels once the event loop has run: the subtitle,
   // made a little larger here, no longer fits as it stands and is drawn narrower.
   QLabel& subtitle = Child<QLabel>(splash, "Label3");
