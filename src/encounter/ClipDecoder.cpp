@@ -232,13 +232,22 @@ bool DecodeClip(QByteArrayView file, DecodedClip& out) {
   qsizetype bytes = 0;
   for (;;) {
     QByteArrayView frame;
-    const AviReader::Result r = avi.Next(frame);
+    AviReader::Result r = avi.Next(frame);
     if (r == AviReader::End) break;
     QImage image;
-    if (r == AviReader::Damaged || !DecodeFrame(frame, kMostClipBytes - bytes, image)) {
+    if (r == AviReader::Frame && frame.isEmpty()) {
+      // An empty chunk is a dropped frame: the one before stays on screen for its time.
+      if (out.frames.empty()) continue;
+      image = out.frames.back();
+      if (image.sizeInBytes() > kMostClipBytes - bytes) r = AviReader::Damaged;
+    } else if (r == AviReader::Frame && !DecodeFrame(frame, kMostClipBytes - bytes, image)) {
+      r = AviReader::Damaged;
+    }
+    if (r == AviReader::Damaged) {
       out.endsInError = true;
       break;
     }
+    // A repeated frame shares its pixels, but counts in full: the list stays short.
     bytes += image.sizeInBytes();
     out.frames.push_back(std::move(image));
   }
@@ -260,7 +269,7 @@ bool ClipDecoderReady(QString* problem) {
     nothing.open(QIODevice::ReadOnly);
     QImageReader reader(&nothing, QByteArrayLiteral("jpeg"));
     reader.setAutoDetectImageFormat(false);
-    reader.size();
+    reader.canRead();
     return reader.error() != QImageReader::UnsupportedFormatError;
   }();
   const bool ready = installed && !jpegMissingForTests;

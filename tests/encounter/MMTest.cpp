@@ -357,6 +357,43 @@ TEST_F(MMTest, AFileThatIsNoClipReportsFailureOnceAndDrawsNothing) {
   }
 }
 
+// A clip cut short inside a frame opens, plays the frames before the cut and then
+// reports Failure; the window hears nothing of the Open it superseded.
+TEST_F(MMTest, AClipCutInsideAFramePlaysTheFramesBeforeItAndReportsFailure) {
+  const QByteArray whole = qlm::ResourceBytes(QStringLiteral("UNDEAD"), QStringLiteral("AVI"));
+  // The eleventh frame chunk of the movi list, cut 100 bytes into it.
+  qsizetype chunk = whole.indexOf("movi") + 4;
+  for (int i = 0; i < 10; ++i) {
+    const auto* size = reinterpret_cast<const uchar*>(whole.constData() + chunk + 4);
+    const qsizetype length = size[0] | size[1] << 8 | size[2] << 16 | qsizetype(size[3]) << 24;
+    chunk += 8 + length + (length & 1);
+  }
+  ASSERT_EQ(whole.mid(chunk, 4), "00dc");
+  const QString gameName = QStringLiteral("\\cut.qz");
+  const QString path = qlm::TempFilePath(gameName);
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(whole.left(chunk + 100));
+  }
+  extracted_.push_back(gameName);
+  MM mm;
+  mm.DeviceType = QStringLiteral("AVIVideo");
+  mm.FileName = gameName;
+  mm.Notify = true;
+  std::vector<int> codes;
+  QObject::connect(&mm, &MM::Done, &mm, [&codes](int code) { codes.push_back(code); });
+  mm.Command(QStringLiteral("Open"));
+  ASSERT_TRUE(mm.IsOpen());
+  EXPECT_EQ(mm.FrameCount(), 30) << "as the header says";
+  mm.Command(QStringLiteral("Play"));
+  ASSERT_TRUE(RunUntil([&] { return !codes.empty(); }, 2000));
+  RunFor(50);
+  EXPECT_EQ(codes, std::vector<int>{MM::Failure});
+  EXPECT_EQ(mm.FramesShown(), 10);
+  EXPECT_FALSE(mm.IsPlaying());
+}
+
 // Without Qt's JPEG reader the player opens nothing, whatever the file, and says why.
 TEST_F(MMTest, WithoutQtsJpegReaderEveryClipFailsToOpen) {
   const QString clip = ExtractClip(QStringLiteral("ORC"), QStringLiteral("\\nojpg.avi"));
