@@ -4,8 +4,8 @@
 #include "media/Resources.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QWidget>
