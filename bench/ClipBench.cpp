@@ -4,7 +4,6 @@
 // resident memory without a clip, while it plays and after it has closed.
 // Run: build/<dir>/bench/qlm_clip_bench [seconds]
 
-#include "encounter/ClipModule.h"
 #include "encounter/MM.h"
 #include "media/Art.h"
 #include "media/Resources.h"
@@ -52,7 +51,6 @@ void RunFor(int ms) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  qlm::SetClipModuleFolder(QStringLiteral(QLM_CLIP_MODULE_DIR));
   const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
 
   const QString gameName = QStringLiteral("\\bnch.qz");

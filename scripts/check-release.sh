@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the optimised build that play.sh uses (build/release)
 # and proves it: the menu entry and the metadata pass their validators, the package
-# holds its files at their places with the computed dependencies, the program itself
-# does not link FFmpeg while its clip decoder module does and loads from where the
-# program looks for it, lintian finds no error, and the game starts from a read-only copy of the package's files without
-# writing anything there. Exits non-zero when anything fails.
+# holds its files at their places with the computed dependencies, nothing in it links
+# FFmpeg (the clips are decoded by the program itself), lintian finds no error, and the
+# game starts from a read-only copy of the package's files without writing anything
+# there. Exits non-zero when anything fails.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/release"
@@ -38,15 +38,18 @@ dpkg-deb --info "$deb" >"$work/info"
 [ "$(field Section)" = games ] || fail "section: $(field Section)"
 [ "$(grep -c '^  ' "$work/info")" -ge 3 ] || fail "no long description"
 depends="$(field Depends)"
-for need in fonts-texgyre fonts-liberation2 libqt6widgets6 libqt6printsupport6 libavformat libavcodec libswscale libc6 libstdc++6; do
+for need in fonts-texgyre fonts-liberation2 libqt6widgets6 libqt6printsupport6 libqt6gui6 libc6 libstdc++6; do
   [[ "$depends" == *"$need"* ]] || fail "Depends lacks $need: $depends"
 done
+# Qt's JPEG image reader, which decodes the clips' frames, comes with libqt6gui6; no
+# FFmpeg library is needed.
+if grep -Eq 'libav[a-z]*[0-9]|libsw(scale|resample)[0-9]|libpostproc[0-9]' <<<"$depends"; then
+  fail "Depends holds an FFmpeg library: $depends"
+fi
 
 # The files at their places.
 dpkg-deb --contents "$deb" | awk '{ print $1, $NF }' >"$work/contents"
-module=./usr/lib/quillmere/quillmere-clips.so
 expect=("-rwxr-xr-x ./usr/games/quillmere"
-        "-rw-r--r-- $module"
         "-rw-r--r-- ./usr/share/applications/$id.desktop"
         "-rw-r--r-- ./usr/share/metainfo/$id.metainfo.xml"
         "-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -56,21 +59,17 @@ expect=("-rwxr-xr-x ./usr/games/quillmere"
         "-rw-r--r-- ./usr/share/doc/quillmere/changelog.gz")
 for size in 16 24 32 48 64 128 256; do expect+=("-rw-r--r-- ./usr/share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 for line in "${expect[@]}"; do grep -qxF -- "$line" "$work/contents" || fail "not in the package: $line"; done
-outside() { grep -v ' ./usr/\(games\|share\|lib/quillmere\)/' "$work/contents" | grep -v ' ./usr/\(lib/\)\?$' || true; }
-[ -z "$(outside)" ] || fail "files outside usr/games, usr/lib/quillmere and usr/share: $(outside)"
+outside() { grep -v ' ./usr/\(games\|share\)/' "$work/contents" | grep -v ' ./\(usr/\)\?$' || true; }
+[ -z "$(outside)" ] || fail "files outside usr/games and usr/share: $(outside)"
 
 dpkg-deb -x "$deb" "$work/root"
-# FFmpeg is the module's, loaded when the first clip opens; the module lies where the
-# program looks for it (beside its own folder) and loads with everything it needs.
-needed() { objdump -p "$1" | awk '/NEEDED/ { print $2 }'; }
-if needed "$work/root/usr/games/quillmere" | grep -q '^libav\|^libsw'; then
-  fail "the program links FFmpeg: $(needed "$work/root/usr/games/quillmere" | tr '\n' ' ')"
-fi
-needed "$work/root/$module" | grep -q '^libavcodec' || fail "the clip decoder module does not link FFmpeg"
-strings -el "$work/root/usr/games/quillmere" | grep -qx '\.\./lib/quillmere/' || fail "the program does not look in ../lib/quillmere"
-[ -f "$work/root/usr/games/../lib/quillmere/quillmere-clips.so" ] || fail "no module at ../lib/quillmere beside the program"
-if ldd "$work/root/$module" | grep -q 'not found'; then fail "the module lacks libraries: $(ldd "$work/root/$module")"; fi
-objdump -T "$work/root/$module" | grep -q ' qlm_clip_decoder$' || fail "the module does not export its entry"
+# Neither the program nor any other file of the package links an FFmpeg library.
+needed() { objdump -p "$1" 2>/dev/null | awk '/NEEDED/ { print $2 }'; }
+while IFS= read -r -d '' file; do
+  if needed "$file" | grep -q '^libav\|^libsw\|^libpostproc'; then
+    fail "${file#"$work/root"} links FFmpeg: $(needed "$file" | tr '\n' ' ')"
+  fi
+done < <(find "$work/root" -type f -print0)
 desktop="$work/root/usr/share/applications/$id.desktop"
 out="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate: $out"
 [ -z "$out" ] || fail "desktop-file-validate: $out"

@@ -1,16 +1,18 @@
 #include "encounter/MM.h"
 
-#include "encounter/ClipModule.h"
+#include "encounter/ClipDecoder.h"
 #include "media/Resources.h"
 
 #include <QDateTime>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -18,33 +20,45 @@
 
 namespace qlm {
 
+namespace {
+
+// A timer's interval in whole milliseconds; a clip of one frame in an hour, or in a
+// year, waits as long as a timer can.
+int Milliseconds(double ms) {
+  return static_cast<int>(std::lround(std::clamp(ms, 0.0, double(std::numeric_limits<int>::max()))));
+}
+
+}  // namespace
+
 // One opened clip, decoded whole, and the file it came from as it was then.
 struct MM::Clip {
   DecodedClip decoded;
   QString path;
-  bool forceAvi = false;
   qint64 size = -1;
   QDateTime modified;
 
-  static bool Same(const QString& path, bool forceAvi, const Clip& clip) {
+  static bool Same(const QString& path, const Clip& clip) {
     const QFileInfo file(path);
-    return clip.path == path && clip.forceAvi == forceAvi && file.isFile() && file.size() == clip.size &&
-           file.lastModified() == clip.modified;
+    return clip.path == path && file.isFile() && file.size() == clip.size && file.lastModified() == clip.modified;
   }
 };
 
-// Reads `path` whole through the decoder module, or gives null.
-std::unique_ptr<MM::Clip> MM::OpenClip(const QString& path, bool forceAvi) {
-  if (path.isEmpty()) return nullptr;
-  const ClipDecoderEntry* decoder = ClipDecoder();
-  if (!decoder) return nullptr;
+// Reads the file at `path` whole and decodes it, or gives null. The file is closed
+// again before the frames are decoded.
+std::unique_ptr<MM::Clip> MM::OpenClip(const QString& path) {
+  if (path.isEmpty() || !ClipDecoderReady()) return nullptr;
   auto clip = std::make_unique<Clip>();
-  const QFileInfo file(path);
-  clip->path = path;
-  clip->forceAvi = forceAvi;
-  clip->size = file.size();
-  clip->modified = file.lastModified();
-  if (!decoder->decode(path, forceAvi, clip->decoded)) return nullptr;
+  QByteArray bytes;
+  {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMostClipBytes) return nullptr;
+    const QFileInfo info(file);
+    clip->path = path;
+    clip->size = info.size();
+    clip->modified = info.lastModified();
+    bytes = file.read(kMostClipBytes);
+  }
+  if (!DecodeClip(bytes, clip->decoded)) return nullptr;
   return clip;
 }
 
@@ -107,14 +121,13 @@ void MM::Command(const QString& command) {
 void MM::Open() {
   Close();
   path_ = FileName.startsWith(QLatin1Char('\\')) ? TempFilePath(FileName) : FileName;
-  forceAvi_ = DeviceType.compare(QLatin1String("AVIVideo"), Qt::CaseInsensitive) == 0;
   // The window opens a looping clip again each time it has played: the frames that
   // "Close" has just let go of serve again while the file is unchanged.
-  if (closed_ && Clip::Same(path_, forceAvi_, *closed_)) {
+  if (closed_ && Clip::Same(path_, *closed_)) {
     clip_ = std::move(closed_);
   } else {
     closed_.reset();
-    clip_ = OpenClip(path_, forceAvi_);
+    clip_ = OpenClip(path_);
   }
   if (clip_) {
     const DecodedClip& d = clip_->decoded;
@@ -134,7 +147,7 @@ void MM::Play() {
   clock_.start();
   ++framesShown_;
   Show(clip_->decoded.frames.front());
-  timer_.start(std::max(0, static_cast<int>(std::lround(1000.0 / frameRate_))));
+  timer_.start(Milliseconds(1000.0 / frameRate_));
 }
 
 void MM::Tick() {
@@ -149,7 +162,7 @@ void MM::Tick() {
   ++nextFrame_;
   // Paced from the start of the play, so late ticks do not add up.
   const double due = nextFrame_ * 1000.0 / frameRate_;
-  timer_.start(std::max<qint64>(0, std::llround(due) - clock_.elapsed()));
+  timer_.start(Milliseconds(due - double(clock_.elapsed())));
 }
 
 void MM::Finish(int code) {

@@ -1,17 +1,17 @@
 #pragma once
-// The encounter window's clip player: a small player over the clip decoder module
-// (FFmpeg's libraries, loaded when the first clip opens; see ClipModule.h) that keeps
-// the shape of the multimedia control the window talks to. The window sets a
-// display, a device type, a file name and the notification switch, sends the string
-// commands "Open", "Play" and "Close", and hears back through Done(code).
+// The encounter window's clip player: a small player over the clip decoder (our own
+// AVI reader and Qt's JPEG reader; see ClipDecoder.h) that keeps the shape of the
+// multimedia control the window talks to. The window sets a display, a device type, a
+// file name and the notification switch, sends the string commands "Open", "Play" and
+// "Close", and hears back through Done(code).
 //
 // Everything runs on the thread that owns the player (the UI thread): "Open" reads the
 // whole clip into memory (the game's clips are 30 small frames, 7.4 MB), a QTimer
 // paces the frames, and each tick only paints the next one. The frames are let go
 // when the clip closes; an "Open" of the same unchanged file straight after "Close"
 // (as the window does after every play) takes them back instead of reading it again.
-// A clip that cannot be read, also when the decoder module is missing, fails its
-// "Open"; ClipDecoder() tells whether the module is at fault.
+// A clip that cannot be read, also when Qt's JPEG reader is missing, fails its
+// "Open"; ClipDecoderReady() tells whether the decoder is at fault.
 //
 // Notifications. A command sent while Notify is on asks to hear how it ended:
 //   "Open"  at once (queued): Successful, or Failure when the file is no clip;
@@ -59,7 +59,9 @@ class MM : public QObject {
   QWidget* display() const { return display_; }
 
   // "AVIVideo" opens any file as an AVI clip, whatever its extension; any other
-  // value lets the decoder guess the format from the file's contents.
+  // value lets the player tell the format from the file's contents. AVI is the one
+  // format the player knows, and it never looks at the extension, so both come to
+  // reading the file as AVI.
   QString DeviceType;
   // The clip. A game file name ("\abcd.xyz", starting with a backslash) stands for
   // that file in the run's temporary folder; anything else is an ordinary path.
@@ -91,7 +93,7 @@ class MM : public QObject {
  private:
   struct Clip;
 
-  static std::unique_ptr<Clip> OpenClip(const QString& path, bool forceAvi);
+  static std::unique_ptr<Clip> OpenClip(const QString& path);
   void Open();
   void Play();
   void Close();
@@ -104,7 +106,6 @@ class MM : public QObject {
   std::unique_ptr<Clip> clip_;
   std::unique_ptr<Clip> closed_;  // the clip "Close" just let go of, until the event loop turns
   QString path_;          // the file of the open clip
-  bool forceAvi_ = false;  // opened as AVI whatever the contents
   QImage current_;
   QTimer timer_;
   QElapsedTimer clock_;  // since the start of the current Play

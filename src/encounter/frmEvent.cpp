@@ -1,6 +1,6 @@
 #include "encounter/frmEvent.h"
 
-#include "encounter/ClipModule.h"
+#include "encounter/ClipDecoder.h"
 #include "media/Art.h"
 #include "media/Resources.h"
 #include "ui/Placement.h"
@@ -185,7 +185,7 @@ void frmEvent::MM_Done(int NotifyCode) {
   // A clip that cannot be played is not tried again and again: the area stays grey.
   if (NotifyCode == MM::Failure) {
     QString problem;
-    if (!ClipDecoder(&problem) && !toldNoClips_) {
+    if (!ClipDecoderReady(&problem) && !toldNoClips_) {
       // Once a run: the encounters go on with a grey video area.
       toldNoClips_ = true;
       boxes_->Ask(this,

@@ -3,7 +3,7 @@
 
 #include "WindowsFixture.h"
 
-#include "encounter/ClipModule.h"
+#include "encounter/ClipDecoder.h"
 #include "encounter/frmEvent.h"
 #include "media/Resources.h"
 
@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -41,19 +40,12 @@ TEST_F(EncounterWindowTest, AnOrcsClipLoopsUntilItFlees) {
   EXPECT_TRUE(window->Rules().RTB.Text.endsWith(QStringLiteral("I attacked the Orc.\nThe Orc fled._\n")));
 }
 
-// A clip decoder module that cannot be loaded: the player hears of it once, the video
-// area stays grey, and the encounters are played to Go on all the same.
+// Without Qt's JPEG reader, which decodes the clips: the player hears of it once, the
+// video area stays grey, and the encounters are played to Go on all the same.
 TEST_F(EncounterWindowTest, WithoutTheClipDecoderTheEncounterGoesOnInAGreyArea) {
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  {
-    QFile module(folder.filePath(QLatin1String(kClipModuleFile)));
-    ASSERT_TRUE(module.open(QIODevice::WriteOnly));
-    module.write("not a library");
-  }
-  SetClipModuleFolder(folder.path());
+  SetJpegReaderMissingForTests(true);
   struct Restore {
-    ~Restore() { SetClipModuleFolder(QStringLiteral(QLM_CLIP_MODULE_DIR)); }
+    ~Restore() { SetJpegReaderMissingForTests(false); }
   } restore;
   QPointer<frmqlmmain> window = &EnterDungeon();
   ScriptedDice dice{{0, 114, 0}, {0, 97, 51}, {1, 15, 13}};  // an Orc whose row says "Flee"
@@ -79,9 +71,8 @@ TEST_F(EncounterWindowTest, WithoutTheClipDecoderTheEncounterGoesOnInAGreyArea) 
   };
   ASSERT_EQ(aboutClips().size(), 1u);
   const QString text = aboutClips().front();
-  EXPECT_TRUE(text.startsWith(QStringLiteral("The encounter clips cannot be shown:\n"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(QLatin1String(kClipModuleFile)));
-  EXPECT_TRUE(text.endsWith(QStringLiteral("\nThe encounters go on without them.")));
+  EXPECT_EQ(text, QStringLiteral("The encounter clips cannot be shown:\nQt's JPEG image reader is not installed\n"
+                                  "The encounters go on without them."));
   EXPECT_EQ(windows_->ShownEncounterWindow(), nullptr);
   EXPECT_TRUE(window->Rules().RTB.Text.endsWith(QStringLiteral("I attacked the Orc.\nThe Orc fled._\n")));
 

@@ -1,10 +1,10 @@
 // The encounter window's clip player: the game's clips open as AVI whatever their
 // extension and play 30 frames at 30 per second; wired to the window's notification
 // handler a clip loops until "Close", which ends it for good and lets go of the file;
-// a broken file reports 8 once and draws nothing, and so does every clip when the
-// decoder module cannot be loaded.
+// a broken file reports 8 once and draws nothing, and so does every clip when Qt's
+// JPEG reader cannot be had.
 
-#include "encounter/ClipModule.h"
+#include "encounter/ClipDecoder.h"
 #include "encounter/MM.h"
 #include "media/Art.h"
 #include "media/Resources.h"
@@ -15,7 +15,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -154,8 +153,8 @@ TEST_F(MMTest, EveryClipOpensAsAviAndPlaysThirtyFramesAtItsRate) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QImage reference = FirstFrameByQt(file.readAll());
     ASSERT_EQ(reference.size(), first.size());
-    // Both decode the same JPEG: they agree to a few hundredths, while reading the
-    // clip's full-range colours as video range puts them about 7 apart.
+    // The first frame is the clip's first JPEG picture, in its full-range colours
+    // (read as video range they would lie about 7 apart).
     EXPECT_LT(MeanDifference(first, reference), 1.0);
     EXPECT_EQ(mm->FramesShown(), 0) << "Open shows the first frame as a still, not as played";
     firstFrames.push_back(first);
@@ -358,20 +357,51 @@ TEST_F(MMTest, AFileThatIsNoClipReportsFailureOnceAndDrawsNothing) {
   }
 }
 
-// Without its decoder module the player opens nothing, whatever the file: a module
-// that is missing, and one that is no library at all.
-TEST_F(MMTest, WithoutTheDecoderModuleEveryClipFailsToOpen) {
-  const QString clip = ExtractClip(QStringLiteral("ORC"), QStringLiteral("\\nomod.avi"));
-  for (const bool broken : {false, true}) {
-    SCOPED_TRACE(broken ? "broken module" : "missing module");
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    if (broken) {
-      QFile module(folder.filePath(QLatin1String(qlm::kClipModuleFile)));
-      ASSERT_TRUE(module.open(QIODevice::WriteOnly));
-      module.write("\x7f" "ELF, but not really");
-    }
-    qlm::SetClipModuleFolder(folder.path());
+// A clip cut short inside a frame opens, plays the frames before the cut and then
+// reports Failure; the window hears nothing of the Open it superseded.
+TEST_F(MMTest, AClipCutInsideAFramePlaysTheFramesBeforeItAndReportsFailure) {
+  const QByteArray whole = qlm::ResourceBytes(QStringLiteral("UNDEAD"), QStringLiteral("AVI"));
+  // The eleventh frame chunk of the movi list, cut 100 bytes into it.
+  qsizetype chunk = whole.indexOf("movi") + 4;
+  for (int i = 0; i < 10; ++i) {
+    const auto* size = reinterpret_cast<const uchar*>(whole.constData() + chunk + 4);
+    const qsizetype length = size[0] | size[1] << 8 | size[2] << 16 | qsizetype(size[3]) << 24;
+    chunk += 8 + length + (length & 1);
+  }
+  ASSERT_EQ(whole.mid(chunk, 4), "00dc");
+  const QString gameName = QStringLiteral("\\cut.qz");
+  const QString path = qlm::TempFilePath(gameName);
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(whole.left(chunk + 100));
+  }
+  extracted_.push_back(gameName);
+  MM mm;
+  mm.DeviceType = QStringLiteral("AVIVideo");
+  mm.FileName = gameName;
+  mm.Notify = true;
+  std::vector<int> codes;
+  QObject::connect(&mm, &MM::Done, &mm, [&codes](int code) { codes.push_back(code); });
+  mm.Command(QStringLiteral("Open"));
+  ASSERT_TRUE(mm.IsOpen());
+  EXPECT_EQ(mm.FrameCount(), 30) << "as the header says";
+  mm.Command(QStringLiteral("Play"));
+  ASSERT_TRUE(RunUntil([&] { return !codes.empty(); }, 2000));
+  RunFor(50);
+  EXPECT_EQ(codes, std::vector<int>{MM::Failure});
+  EXPECT_EQ(mm.FramesShown(), 10);
+  EXPECT_FALSE(mm.IsPlaying());
+}
+
+// Without Qt's JPEG reader the player opens nothing, whatever the file, and says why.
+TEST_F(MMTest, WithoutQtsJpegReaderEveryClipFailsToOpen) {
+  const QString clip = ExtractClip(QStringLiteral("ORC"), QStringLiteral("\\nojpg.avi"));
+  qlm::SetJpegReaderMissingForTests(true);
+  struct Restore {
+    ~Restore() { qlm::SetJpegReaderMissingForTests(false); }
+  } restore;
+  {
     MM mm;
     std::vector<int> codes;
     WireWindowHandler(mm, codes);
@@ -383,15 +413,17 @@ TEST_F(MMTest, WithoutTheDecoderModuleEveryClipFailsToOpen) {
     EXPECT_EQ(codes, std::vector<int>{MM::Failure});
     EXPECT_FALSE(mm.IsOpen());
     QString problem;
-    EXPECT_EQ(qlm::ClipDecoder(&problem), nullptr);
-    EXPECT_TRUE(problem.contains(QLatin1String(qlm::kClipModuleFile))) << problem.toStdString();
+    EXPECT_FALSE(qlm::ClipDecoderReady(&problem));
+    EXPECT_EQ(problem, QStringLiteral("Qt's JPEG image reader is not installed"));
   }
-  qlm::SetClipModuleFolder(QStringLiteral(QLM_CLIP_MODULE_DIR));
+  qlm::SetJpegReaderMissingForTests(false);
+  QString problem;
+  EXPECT_TRUE(qlm::ClipDecoderReady(&problem)) << "Qt's own reader is installed with Qt: " << problem.toStdString();
   MM mm;
   mm.DeviceType = QStringLiteral("AVIVideo");
   mm.FileName = clip;
   mm.Command(QStringLiteral("Open"));
-  EXPECT_TRUE(mm.IsOpen()) << "found again where the build puts it";
+  EXPECT_TRUE(mm.IsOpen()) << "the reader is found again";
 }
 
 }  // namespace

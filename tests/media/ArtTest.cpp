@@ -130,7 +130,7 @@ struct ClipFacts {
   int frames = 0;
 };
 
-// Decodes a whole clip with FFmpeg, as the encounter window's player will.
+// Decodes a whole clip with FFmpeg: a reader independent of the game's own decoder.
 ClipFacts Decode(const QString& file) {
   ClipFacts facts;
   AVFormatContext* format = nullptr;

@@ -2,9 +2,7 @@
 // locale, so that grouped gold amounts read 1,500 whatever the machine says, and a
 // home of its own, so that no test reads or writes the files of the user who runs it
 // (settings, the file dialogs' history, the high score in the data folder, the
-// temporary folders). The clip decoder module is taken from the build tree.
-
-#include "encounter/ClipModule.h"
+// temporary folders).
 
 #include <QApplication>
 #include <QDir>
@@ -38,7 +36,6 @@ int main(int argc, char** argv) {
   QStandardPaths::setTestModeEnabled(true);
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QApplication app(argc, argv);
-  qlm::SetClipModuleFolder(QStringLiteral(QLM_CLIP_MODULE_DIR));
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
