@@ -190,7 +190,9 @@ TEST_F(LogViewerTest, ALogNameWithoutExtensionAsksBeforeReplacingWhateverTheDial
       return c.answer;
     });
     EXPECT_EQ(!asked.isEmpty(), c.asked) << c.chosen;
-    if (c.asked) EXPECT_EQ(asked, QStringList{existing}) << c.chosen;
+    if (c.asked) {
+      EXPECT_EQ(asked, QStringList{existing}) << c.chosen;
+    }
     EXPECT_EQ(file, *c.result ? folder_.filePath(QLatin1String(c.result)) : QString()) << c.chosen;
   }
   EXPECT_EQ(LogFileToWrite(QString(), [](const QString&) { return true; }), QString()) << "cancelled";
