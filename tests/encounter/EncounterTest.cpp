@@ -256,7 +256,9 @@ TEST_F(EncounterTest, EscapesByTheTable) {
     EXPECT_EQ(g.EscapeGranted, c.escaped);
     EXPECT_EQ(E().buttcont.Visible, c.escaped);
     EXPECT_EQ(E().buttcomb.Visible, !c.escaped);
-    if (!c.escaped) EXPECT_EQ(E().EnemyLife, c.enemyLife);
+    if (!c.escaped) {
+      EXPECT_EQ(E().EnemyLife, c.enemyLife);
+    }
   }
 }
 

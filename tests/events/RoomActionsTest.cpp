@@ -114,7 +114,9 @@ TEST_F(RoomActionsTest, ThePotionsSixEffects) {
     EXPECT_EQ(game->RTB.Text, "I tried the potion.\n" + QString::fromLatin1(c.lines) + "_\n");
     EXPECT_EQ(game->LP, c.lpAfter);
     EXPECT_EQ(game->Running(), !c.dies);
-    if (!c.dies) EXPECT_FALSE(game->buttpotion.Visible) << "the potion is gone";
+    if (!c.dies) {
+      EXPECT_FALSE(game->buttpotion.Visible) << "the potion is gone";
+    }
   }
 }
 
