@@ -110,8 +110,9 @@ void frmqlmmain::BuildControls() {
   RTB->setAcceptRichText(false);
   RTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   RTB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  RTB->setCursor(Art::DaggerCursor(devicePixelRatioF()));
-  RTB->viewport()->setCursor(Art::DaggerCursor(devicePixelRatioF()));
+  // The log box would show its own text cursor: it takes the window's dagger.
+  RTB->setCursor(cursor());
+  RTB->viewport()->setCursor(cursor());
   {
     QPalette palette = RTB->palette();
     palette.setColor(QPalette::Base, QColor(224, 224, 224));

@@ -27,7 +27,7 @@ class CaptionLine final : public QLabel {
 
 frmDragon::frmDragon(const QImage& picture, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      picture_(picture) {
+      picture_(Art::Pixmap(picture, devicePixelRatioF())) {
   setObjectName(QStringLiteral("frmDragon"));
   setWindowTitle(QStringLiteral(" "));
   setAccessibleName(QStringLiteral("The Dragon wakes up!"));
@@ -77,7 +77,7 @@ void frmDragon::keyPressEvent(QKeyEvent* e) {
 
 void frmDragon::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawPixmap(0, 0, Art::Pixmap(picture_, devicePixelRatioF()));
+  p.drawPixmap(0, 0, picture_);
 }
 
 }  // namespace qlm

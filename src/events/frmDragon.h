@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QPixmap>
 
 class QLabel;
 
@@ -25,7 +26,7 @@ class frmDragon final : public QDialog {
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  QImage picture_;
+  QPixmap picture_;  // drawn for the window's screen
   QLabel* Label1 = nullptr;
   bool pressed_ = false;  // the left button went down on the picture
 };

@@ -3,7 +3,6 @@
 #include "media/UnpackedPicture.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QPixmap>
@@ -31,18 +30,16 @@ QHash<qint64, QString>& Sources() {
 
 QImage Read(const QString& path) {
   LoadResources();
-  // Pictures kept as bare pixels are copied straight out of the program's art.
+  // The art is stored uncompressed, so its bytes are read where the program carries them.
   const QResource stored(path);
-  if (stored.isValid() && stored.compressionAlgorithm() == QResource::NoCompression) {
-    const QByteArrayView bytes(stored.data(), stored.size());
-    if (UnpackedPicture::Is(bytes)) return UnpackedPicture::Unpack(bytes);
-  }
+  if (!stored.isValid() || stored.compressionAlgorithm() != QResource::NoCompression) return QImage();
+  const QByteArrayView bytes(stored.data(), stored.size());
+  // Pictures kept as bare pixels are copied straight out.
+  if (UnpackedPicture::Is(bytes)) return UnpackedPicture::Unpack(bytes);
   // The names carry no extension: the format is named from the first bytes, so that
   // Qt reads the picture with its one reader instead of asking every image plugin.
   QImageReader reader(path);
-  QIODevice* file = reader.device();
-  const QByteArray head = file && file->open(QIODevice::ReadOnly) ? file->peek(4) : QByteArray();
-  reader.setFormat(head.startsWith("\x89PNG") ? "png" : "jpeg");
+  reader.setFormat(bytes.startsWith("\x89PNG") ? "png" : "jpeg");
   reader.setAutoDetectImageFormat(false);
   return reader.read();
 }
@@ -71,9 +68,7 @@ QImage Twice(const QString& path) {
   static QHash<QString, QImage> cache;
   auto it = cache.find(path);
   if (it == cache.end()) {
-    const QString twice = path + QStringLiteral("@2x");
-    QImage image;
-    if (QFile::exists(twice)) image = Read(twice);
+    QImage image = Read(path + QStringLiteral("@2x"));
     image.setDevicePixelRatio(2);
     it = cache.insert(path, image);
   }
