@@ -79,7 +79,7 @@ void Windows::ShowAbout() {
 }
 
 frmEvent& Windows::EncounterWindow() {
-  if (!encounter_) encounter_ = std::make_unique<frmEvent>(state_, boxes_);
+  if (!encounter_) encounter_ = std::make_unique<frmEvent>(state_, *boxes_);
   return *encounter_;
 }
 

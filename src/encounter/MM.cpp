@@ -92,13 +92,9 @@ bool MM::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Paint && watched == display_ && !current_.isNull()) {
     // The frame covers the whole widget, so the widget's own painting is skipped.
     QPainter painter(display_);
-    if (current_.size() == display_->size() && display_->devicePixelRatioF() == 1) {
-      painter.drawImage(0, 0, current_);
-    } else {
-      // The clips have one size: on a dense screen they are drawn up smoothly.
-      if (display_->devicePixelRatioF() > 1) painter.setRenderHint(QPainter::SmoothPixmapTransform);
-      painter.drawImage(display_->rect(), current_);
-    }
+    // The clips have one size: on a dense screen they are drawn up smoothly.
+    if (display_->devicePixelRatioF() > 1) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(display_->rect(), current_);
     return true;
   }
   return QObject::eventFilter(watched, event);
@@ -118,24 +114,23 @@ void MM::Command(const QString& command) {
   }
 }
 
+int MM::FrameCount() const { return clip_ ? clip_->decoded.headerFrames : 0; }
+QSize MM::FrameSize() const { return clip_ ? clip_->decoded.frames.front().size() : QSize(); }
+double MM::FrameRate() const { return clip_ ? clip_->decoded.fps : 0; }
+
 void MM::Open() {
   Close();
-  path_ = FileName.startsWith(QLatin1Char('\\')) ? TempFilePath(FileName) : FileName;
+  const QString path = FileName.startsWith(QLatin1Char('\\')) ? TempFilePath(FileName) : FileName;
   // The window opens a looping clip again each time it has played: the frames that
   // "Close" has just let go of serve again while the file is unchanged.
-  if (closed_ && Clip::Same(path_, *closed_)) {
+  if (closed_ && Clip::Same(path, *closed_)) {
     clip_ = std::move(closed_);
   } else {
     closed_.reset();
-    clip_ = OpenClip(path_);
+    clip_ = OpenClip(path);
   }
-  if (clip_) {
-    const DecodedClip& d = clip_->decoded;
-    frameRate_ = d.fps;
-    frameCount_ = d.headerFrames;
-    frameSize_ = d.frames.front().size();
-    Show(d.frames.front());  // the clip stands still on its first frame until it is played
-  }
+  // The clip stands still on its first frame until it is played.
+  if (clip_) Show(clip_->decoded.frames.front());
   if (Notify) Post(clip_ ? Successful : Failure);
 }
 
@@ -147,7 +142,7 @@ void MM::Play() {
   clock_.start();
   ++framesShown_;
   Show(clip_->decoded.frames.front());
-  timer_.start(Milliseconds(1000.0 / frameRate_));
+  timer_.start(Milliseconds(1000.0 / clip_->decoded.fps));
 }
 
 void MM::Tick() {
@@ -161,7 +156,7 @@ void MM::Tick() {
   Show(d.frames[nextFrame_]);
   ++nextFrame_;
   // Paced from the start of the play, so late ticks do not add up.
-  const double due = nextFrame_ * 1000.0 / frameRate_;
+  const double due = nextFrame_ * 1000.0 / d.fps;
   timer_.start(Milliseconds(due - double(clock_.elapsed())));
 }
 
@@ -191,9 +186,6 @@ void MM::Close() {
         },
         Qt::QueuedConnection);
   }
-  frameCount_ = 0;
-  frameRate_ = 0;
-  frameSize_ = QSize();
   Show(QImage());
 }
 

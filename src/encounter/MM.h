@@ -76,9 +76,9 @@ class MM : public QObject {
   // lets go of the frames and clears the display.
   void Command(const QString& command);
 
-  int FrameCount() const { return frameCount_; }    // as the clip's header says; 0 when closed
-  QSize FrameSize() const { return frameSize_; }    // 320 x 193 for the game's clips
-  double FrameRate() const { return frameRate_; }   // frames per second; 0 when closed
+  int FrameCount() const;    // as the clip's header says; 0 when closed
+  QSize FrameSize() const;   // 320 x 193 for the game's clips; empty when closed
+  double FrameRate() const;  // frames per second; 0 when closed
   int FramesShown() const { return framesShown_; }  // frames put on the display by Play, since creation
   bool IsOpen() const { return clip_ != nullptr; }
   bool IsPlaying() const { return playing_; }
@@ -105,14 +105,10 @@ class MM : public QObject {
   QPointer<QWidget> display_;
   std::unique_ptr<Clip> clip_;
   std::unique_ptr<Clip> closed_;  // the clip "Close" just let go of, until the event loop turns
-  QString path_;          // the file of the open clip
   QImage current_;
   QTimer timer_;
   QElapsedTimer clock_;  // since the start of the current Play
   int nextFrame_ = 0;    // index of the next frame Play shows
-  int frameCount_ = 0;
-  QSize frameSize_;
-  double frameRate_ = 0;
   int framesShown_ = 0;
   bool playing_ = false;
   bool playNotifies_ = false;  // the current Play was sent with Notify on

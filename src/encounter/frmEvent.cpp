@@ -44,16 +44,12 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, const QStri
 
 }  // namespace
 
-frmEvent::frmEvent(GlobalState& state, MessageBoxes* boxes)
+frmEvent::frmEvent(GlobalState& state, MessageBoxes& boxes)
     : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       rules_(state, *this),
       boxes_(boxes),
       background_(Art::Pixmap(Art::Background(), devicePixelRatioF())) {
   setObjectName(QStringLiteral("frmEvent"));
-  if (!boxes_) {
-    realBoxes_ = std::make_unique<QtMessageBoxes>();
-    boxes_ = realBoxes_.get();
-  }
   setModal(true);
   setFixedSize(324, 360);  // 4860 x 5400 twips
   QFont font(kWindowFont);
@@ -188,7 +184,7 @@ void frmEvent::MM_Done(int NotifyCode) {
     if (!ClipDecoderReady(&problem) && !toldNoClips_) {
       // Once a run: the encounters go on with a grey video area.
       toldNoClips_ = true;
-      boxes_->Ask(this,
+      boxes_.Ask(this,
                   QStringLiteral("The encounter clips cannot be shown:\n%1\nThe encounters go on without them.")
                       .arg(problem),
                   MsgButtons::OKOnly, QStringLiteral("Quillmere"));

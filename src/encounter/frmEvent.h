@@ -10,7 +10,6 @@
 #include <QPixmap>
 
 #include <array>
-#include <memory>
 
 class QKeyEvent;
 class QLabel;
@@ -25,8 +24,8 @@ class frmEvent final : public QDialog, public EncounterFace {
   Q_OBJECT
 
  public:
-  // boxes tells the player when the clips cannot be shown; null: the real message boxes.
-  explicit frmEvent(GlobalState& state, MessageBoxes* boxes = nullptr);
+  // boxes tells the player when the clips cannot be shown.
+  frmEvent(GlobalState& state, MessageBoxes& boxes);
   ~frmEvent() override;
 
   Encounter& Rules() { return rules_; }
@@ -71,8 +70,7 @@ class frmEvent final : public QDialog, public EncounterFace {
 
   Encounter rules_;
   bool starting_ = false;  // Present has shown the window and the encounter begins
-  MessageBoxes* boxes_;
-  std::unique_ptr<MessageBoxes> realBoxes_;
+  MessageBoxes& boxes_;
   bool toldNoClips_ = false;  // the player knows that the clip decoder is missing
   MM MM_;
   QPixmap background_;

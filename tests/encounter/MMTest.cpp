@@ -153,8 +153,7 @@ TEST_F(MMTest, EveryClipOpensAsAviAndPlaysThirtyFramesAtItsRate) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QImage reference = FirstFrameByQt(file.readAll());
     ASSERT_EQ(reference.size(), first.size());
-    // The first frame is the clip's first JPEG picture, in its full-range colours
-    // (read as video range they would lie about 7 apart).
+    // The first frame is the clip's first JPEG picture.
     EXPECT_LT(MeanDifference(first, reference), 1.0);
     EXPECT_EQ(mm->FramesShown(), 0) << "Open shows the first frame as a still, not as played";
     firstFrames.push_back(first);

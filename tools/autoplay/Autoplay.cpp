@@ -84,7 +84,6 @@ int SeededDice::RandomRange(double low, int high) {
 Autoplayer::Autoplayer(Strategy strategy, std::uint64_t seed, const QDir& media, const QDir& records,
                        const QImage& texture, const Options& options)
     : strategy_(strategy),
-      seed_(seed),
       media_(media),
       records_(records),
       texture_(texture),
@@ -424,7 +423,6 @@ void Autoplayer::CloseMainWindow() {
   ended_ = true;
   atTheEnd_ = Now();
   outcome_.gold = game_->Gold;
-  outcome_.turns = game_->turns.Value;
   Trace(QStringLiteral("the main window closes"));
 }
 

@@ -48,7 +48,6 @@ struct Outcome {
   int encounters = 0;
   int dragonWakings = 0;
   int actions = 0;
-  int turns = 0;
 };
 
 // The dice of one adventure: a standard engine mapped onto the range as the game's
@@ -146,7 +145,6 @@ class Autoplayer final : public AdventureFace, public EncounterFace {
   void PressEverythingAfterTheEnd();
 
   Strategy strategy_;
-  std::uint64_t seed_;
   QDir media_;
   QDir records_;
   QImage texture_;
