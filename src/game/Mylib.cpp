@@ -31,6 +31,7 @@ int As16Bit(double a) {
 }  // namespace
 
 ClockRandom::ClockRandom() : engine_(ClockSeed()) {}
+ClockRandom::ClockRandom(std::uint64_t seed) : engine_(seed) {}
 
 int ClockRandom::RandomRange(double low, int high) {
   const double r = fraction_(engine_);

@@ -24,6 +24,7 @@ class RandomSource {
 class ClockRandom final : public RandomSource {
  public:
   ClockRandom();
+  explicit ClockRandom(std::uint64_t seed);  // starts from a seed of the caller's: the same rolls every time
   int RandomRange(double low, int high) override;
   void Reseed() override;
 

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QStringList>
 
-#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -77,8 +76,7 @@ bool ParseStrategy(const QString& name, Strategy& strategy) {
 
 int SeededDice::RandomRange(double low, int high) {
   if (onRoll) onRoll(low, high);
-  const double r = fraction_(engine_);
-  return static_cast<int>(std::floor((high - low + 1) * r + low));
+  return dice_.RandomRange(low, high);
 }
 
 Autoplayer::Autoplayer(Strategy strategy, std::uint64_t seed, const QDir& media, const QDir& records,

@@ -50,18 +50,17 @@ struct Outcome {
   int actions = 0;
 };
 
-// The dice of one adventure: a standard engine mapped onto the range as the game's
-// own dice are. Reseeding leaves the engine alone, so the adventure replays.
+// The dice of one adventure: the game's own dice from a given seed. Reseeding leaves
+// them alone, so the adventure replays.
 class SeededDice final : public RandomSource {
  public:
-  explicit SeededDice(std::uint64_t seed) : engine_(seed) {}
+  explicit SeededDice(std::uint64_t seed) : dice_(seed) {}
   int RandomRange(double low, int high) override;
   // Told of every roll, before it is made.
   std::function<void(double low, int high)> onRoll;
 
  private:
-  std::mt19937_64 engine_;
-  std::uniform_real_distribution<double> fraction_{0.0, 1.0};
+  ClockRandom dice_;
 };
 
 struct Options {
