@@ -147,8 +147,6 @@ Outcome Autoplayer::Play() {
   game_ = std::make_unique<Adventure>(g_, *this, highScore_, texture_);
   game_->Form_Load();
   for (std::size_t i = 0; i < treasureValues_.size(); ++i) treasureValues_[i] = game_->TreasureDeck[i].Value;
-  logSoFar_ = game_->RTB.Text;
-  logSoFar_.remove(QLatin1Char('_'));
   Check(true);
 
   while (!game_->Closed()) {
@@ -549,30 +547,11 @@ void Autoplayer::Check(bool stable) {
 
   // The log only grows: every letter it had still begins it, the marks at the end of
   // the newest line aside. logSoFar_ holds the log without its marks.
-  const QString& log = a.RTB.Text;
-  const qsizetype had = logSoFar_.size();
-  qsizetype matched = 0;
-  qsizetype at = 0;
-  while (matched < had) {
-    qsizetype mark = log.indexOf(QLatin1Char('_'), at);
-    if (mark < 0) mark = log.size();
-    const qsizetype take = std::min(mark - at, had - matched);
-    if (QStringView(log).mid(at, take) != QStringView(logSoFar_).mid(matched, take)) {
-      Fail(QStringLiteral("the log lost lines it had"));
-    }
-    matched += take;
-    at += take;
-    if (matched < had) {
-      if (at == log.size()) Fail(QStringLiteral("the log lost lines it had"));
-      at = mark + 1;
-    }
-  }
-  const QStringView added = QStringView(log).mid(at);
-  if (added.contains(QLatin1Char('_'))) {
-    logSoFar_ += added.toString().remove(QLatin1Char('_'));
-  } else {
-    logSoFar_ += added;
-  }
+  QString plain = a.RTB.Text;
+  plain.remove(QLatin1Char('_'));
+  if (!plain.startsWith(logSoFar_)) Fail(QStringLiteral("the log lost lines it had"));
+  const QString added = plain.mid(logSoFar_.size());
+  logSoFar_ = std::move(plain);
 
   CheckMoveButtons();
   CheckDecks();
