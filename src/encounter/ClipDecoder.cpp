@@ -56,11 +56,8 @@ bool ChunkAt(QByteArrayView file, qsizetype pos, qsizetype end, Chunk& c) {
   return true;
 }
 
-// What the header list says of the clip's video stream.
-struct Header {
-  quint32 microsecondsPerFrame = 0;
-  quint32 totalFrames = 0;
-  int stream = -1;  // the number of the first video stream; -1: none
+// What a stream list says of its stream.
+struct Stream {
   quint32 handler = 0;
   quint32 compression = 0;
   bool hasFormat = false;
@@ -69,9 +66,17 @@ struct Header {
   quint32 length = 0;
 };
 
+// What the header list says of the clip and of its video stream.
+struct Header {
+  quint32 microsecondsPerFrame = 0;
+  quint32 totalFrames = 0;
+  int stream = -1;  // the number of the first video stream; -1: none
+  Stream video;
+};
+
 void ReadStreamList(QByteArrayView file, qsizetype begin, qsizetype end, int number, Header& h) {
   quint32 type = 0;
-  Header s;
+  Stream s;
   for (qsizetype pos = begin; pos < end;) {
     Chunk c;
     if (!ChunkAt(file, pos, end, c)) break;
@@ -89,12 +94,7 @@ void ReadStreamList(QByteArrayView file, qsizetype begin, qsizetype end, int num
   }
   if (type != FourCC("vids")) return;
   h.stream = number;
-  h.handler = s.handler;
-  h.compression = s.compression;
-  h.hasFormat = s.hasFormat;
-  h.scale = s.scale;
-  h.rate = s.rate;
-  h.length = s.length;
+  h.video = s;
 }
 
 void ReadHeaderList(QByteArrayView file, qsizetype begin, qsizetype end, Header& h) {
@@ -140,20 +140,20 @@ AviReader::AviReader(QByteArrayView file) : file_(file) {
   }
   if (!hasMovi || h.stream < 0 || h.stream > 99) return;
   // The picture format names the codec; a stream without one goes by its handler.
-  const quint32 codec = h.hasFormat ? h.compression : h.handler;
+  const quint32 codec = h.video.hasFormat ? h.video.compression : h.video.handler;
   if (Upper(codec) != FourCC("MJPG")) return;
 
   double fps = 0;
-  if (h.rate > 0 && h.scale > 0) {
-    fps = double(h.rate) / double(h.scale);
+  if (h.video.rate > 0 && h.video.scale > 0) {
+    fps = double(h.video.rate) / double(h.video.scale);
   } else if (h.microsecondsPerFrame > 0) {
     fps = 1e6 / double(h.microsecondsPerFrame);
   }
   if (!std::isfinite(fps) || fps <= 0) return;
   fps_ = fps;
   constexpr quint32 kMostFrames = 1u << 30;
-  if (h.length > 0 && h.length < kMostFrames) {
-    headerFrames_ = int(h.length);
+  if (h.video.length > 0 && h.video.length < kMostFrames) {
+    headerFrames_ = int(h.video.length);
   } else if (h.totalFrames > 0 && h.totalFrames < kMostFrames) {
     headerFrames_ = int(h.totalFrames);
   }
@@ -165,8 +165,7 @@ AviReader::AviReader(QByteArrayView file) : file_(file) {
   frameIds_[0] = id('d', 'c');
   frameIds_[1] = id('d', 'b');
   pos_ = movi.body + 4;
-  ends_.push_back(movi.body + movi.length);
-  resumes_.push_back(movi.next);
+  lists_.push_back({movi.body + movi.length, movi.next});
   done_ = false;
   isClip_ = true;
 }
@@ -174,17 +173,15 @@ AviReader::AviReader(QByteArrayView file) : file_(file) {
 AviReader::Result AviReader::Next(QByteArrayView& frame) {
   while (!done_) {
     Chunk c;
-    if (!ChunkAt(file_, pos_, ends_.back(), c)) {
+    if (!ChunkAt(file_, pos_, lists_.back().end, c)) {
       // This list is read to its end: on with the chunk after it.
-      pos_ = resumes_.back();
-      ends_.pop_back();
-      resumes_.pop_back();
-      done_ = ends_.empty();
+      pos_ = lists_.back().resume;
+      lists_.pop_back();
+      done_ = lists_.empty();
       continue;
     }
-    if (c.id == FourCC("LIST") && c.length >= 4 && ends_.size() < kDeepestList) {
-      ends_.push_back(c.body + c.length);
-      resumes_.push_back(c.next);
+    if (c.id == FourCC("LIST") && c.length >= 4 && lists_.size() < kDeepestList) {
+      lists_.push_back({c.body + c.length, c.next});
       pos_ = c.body + 4;
       continue;
     }

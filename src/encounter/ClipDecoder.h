@@ -44,11 +44,13 @@ class AviReader {
   double fps_ = 0;
   int headerFrames_ = 0;
   quint32 frameIds_[2] = {0, 0};  // the video stream's data chunks: "##dc", and "##db"
-  // Where the walk through the movi list stands; for each list it is in, where the
-  // list's bytes end and where the chunk after the list starts.
+  // Where the walk through the movi list stands, and the lists it is in.
   qsizetype pos_ = 0;
-  std::vector<qsizetype> ends_;
-  std::vector<qsizetype> resumes_;
+  struct List {
+    qsizetype end;     // where the list's bytes end
+    qsizetype resume;  // where the chunk after the list starts
+  };
+  std::vector<List> lists_;
   bool done_ = false;
 };
 
