@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSet>
 #include <QStringDecoder>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -15,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -22,6 +25,9 @@
 
 namespace qlm::rtf {
 namespace {
+
+// ---------------------------------------------------------------------------------------
+// Code pages
 
 // windows-1252 for the bytes 0x80 to 0x9F; 0 marks the five bytes the code page leaves
 // undefined. The bytes 0xA0 to 0xFF are the same as in Latin-1.
@@ -49,6 +55,53 @@ QString DecodeCp1252(const QByteArray& bytes) {
     text.append(QChar(unit));
   }
   return text;
+}
+
+// The Windows code page of a font's \fcharset; 0 for "the document's code page".
+int CharsetCodePage(int charset) {
+  switch (charset) {
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    case 255: return 437;
+    default: return 0;  // 0 ANSI, 1 default, 2 symbol and the rest
+  }
+}
+
+const char* CodePageName(int codePage) {
+  switch (codePage) {
+    case 437: return "IBM437";
+    case 850: return "IBM850";
+    case 852: return "IBM852";
+    case 866: return "IBM866";
+    case 874: return "windows-874";
+    case 932: return "Shift_JIS";
+    case 936: return "GBK";
+    case 949: return "windows-949";
+    case 950: return "Big5";
+    case 1250: return "windows-1250";
+    case 1251: return "windows-1251";
+    case 1253: return "windows-1253";
+    case 1254: return "windows-1254";
+    case 1255: return "windows-1255";
+    case 1256: return "windows-1256";
+    case 1257: return "windows-1257";
+    case 1258: return "windows-1258";
+    case 10000: return "macintosh";
+    case 65001: return "UTF-8";
+    default: return nullptr;
+  }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -251,12 +304,46 @@ class Writer {
 // ---------------------------------------------------------------------------------------
 // Reader
 
-// Where the text of a group goes. PnDef and the two after it hold an old-style list
-// number's definition (\pn) and the texts before and after the number.
-enum class Dest : std::uint8_t { Text, Skip, FontTable, ColorTable, PnDef, PnBefore, PnAfter };
+// Where the text of a group goes.
+enum class Dest : std::uint8_t {
+  Text,           // the document
+  Skip,           // nowhere
+  FontTable,
+  ColorTable,
+  PnDef,          // an old-style list number's definition (\pn), and the texts before
+  PnBefore,       // and after its number
+  PnAfter,
+  FieldInst,      // a field's instruction, kept for a field that brings no result
+  Shape,          // a shape or drawing object: only the text of its text box is shown
+  ListTable,      // the list table: its lists, their levels, each level's text and the
+  List,           // places of the numbers in that text
+  ListLevel,
+  LevelText,
+  LevelNumbers,
+  OverrideTable,  // the list override table: the list each \ls number stands for
+  Override,
+  OverrideLevel,
+};
+
+// Whether the characters of a destination are read at all.
+bool ReadsCharacters(Dest dest) {
+  switch (dest) {
+    case Dest::Text:
+    case Dest::FontTable:
+    case Dest::ColorTable:
+    case Dest::PnBefore:
+    case Dest::PnAfter:
+    case Dest::FieldInst:
+    case Dest::LevelText:
+    case Dest::LevelNumbers: return true;
+    default: return false;
+  }
+}
 
 // How a list or note number is written.
-enum class Numbering : std::uint8_t { Arabic, LowerRoman, UpperRoman, LowerLetter, UpperLetter, Symbols };
+enum class Numbering : std::uint8_t {
+  Arabic, LowerRoman, UpperRoman, LowerLetter, UpperLetter, Symbols, Ordinal, LeadingZero, None
+};
 
 QString NumberText(int n, Numbering style) {
   switch (style) {
@@ -286,9 +373,65 @@ QString NumberText(int n, Numbering style) {
       static const char16_t symbols[] = {u'*', 0x2020, 0x2021, 0x00A7};
       return QString((n - 1) / 4 + 1, QChar(symbols[(n - 1) % 4]));
     }
+    case Numbering::Ordinal: {
+      const int tens = n % 100;
+      const int ones = n % 10;
+      const char* suffix = (tens >= 11 && tens <= 13) || ones == 0 || ones > 3 ? "th"
+                           : ones == 1                                         ? "st"
+                           : ones == 2                                         ? "nd"
+                                                                               : "rd";
+      return QString::number(n) + QLatin1String(suffix);
+    }
+    case Numbering::LeadingZero: return n >= 0 && n < 10 ? QStringLiteral("0%1").arg(n) : QString::number(n);
+    case Numbering::None: return QString();
   }
   return QString::number(n);
 }
+
+// The numbering of a list level's \levelnfc.
+Numbering LevelNumbering(int nfc) {
+  switch (nfc) {
+    case 1: return Numbering::UpperRoman;
+    case 2: return Numbering::LowerRoman;
+    case 3: return Numbering::UpperLetter;
+    case 4: return Numbering::LowerLetter;
+    case 5: return Numbering::Ordinal;
+    case 22: return Numbering::LeadingZero;
+    case 23:                         // a bullet: the level's text is the bullet
+    case 255: return Numbering::None;  // no number
+    default: return Numbering::Arabic;  // decimal, and the numbers of scripts we do not write out
+  }
+}
+
+// A list bullet from a symbol font (Symbol, Wingdings), given by the character's code
+// in that font: the Unicode character that looks like it. Word processors write such
+// bullets as U+F0xx or as the byte in the font; these are the bullets they offer, and
+// any other shows as a round bullet.
+char16_t SymbolBullet(int code) {
+  switch (code) {
+    case 0xA7: return 0x25AA;  // small black square
+    case 0xA8: return 0x25FB;  // white square
+    case 0xD8: return 0x27A2;  // arrowhead
+    case 0xFC: return 0x2713;  // check mark
+    case 0x76: return 0x2756;  // black diamond minus white X
+    case 0x6E: return 0x25A0;  // black square
+    case 0x6C: return 0x25CF;  // black circle
+    case 0x71: return 0x2751;  // shadowed white square
+    default: return 0x2022;    // 0xB7 in Symbol, and the rest
+  }
+}
+
+// Paragraph numbering as the old-style \pn words give it: the kind of number and its
+// outline level (0 for \pnlvlbody, 1 to 9 for \pnlvlN), with its texts before and after.
+struct ListNumber {
+  enum class Kind : std::uint8_t { None, Numbered, Bullet, Continue };
+  Kind kind = Kind::None;
+  int level = 0;
+  Numbering numbering = Numbering::Arabic;
+  int start = 1;
+  QString before;
+  QString after;
+};
 
 // Paragraph properties.
 struct Para {
@@ -296,6 +439,43 @@ struct Para {
   int left = 0;  // twips
   int right = 0;
   int first = 0;
+  // Indents stated for the paragraph itself, which win over those of its list level.
+  bool hasLeft = false;
+  bool hasFirst = false;
+  // The list of the list table that numbers the paragraph (\ls), and its level (\ilvl).
+  bool inList = false;
+  int list = 0;
+  int level = 0;
+  ListNumber pn;
+};
+
+// The character format of a run.
+struct Chars {
+  int font = -1;  // -1: the document's default font (\deff)
+  int halfPoints = 24;
+  int color = 0;
+  int highlight = 0;
+  int background = 0;
+  int raise = 0;  // half-points, negative for lowered text
+  std::uint8_t vertical = 0;
+  std::uint8_t caps = 0;  // 1 all capitals, 2 small capitals
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strike = false;
+  bool operator==(const Chars&) const = default;
+};
+
+struct CharsHash {
+  std::size_t operator()(const Chars& c) const {
+    const int flags = c.vertical | c.caps << 8 | int(c.bold) << 16 | int(c.italic) << 17 | int(c.underline) << 18 |
+                      int(c.strike) << 19;
+    std::size_t hash = 0;
+    for (const int value : {c.font, c.halfPoints, c.color, c.highlight, c.background, c.raise, flags}) {
+      hash = hash * 1'000'003u ^ std::hash<int>()(value);
+    }
+    return hash;
+  }
 };
 
 // The state that a group saves on '{' and gets back on '}'.
@@ -305,35 +485,15 @@ struct State {
   // destination the field or \upr stands in, once one has been met.
   Dest resultDest = Dest::Skip;
   bool hasResultDest = false;
-  int font = -1;  // -1: the document's default font (\deff)
-  int halfPoints = 24;
-  int color = 0;
-  int highlight = 0;
-  int background = 0;
-  int raise = 0;  // half-points, negative for lowered text
-  int uc = 1;
-  std::uint8_t vertical = 0;
-  std::uint8_t caps = 0;  // 1 all capitals, 2 small capitals
-  bool bold = false;
-  bool italic = false;
-  bool underline = false;
-  bool strike = false;
   bool hidden = false;  // hidden or deleted text: not shown
   bool listText = false;  // the number of a list item as written by the word processor
+  int uc = 1;
+  Chars chars;
   Para para;
 
-  bool SameCharacters(const State& o) const {
-    return font == o.font && halfPoints == o.halfPoints && color == o.color && highlight == o.highlight &&
-           background == o.background && raise == o.raise && vertical == o.vertical && caps == o.caps &&
-           bold == o.bold && italic == o.italic && underline == o.underline && strike == o.strike;
-  }
-
   void PlainCharacters() {
-    font = -1;
-    halfPoints = 24;
-    color = highlight = background = raise = 0;
-    vertical = caps = 0;
-    bold = italic = underline = strike = hidden = false;
+    chars = Chars{};
+    hidden = false;
   }
 };
 
@@ -341,15 +501,17 @@ enum class Word : std::uint8_t {
   SkipDest, FontTable, ColorTable, Ansi, Mac, Pc, Pca, AnsiCpg, Deff, Uc, U, Bold, Italic, Underline,
   UnderlineNone, Strike, FontSize, Font, ColorFore, Highlight, ColorBack, Plain, Super, Sub, NoSuperSub, Up,
   Down, Caps, SmallCaps, Hidden, Par, Line, Tab, Pard, AlignLeft, AlignCenter, AlignRight, AlignJustify,
-  LeftIndent, RightIndent, FirstIndent, Bin, Charset, CodePage, Red, Green, Blue, Symbol, Field, FieldResult,
-  Upr, Ud, NoteMark, NoteNumbering, EndnoteNumbering, NoteStart, EndnoteStart, ListText, Pn, PnLevel,
-  PnBullet, PnBody, PnContinue, PnNumbering, PnStart, PnBefore, PnAfter,
+  LeftIndent, RightIndent, FirstIndent, Bin, Charset, CodePage, Red, Green, Blue, Symbol, Field, FieldInst,
+  FieldResult, Upr, Ud, NoteMark, NoteNumbering, EndnoteNumbering, NoteStart, EndnoteStart, ListText, Pn,
+  PnLevel, PnBullet, PnBody, PnContinue, PnNumbering, PnStart, PnBefore, PnAfter, Shape, ShapeInst,
+  ShapeResult, BoxText, ListTable, List, ListLevel, LevelText, LevelNumbers, LevelNfc, LevelStart,
+  LevelFollow, LevelLegal, LevelNoRestart, ListId, OverrideTable, ListOverride, LfoLevel, OverrideStart,
+  OverrideFormat, Ls, Ilvl,
 };
 
 struct WordInfo {
   Word word;
   char16_t symbol = 0;  // for Word::Symbol
-  int level = 0;  // for Word::PnLevel
   Numbering numbering = Numbering::Arabic;  // for the numbering words
 };
 
@@ -359,13 +521,13 @@ const std::unordered_map<std::string_view, WordInfo>& Words() {
     // Destinations whose content is not part of the text.
     for (std::string_view name :
          {"pict", "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
-          "footerr", "footerf", "footnote", "annotation", "atnid", "atnauthor", "fldinst", "xe", "tc", "txe",
-          "rxe", "objdata", "objclass", "objname", "listtable", "listoverridetable", "revtbl", "rsidtbl",
-          "generator", "themedata", "colorschememapping", "datastore", "latentstyles", "xmlnstbl", "filetbl",
-          "pgdsctbl", "nonshppict", "shpinst", "template", "docvar", "bkmkstart", "bkmkend", "fontemb",
-          "fontfile", "falt", "panose", "mmathPr", "userprops", "keycode", "datafield", "do", "sp", "sn", "sv",
-          "comment", "author", "title", "subject", "operator", "company", "private", "ftnsep", "ftnsepc",
-          "aftnsep", "aftnsepc", "background", "listpicture", "pnseclvl"}) {
+          "footerr", "footerf", "footnote", "annotation", "atnid", "atnauthor", "xe", "tc", "txe", "rxe",
+          "objdata", "objclass", "objname", "revtbl", "rsidtbl", "generator", "themedata", "colorschememapping",
+          "datastore", "latentstyles", "xmlnstbl", "filetbl", "pgdsctbl", "nonshppict", "template", "docvar",
+          "bkmkstart", "bkmkend", "fontemb", "fontfile", "falt", "panose", "mmathPr", "userprops", "keycode",
+          "datafield", "sp", "sn", "sv", "comment", "author", "title", "subject", "operator", "company",
+          "private", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc", "background", "listpicture", "pnseclvl",
+          "listname"}) {
       w.emplace(name, WordInfo{Word::SkipDest});
     }
     const std::pair<std::string_view, Word> plain[] = {
@@ -386,11 +548,20 @@ const std::unordered_map<std::string_view, WordInfo>& Words() {
         {"qj", Word::AlignJustify}, {"li", Word::LeftIndent}, {"ri", Word::RightIndent},
         {"fi", Word::FirstIndent}, {"bin", Word::Bin}, {"fcharset", Word::Charset}, {"cpg", Word::CodePage},
         {"red", Word::Red}, {"green", Word::Green}, {"blue", Word::Blue}, {"field", Word::Field},
-        {"fldrslt", Word::FieldResult}, {"upr", Word::Upr}, {"ud", Word::Ud}, {"chftn", Word::NoteMark},
-        {"ftnstart", Word::NoteStart}, {"aftnstart", Word::EndnoteStart}, {"pntext", Word::ListText},
-        {"listtext", Word::ListText}, {"pn", Word::Pn}, {"pnlvlblt", Word::PnBullet},
-        {"pnlvlbody", Word::PnBody}, {"pnlvlcont", Word::PnContinue}, {"pnstart", Word::PnStart},
-        {"pntxtb", Word::PnBefore}, {"pntxta", Word::PnAfter}};
+        {"fldinst", Word::FieldInst}, {"fldrslt", Word::FieldResult}, {"upr", Word::Upr}, {"ud", Word::Ud},
+        {"chftn", Word::NoteMark}, {"ftnstart", Word::NoteStart}, {"aftnstart", Word::EndnoteStart},
+        {"pntext", Word::ListText}, {"listtext", Word::ListText}, {"pn", Word::Pn}, {"pnlvl", Word::PnLevel},
+        {"pnlvlblt", Word::PnBullet}, {"pnlvlbody", Word::PnBody}, {"pnlvlcont", Word::PnContinue},
+        {"pnstart", Word::PnStart}, {"pntxtb", Word::PnBefore}, {"pntxta", Word::PnAfter},
+        {"shp", Word::Shape}, {"shpgrp", Word::Shape}, {"shpinst", Word::ShapeInst}, {"do", Word::ShapeInst},
+        {"shprslt", Word::ShapeResult}, {"shptxt", Word::BoxText}, {"dptxbxtext", Word::BoxText},
+        {"listtable", Word::ListTable}, {"list", Word::List}, {"listlevel", Word::ListLevel},
+        {"leveltext", Word::LevelText}, {"levelnumbers", Word::LevelNumbers}, {"levelnfc", Word::LevelNfc},
+        {"levelnfcn", Word::LevelNfc}, {"levelstartat", Word::LevelStart}, {"levelfollow", Word::LevelFollow},
+        {"levellegal", Word::LevelLegal}, {"levelnorestart", Word::LevelNoRestart}, {"listid", Word::ListId},
+        {"listoverridetable", Word::OverrideTable}, {"listoverride", Word::ListOverride},
+        {"lfolevel", Word::LfoLevel}, {"listoverridestartat", Word::OverrideStart},
+        {"listoverrideformat", Word::OverrideFormat}, {"ls", Word::Ls}, {"ilvl", Word::Ilvl}};
     for (const auto& [name, word] : plain) w.emplace(name, WordInfo{word});
     const std::pair<std::string_view, char16_t> symbols[] = {
         {"emdash", 0x2014}, {"endash", 0x2013}, {"bullet", 0x2022}, {"lquote", 0x2018},
@@ -424,66 +595,16 @@ const std::unordered_map<std::string_view, WordInfo>& Words() {
         {"saftnnalc", Word::EndnoteNumbering, Numbering::LowerLetter},
         {"saftnnauc", Word::EndnoteNumbering, Numbering::UpperLetter},
         {"saftnnchi", Word::EndnoteNumbering, Numbering::Symbols}};
-    for (const auto& [name, word, numbering] : notes) w.emplace(name, WordInfo{word, 0, 0, numbering});
+    for (const auto& [name, word, numbering] : notes) w.emplace(name, WordInfo{word, 0, numbering});
     const std::pair<std::string_view, Numbering> pnNumberings[] = {
         {"pndec", Numbering::Arabic},       {"pnord", Numbering::Arabic},       {"pncard", Numbering::Arabic},
         {"pnordt", Numbering::Arabic},      {"pncardt", Numbering::Arabic},     {"pnlcrm", Numbering::LowerRoman},
         {"pnucrm", Numbering::UpperRoman},  {"pnlcltr", Numbering::LowerLetter},
         {"pnucltr", Numbering::UpperLetter}};
-    for (const auto& [name, numbering] : pnNumberings) w.emplace(name, WordInfo{Word::PnNumbering, 0, 0, numbering});
-    static const char* const levels[] = {"pnlvl1", "pnlvl2", "pnlvl3", "pnlvl4", "pnlvl5",
-                                         "pnlvl6", "pnlvl7", "pnlvl8", "pnlvl9"};
-    for (int level = 1; level <= 9; ++level) w.emplace(levels[level - 1], WordInfo{Word::PnLevel, 0, level});
+    for (const auto& [name, numbering] : pnNumberings) w.emplace(name, WordInfo{Word::PnNumbering, 0, numbering});
     return w;
   }();
   return words;
-}
-
-// The Windows code page of a font's \fcharset; 0 for "the document's code page".
-int CharsetCodePage(int charset) {
-  switch (charset) {
-    case 77: return 10000;
-    case 128: return 932;
-    case 129: return 949;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    case 255: return 437;
-    default: return 0;  // 0 ANSI, 1 default, 2 symbol and the rest
-  }
-}
-
-const char* CodePageName(int codePage) {
-  switch (codePage) {
-    case 437: return "IBM437";
-    case 850: return "IBM850";
-    case 852: return "IBM852";
-    case 866: return "IBM866";
-    case 874: return "windows-874";
-    case 932: return "Shift_JIS";
-    case 936: return "GBK";
-    case 949: return "windows-949";
-    case 950: return "Big5";
-    case 1250: return "windows-1250";
-    case 1251: return "windows-1251";
-    case 1253: return "windows-1253";
-    case 1254: return "windows-1254";
-    case 1255: return "windows-1255";
-    case 1256: return "windows-1256";
-    case 1257: return "windows-1257";
-    case 1258: return "windows-1258";
-    case 10000: return "macintosh";
-    case 65001: return "UTF-8";
-    default: return nullptr;
-  }
 }
 
 struct FontEntry {
@@ -491,24 +612,199 @@ struct FontEntry {
   int codePage = 0;
 };
 
-// An old-style list number (\pn) in force for the paragraphs being read.
-struct ListNumber {
-  enum class Kind : std::uint8_t { None, Numbered, Bullet, Continue };
-  Kind kind = Kind::None;
-  int level = 0;  // 0 for \pnlvlbody, 1 to 9 for \pnlvlN
-  Numbering numbering = Numbering::Arabic;
-  int start = 1;
-  QString before;
-  QString after;
-};
-
-// The longest text before or after a list number, and of a list item's written number.
+// The longest text before or after a list number, of a list item's written number, and
+// of a list level's text.
 constexpr qsizetype kMaxListText = 64;
+// The highest list number counted to, and the most lists and list overrides kept.
+constexpr int kMaxListNumber = 1'000'000;
+constexpr std::size_t kMaxLists = 2000;
+// The levels of a list.
+constexpr int kListLevels = 9;
+// Fields nested in one another, and the longest field instruction, that are read.
+constexpr std::size_t kMaxFields = 64;
+constexpr qsizetype kMaxFieldInstruction = 1024;
 
 // Text laid out to a width that looks for the last word boundary of each line takes
 // time that grows with the square of a run without one: a million characters without
 // a blank took minutes. Past this many, the document wraps anywhere instead.
 constexpr qsizetype kLongestWord = 2000;
+
+// The text of an EQ field's formula, as a word processor shows it when the field has no
+// result. A formula is text with switches, each followed by options and its arguments
+// in brackets: \o(…) sets its arguments over one another, which is how ruby is written
+// (\o\ad(\s\up 9(ruby),base)): the base is shown, the raised ruby is not; \f(a,b) is a
+// fraction, shown a/b; \r(n,x) a root; \b(…) brackets its argument; \l(…) is a list,
+// shown with commas; the other switches show their arguments one after the other.
+class Equation {
+ public:
+  explicit Equation(const QString& formula) : s_(formula) {}
+
+  QString Text() { return Sequence(0, false).text; }
+
+ private:
+  struct Part {
+    QString text;
+    bool raised = false;  // a raised \s(…) alone: ruby, when it stands over a base
+  };
+
+  // Switches nested deeper than this are read as text.
+  static constexpr int kDeepest = 32;
+
+  // Text and switches up to the end of the formula, or, inside brackets, up to the ',',
+  // ';' or ')' that ends the argument.
+  Part Sequence(int depth, bool argument) {
+    Part part;
+    bool onlySwitches = true;  // nothing but raised switches and blanks so far
+    bool anySwitch = false;
+    while (i_ < s_.size()) {
+      const QChar c = s_.at(i_);
+      if (argument && (c == u',' || c == u';' || c == u')')) break;
+      if (c == u'\\' && i_ + 1 < s_.size()) {
+        const QChar next = s_.at(i_ + 1);
+        i_ += 2;
+        if (next == u'*') {
+          SkipFormatSwitch();
+        } else if (IsAsciiLetter(next) && depth < kDeepest) {
+          --i_;
+          const Part inner = Switch(depth);
+          part.text += inner.text;
+          anySwitch = true;
+          onlySwitches = onlySwitches && inner.raised;
+        } else {
+          part.text += next;  // an escaped character: \( \, \\ …
+          onlySwitches = false;
+        }
+        continue;
+      }
+      part.text += c;
+      ++i_;
+      if (!c.isSpace()) onlySwitches = false;
+    }
+    part.raised = anySwitch && onlySwitches;
+    if (part.raised) part.text = part.text.trimmed();
+    return part;
+  }
+
+  // A switch, at the letters of its name.
+  Part Switch(int depth) {
+    const QString name = Letters().toLower();
+    bool up = false;
+    QString open = QStringLiteral("(");
+    QString close = QStringLiteral(")");
+    // Options: letters after a backslash, some with a number (\up 9) or a character (\lc\[).
+    for (;;) {
+      SkipBlanks();
+      if (i_ + 1 >= s_.size() || s_.at(i_) != u'\\' || !IsAsciiLetter(s_.at(i_ + 1))) break;
+      ++i_;
+      const QString option = Letters().toLower();
+      static const QStringList kBracketOptions = {QStringLiteral("lc"), QStringLiteral("rc"), QStringLiteral("bc"),
+                                                  QStringLiteral("fc"), QStringLiteral("vc")};
+      if (kBracketOptions.contains(option)) {
+        if (i_ < s_.size() && s_.at(i_) == u'\\') ++i_;
+        if (i_ >= s_.size()) break;
+        const QChar bracket = s_.at(i_++);
+        if (option == QLatin1String("lc") || option == QLatin1String("bc")) open = bracket;
+        if (option == QLatin1String("rc")) close = bracket;
+        if (option == QLatin1String("bc")) close = ClosingBracket(bracket);
+      } else {
+        SkipBlanks();
+        while (i_ < s_.size() && (s_.at(i_).isDigit() || s_.at(i_) == u'-' || s_.at(i_) == u'.')) ++i_;
+        if (option == QLatin1String("up")) up = true;
+      }
+    }
+    if (i_ >= s_.size() || s_.at(i_) != u'(') return Part{};  // no arguments: nothing to show
+    ++i_;
+    std::vector<Part> args;
+    for (;;) {
+      args.push_back(Sequence(depth + 1, true));
+      if (i_ >= s_.size()) break;
+      if (s_.at(i_++) == u')') break;
+    }
+    const auto join = [&args](const QString& between, bool withRaised) {
+      QStringList texts;
+      for (const Part& arg : args) {
+        if (withRaised || !arg.raised) texts.append(arg.text);
+      }
+      return texts.join(between);
+    };
+    Part part;
+    if (name == QLatin1String("o")) {
+      const bool base = std::any_of(args.begin(), args.end(), [](const Part& arg) { return !arg.raised; });
+      part.text = join(QString(), !base);
+    } else if (name == QLatin1String("s")) {
+      part.text = join(QString(), true);
+      part.raised = up;
+    } else if (name == QLatin1String("f") && args.size() == 2) {
+      part.text = args[0].text + QLatin1Char('/') + args[1].text;
+    } else if (name == QLatin1String("r")) {
+      part.text = args.size() == 2 ? args[0].text + QChar(0x221A) + args[1].text : QChar(0x221A) + join(QString(), true);
+    } else if (name == QLatin1String("b")) {
+      part.text = open + join(QString(), true) + close;
+    } else if (name == QLatin1String("l")) {
+      part.text = join(QStringLiteral(","), true);
+    } else {
+      part.text = join(QString(), true);
+    }
+    return part;
+  }
+
+  static QString ClosingBracket(QChar open) {
+    switch (open.unicode()) {
+      case u'(': return QStringLiteral(")");
+      case u'[': return QStringLiteral("]");
+      case u'{': return QStringLiteral("}");
+      case u'<': return QStringLiteral(">");
+      default: return open;
+    }
+  }
+
+  static bool IsAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+  QString Letters() {
+    const qsizetype start = i_;
+    while (i_ < s_.size() && IsAsciiLetter(s_.at(i_))) ++i_;
+    return s_.mid(start, i_ - start);
+  }
+
+  void SkipBlanks() {
+    while (i_ < s_.size() && s_.at(i_).isSpace()) ++i_;
+  }
+
+  // A general switch after \*: a word or a quoted text, such as \* jc2 or \* "Font:Mincho".
+  void SkipFormatSwitch() {
+    SkipBlanks();
+    if (i_ < s_.size() && s_.at(i_) == u'"') {
+      const qsizetype end = s_.indexOf(u'"', i_ + 1);
+      i_ = end < 0 ? s_.size() : end + 1;
+      return;
+    }
+    while (i_ < s_.size() && !s_.at(i_).isSpace() && s_.at(i_) != u'\\') ++i_;
+  }
+
+  const QString& s_;
+  qsizetype i_ = 0;
+};
+
+// What a word processor shows for a field that brings no result: the display text of a
+// MACROBUTTON (everything after the macro's name) and the text of an EQ formula; nothing
+// for other fields.
+QString FieldFallback(const QString& instruction) {
+  // The instruction's words, from the first: where each starts and ends.
+  qsizetype at = 0;
+  const auto word = [&instruction, &at] {
+    while (at < instruction.size() && instruction.at(at).isSpace()) ++at;
+    const qsizetype start = at;
+    while (at < instruction.size() && !instruction.at(at).isSpace()) ++at;
+    return instruction.mid(start, at - start);
+  };
+  const QString kind = word().toUpper();
+  if (kind == QLatin1String("MACROBUTTON")) {
+    word();  // the macro's name
+    return instruction.mid(at).trimmed();
+  }
+  if (kind == QLatin1String("EQ")) return Equation(instruction.mid(at)).Text().trimmed();
+  return QString();
+}
 
 class Reader {
  public:
@@ -538,6 +834,8 @@ class Reader {
   }
 
  private:
+  // ------------------------------------------------------------------ groups and words
+
   void Step() {
     const char c = *p_;
     switch (c) {
@@ -587,8 +885,41 @@ class Reader {
       return;
     }
     if (state_.listText && !stack_.back().listText) EndListText();
+    if (state_.dest != stack_.back().dest) EndDestination(state_.dest, stack_.back().dest);
+    while (!fields_.empty() && fields_.back().depth == stack_.size()) EndField();
     state_ = stack_.back();
     stack_.pop_back();
+  }
+
+  // The group that held a destination of its own ends, inside one of `outer`: what it
+  // held is put where it belongs.
+  void EndDestination(Dest closing, Dest outer) {
+    switch (closing) {
+      case Dest::PnDef: stack_.back().para.pn = pnDef_; break;
+      case Dest::Text:
+        // The end of a text box: its last paragraph ends with it.
+        if (outer == Dest::Shape && paragraphHasText_) Paragraph();
+        break;
+      case Dest::LevelText: {
+        // The first character is the length of the text.
+        const qsizetype length = levelText_.isEmpty() ? 0 : levelText_.at(0).unicode();
+        levelRaw_ = levelText_.mid(1, length);
+        if (length >= levelText_.size() && levelRaw_.endsWith(QLatin1Char(';'))) levelRaw_.chop(1);
+        break;
+      }
+      case Dest::LevelNumbers: level_.numbers = levelNumbers_; break;
+      case Dest::ListLevel: EndListLevel(outer); break;
+      case Dest::List:
+        if (lists_.size() < kMaxLists || lists_.contains(list_.id)) lists_[list_.id] = std::move(list_);
+        break;
+      case Dest::OverrideLevel:
+        if (override_.levels.size() < static_cast<std::size_t>(kListLevels)) override_.levels.push_back(lfo_);
+        break;
+      case Dest::Override:
+        if (overrides_.size() < kMaxLists || overrides_.contains(override_.ls)) overrides_[override_.ls] = override_;
+        break;
+      default: break;
+    }
   }
 
   void ControlWord() {
@@ -669,6 +1000,7 @@ class Reader {
     const WordInfo& info = found->second;
     const bool on = !hasParam || value != 0;
     State& s = state_;
+    Chars& c = s.chars;
     switch (info.word) {
       case Word::SkipDest: s.dest = Dest::Skip; break;
       case Word::FontTable: if (s.dest != Dest::Skip) s.dest = Dest::FontTable; break;
@@ -686,49 +1018,53 @@ class Reader {
       case Word::Deff: if (hasParam) defaultFont_ = value; break;
       case Word::Uc: if (hasParam) s.uc = std::clamp(value, 0, 16); break;
       case Word::U: Unicode(value); break;
-      case Word::Bold: s.bold = on; break;
-      case Word::Italic: s.italic = on; break;
-      case Word::Underline: s.underline = on; break;
-      case Word::UnderlineNone: s.underline = false; break;
-      case Word::Strike: s.strike = on; break;
-      case Word::FontSize: s.halfPoints = hasParam && value > 0 ? std::min(value, 3276) : 24; break;
+      case Word::Bold: c.bold = on; break;
+      case Word::Italic: c.italic = on; break;
+      case Word::Underline: c.underline = on; break;
+      case Word::UnderlineNone: c.underline = false; break;
+      case Word::Strike: c.strike = on; break;
+      case Word::FontSize: c.halfPoints = hasParam && value > 0 ? std::min(value, 3276) : 24; break;
       case Word::Font:
         if (s.dest == Dest::FontTable) {
           if (!fontName_.isEmpty()) CommitFont();
           tableFont_ = value;
           tableCodePage_ = 0;
         } else if (hasParam) {
-          s.font = value;
+          c.font = value;
         }
         break;
-      case Word::ColorFore: s.color = std::max(value, 0); break;
-      case Word::Highlight: s.highlight = std::max(value, 0); break;
-      case Word::ColorBack: s.background = std::max(value, 0); break;
+      case Word::ColorFore: c.color = std::max(value, 0); break;
+      case Word::Highlight: c.highlight = std::max(value, 0); break;
+      case Word::ColorBack: c.background = std::max(value, 0); break;
       case Word::Plain: s.PlainCharacters(); break;
-      case Word::Super: s.vertical = 1; break;
-      case Word::Sub: s.vertical = 2; break;
-      case Word::NoSuperSub: s.vertical = 0; s.raise = 0; break;
-      case Word::Up: s.raise = hasParam ? std::clamp(value, -3276, 3276) : 6; break;
-      case Word::Down: s.raise = hasParam ? -std::clamp(value, -3276, 3276) : -6; break;
-      case Word::Caps: s.caps = on ? 1 : 0; break;
-      case Word::SmallCaps: s.caps = on ? 2 : 0; break;
+      case Word::Super: c.vertical = 1; break;
+      case Word::Sub: c.vertical = 2; break;
+      case Word::NoSuperSub: c.vertical = 0; c.raise = 0; break;
+      case Word::Up: c.raise = hasParam ? std::clamp(value, -3276, 3276) : 6; break;
+      case Word::Down: c.raise = hasParam ? -std::clamp(value, -3276, 3276) : -6; break;
+      case Word::Caps: c.caps = on ? 1 : 0; break;
+      case Word::SmallCaps: c.caps = on ? 2 : 0; break;
       case Word::Hidden: s.hidden = on; break;
       case Word::Par: if (s.dest == Dest::Text && !s.listText) Paragraph(); break;
       case Word::Line: Char(0x2028); break;
       case Word::Tab: Char(u'\t'); break;
       case Word::Pard:
         s.para = Para{};
-        if (s.dest == Dest::Text && !s.listText) listNumber_ = ListNumber{};
         MarkParagraph();
         break;
       case Word::AlignLeft: s.para.align = Qt::AlignLeft; MarkParagraph(); break;
       case Word::AlignCenter: s.para.align = Qt::AlignHCenter; MarkParagraph(); break;
       case Word::AlignRight: s.para.align = Qt::AlignRight; MarkParagraph(); break;
       case Word::AlignJustify: s.para.align = Qt::AlignJustify; MarkParagraph(); break;
-      case Word::LeftIndent: s.para.left = std::clamp(value, 0, kMaxIndentTwips); MarkParagraph(); break;
+      case Word::LeftIndent:
+        s.para.left = std::clamp(value, 0, kMaxIndentTwips);
+        s.para.hasLeft = true;
+        MarkParagraph();
+        break;
       case Word::RightIndent: s.para.right = std::clamp(value, 0, kMaxIndentTwips); MarkParagraph(); break;
       case Word::FirstIndent:
         s.para.first = std::clamp(value, -kMaxIndentTwips, kMaxIndentTwips);
+        s.para.hasFirst = true;
         MarkParagraph();
         break;
       case Word::Bin: SkipBinary(value); break;
@@ -741,6 +1077,11 @@ class Reader {
       case Word::Field:
         s.resultDest = s.dest;
         s.hasResultDest = true;
+        // A field in the text keeps its instruction, for when it brings no result.
+        if (s.dest == Dest::Text && fields_.size() < kMaxFields) fields_.push_back(Field{stack_.size(), {}, outputChars_});
+        break;
+      case Word::FieldInst:
+        s.dest = !fields_.empty() && fields_.back().depth + 1 == stack_.size() ? Dest::FieldInst : Dest::Skip;
         break;
       // The field's result stands in the text in place of the field, even when a \* in
       // front of \fldrslt marks it as a destination that may be skipped.
@@ -767,26 +1108,114 @@ class Reader {
       case Word::Pn:
         if (OuterDest() == Dest::Text && (s.dest == Dest::Text || s.dest == Dest::Skip)) {
           s.dest = Dest::PnDef;
-          listNumber_ = ListNumber{};
-          listNumber_.kind = ListNumber::Kind::Numbered;
+          pnDef_ = ListNumber{};
+          pnDef_.kind = ListNumber::Kind::Numbered;
         }
         break;
-      case Word::PnLevel: if (s.dest == Dest::PnDef) listNumber_.level = info.level; break;
-      case Word::PnBody: if (s.dest == Dest::PnDef) listNumber_.level = 0; break;
-      case Word::PnBullet: if (s.dest == Dest::PnDef) listNumber_.kind = ListNumber::Kind::Bullet; break;
-      case Word::PnContinue: if (s.dest == Dest::PnDef) listNumber_.kind = ListNumber::Kind::Continue; break;
-      case Word::PnNumbering: if (s.dest == Dest::PnDef) listNumber_.numbering = info.numbering; break;
-      case Word::PnStart: if (s.dest == Dest::PnDef) listNumber_.start = std::clamp(value, 0, 100'000); break;
+      case Word::PnLevel: if (s.dest == Dest::PnDef && hasParam) pnDef_.level = std::clamp(value, 1, 9); break;
+      case Word::PnBody: if (s.dest == Dest::PnDef) pnDef_.level = 0; break;
+      case Word::PnBullet: if (s.dest == Dest::PnDef) pnDef_.kind = ListNumber::Kind::Bullet; break;
+      case Word::PnContinue: if (s.dest == Dest::PnDef) pnDef_.kind = ListNumber::Kind::Continue; break;
+      case Word::PnNumbering: if (s.dest == Dest::PnDef) pnDef_.numbering = info.numbering; break;
+      case Word::PnStart: if (s.dest == Dest::PnDef) pnDef_.start = std::clamp(value, 0, 100'000); break;
       case Word::PnBefore:
         if (s.dest == Dest::PnDef) {
           s.dest = Dest::PnBefore;
-          listNumber_.before.clear();
+          pnDef_.before.clear();
         }
         break;
       case Word::PnAfter:
         if (s.dest == Dest::PnDef) {
           s.dest = Dest::PnAfter;
-          listNumber_.after.clear();
+          pnDef_.after.clear();
+        }
+        break;
+      // Shapes (\shp) and drawing objects (\do) are read for the text of their text
+      // boxes only, which is shown where the shape stands. A reader that knows shapes
+      // skips the picture of a shape that other readers get instead (\shprslt).
+      case Word::Shape: shapeRead_ = false; break;
+      case Word::ShapeInst:
+        if (OuterDest() == Dest::Text || OuterDest() == Dest::Shape) {
+          s.dest = Dest::Shape;
+          shapeRead_ = true;
+        } else {
+          s.dest = Dest::Skip;
+        }
+        break;
+      case Word::ShapeResult: if (shapeRead_) s.dest = Dest::Skip; break;
+      case Word::BoxText:
+        if (s.dest == Dest::Shape) {
+          s.dest = Dest::Text;
+          // The text box's paragraphs stand apart from the one the shape is in.
+          if (paragraphHasText_) Paragraph();
+        }
+        break;
+      case Word::ListTable: s.dest = OuterDest() == Dest::Text ? Dest::ListTable : Dest::Skip; break;
+      case Word::OverrideTable: s.dest = OuterDest() == Dest::Text ? Dest::OverrideTable : Dest::Skip; break;
+      case Word::List:
+        if (s.dest == Dest::ListTable) {
+          s.dest = Dest::List;
+          list_ = ListDef{};
+        }
+        break;
+      case Word::ListLevel:
+        if (s.dest == Dest::List || s.dest == Dest::OverrideLevel) {
+          s.dest = Dest::ListLevel;
+          level_ = LevelDef{};
+          levelRaw_.clear();
+        }
+        break;
+      case Word::LevelText:
+        if (s.dest == Dest::ListLevel) {
+          s.dest = Dest::LevelText;
+          levelText_.clear();
+        }
+        break;
+      case Word::LevelNumbers:
+        if (s.dest == Dest::ListLevel) {
+          s.dest = Dest::LevelNumbers;
+          levelNumbers_.clear();
+          level_.hasNumbers = true;
+        }
+        break;
+      case Word::LevelNfc: if (s.dest == Dest::ListLevel) level_.numbering = LevelNumbering(value); break;
+      case Word::LevelStart:
+        if (s.dest == Dest::ListLevel) level_.start = std::clamp(value, 0, kMaxListNumber);
+        if (s.dest == Dest::OverrideLevel) lfo_.start = std::clamp(value, 0, kMaxListNumber);
+        break;
+      case Word::LevelFollow: if (s.dest == Dest::ListLevel) level_.follow = std::clamp(value, 0, 2); break;
+      case Word::LevelLegal: if (s.dest == Dest::ListLevel) level_.legal = on; break;
+      case Word::LevelNoRestart: if (s.dest == Dest::ListLevel) level_.noRestart = on; break;
+      case Word::ListId:
+        if (s.dest == Dest::List) list_.id = value;
+        if (s.dest == Dest::Override) override_.listId = value;
+        break;
+      case Word::ListOverride:
+        if (s.dest == Dest::OverrideTable) {
+          s.dest = Dest::Override;
+          override_ = OverrideDef{};
+        }
+        break;
+      case Word::LfoLevel:
+        if (s.dest == Dest::Override) {
+          s.dest = Dest::OverrideLevel;
+          lfo_ = OverrideLevelDef{};
+        }
+        break;
+      case Word::OverrideStart: if (s.dest == Dest::OverrideLevel) lfo_.restart = true; break;
+      case Word::OverrideFormat: if (s.dest == Dest::OverrideLevel) lfo_.format = true; break;
+      case Word::Ls:
+        if (s.dest == Dest::Override) override_.ls = value;
+        if (s.dest == Dest::Text && !s.listText) {
+          s.para.inList = true;
+          s.para.list = value;
+          MarkParagraph();
+        }
+        break;
+      case Word::Ilvl:
+        if (s.dest == Dest::Text && !s.listText) {
+          s.para.level = std::clamp(value, 0, kListLevels - 1);
+          MarkParagraph();
         }
         break;
     }
@@ -807,10 +1236,12 @@ class Reader {
     p_ += std::min<std::ptrdiff_t>(count, end_ - p_);
   }
 
+  // ------------------------------------------------------------------ characters
+
   // A byte of text in the current code page. Bytes are gathered and decoded together,
   // so that the double-byte code pages work too.
   void Byte(unsigned char byte) {
-    if (state_.dest == Dest::Skip || state_.dest == Dest::PnDef) return;
+    if (!ReadsCharacters(state_.dest)) return;
     if (state_.dest == Dest::ColorTable) {
       if (byte == ';') CommitColor();
       return;
@@ -832,7 +1263,7 @@ class Reader {
 
   int CurrentCodePage() const {
     if (state_.dest == Dest::FontTable) return tableCodePage_ != 0 ? tableCodePage_ : codePage_;
-    const auto it = fonts_.find(state_.font < 0 ? defaultFont_ : state_.font);
+    const auto it = fonts_.find(state_.chars.font < 0 ? defaultFont_ : state_.chars.font);
     if (it != fonts_.end() && it->second.codePage != 0) return it->second.codePage;
     return codePage_;
   }
@@ -863,11 +1294,21 @@ class Reader {
     return text;
   }
 
-  // One character for the current destination. Control characters other than the tab
-  // have no place in the text; a paragraph separator is a paragraph, and the two
-  // characters that the document keeps for its own frames are shown as U+FFFD, so that
-  // every paragraph the document gets is counted.
+  // One character for the current destination. A list level's text keeps the control
+  // characters that stand for the numbers in it. Elsewhere control characters other
+  // than the tab have no place in the text; a paragraph separator is a paragraph, and
+  // the two characters that the document keeps for its own frames are shown as U+FFFD,
+  // so that every paragraph the document gets is counted.
   void Char(char16_t unit) {
+    switch (state_.dest) {
+      case Dest::LevelText:
+        if (levelText_.size() <= kMaxListText) levelText_.append(QChar(unit));
+        return;
+      case Dest::LevelNumbers:
+        if (levelNumbers_.size() <= kMaxListText) levelNumbers_.append(QChar(unit));
+        return;
+      default: break;
+    }
     if (unit < 0x20 && unit != u'\t') return;
     if (unit == 0xFFFC) return;  // it stands for an object we do not have
     if (unit == 0xFDD0 || unit == 0xFDD1) unit = 0xFFFD;
@@ -880,13 +1321,17 @@ class Reader {
         if (unit == u';') CommitColor();
         return;
       case Dest::PnBefore:
-        if (listNumber_.before.size() < kMaxListText) listNumber_.before.append(QChar(unit));
+        if (pnDef_.before.size() < kMaxListText) pnDef_.before.append(QChar(unit));
         return;
       case Dest::PnAfter:
-        if (listNumber_.after.size() < kMaxListText) listNumber_.after.append(QChar(unit));
+        if (pnDef_.after.size() < kMaxListText) pnDef_.after.append(QChar(unit));
         return;
-      case Dest::Skip:
-      case Dest::PnDef: return;
+      case Dest::FieldInst:
+        if (!fields_.empty() && fields_.back().instruction.size() < kMaxFieldInstruction) {
+          fields_.back().instruction.append(QChar(unit));
+        }
+        return;
+      default: return;
     }
     if (unit == 0x2029) {
       if (!state_.listText) Paragraph();
@@ -899,20 +1344,24 @@ class Reader {
     }
     if (!paragraphHasText_) {
       paragraphHasText_ = true;
-      ListNumberText();
+      NumberParagraph();
     }
     Show(unit);
     paragraphPara_ = state_.para;
   }
 
-  // Puts one character into the text in the current character format.
+  // Puts one character into the text, in the character format in force where the
+  // document keeps it.
   void Show(char16_t unit) {
     if (outputChars_ >= kMaxOutputChars) {
       TooMuchText();
       return;
     }
-    if (!text_.isEmpty() && !textState_.SameCharacters(state_)) FlushText();
-    if (text_.isEmpty()) textState_ = state_;
+    if (text_.isEmpty() || !(textChars_ == state_.chars)) {
+      const Chars run = RunChars(state_.chars);
+      if (!text_.isEmpty() && !(run == textChars_)) FlushText();
+      if (text_.isEmpty()) textChars_ = run;
+    }
     text_.append(QChar(unit));
     ++outputChars_;
     if (QChar::isSpace(unit) || unit == 0x200B || unit == u'-') {
@@ -922,53 +1371,382 @@ class Reader {
     }
   }
 
-  void ShowText(const QString& text) {
+  // Shows `text` in the character format `chars`.
+  void ShowText(const QString& text, const Chars& chars) {
+    const Chars own = state_.chars;
+    state_.chars = chars;
     for (const QChar ch : text) {
-      if (!error_.isEmpty()) return;
+      if (!error_.isEmpty()) break;
       Show(ch.unicode());
+    }
+    state_.chars = own;
+  }
+
+  // ------------------------------------------------------------------ what the document keeps
+
+  // The character format a run of text in `wanted` gets. The document keeps at most
+  // kMaxCharFormats formats and kMaxRuns changes of format: past either, the text goes
+  // on in the format of the run before it, so that it is all kept.
+  Chars RunChars(const Chars& wanted) {
+    const Chars& current = text_.isEmpty() ? lastRunChars_ : textChars_;
+    if (wanted == current) return wanted;
+    if (runs_ >= kMaxRuns) return current;
+    if (formats_.contains(wanted)) return wanted;
+    if (formats_.size() >= static_cast<std::size_t>(kMaxCharFormats)) return current;
+    formats_.emplace(wanted, MakeFormat(wanted));
+    return wanted;
+  }
+
+  const QTextCharFormat& FormatFor(const Chars& chars) {
+    auto it = formats_.find(chars);
+    if (it == formats_.end()) it = formats_.emplace(chars, MakeFormat(chars)).first;
+    return it->second;
+  }
+
+  QTextCharFormat MakeFormat(const Chars& c) {
+    QTextCharFormat format;
+    const auto font = fonts_.find(c.font < 0 ? defaultFont_ : c.font);
+    if (font != fonts_.end() && KeepFamily(font->second.name)) format.setFontFamilies({font->second.name});
+    format.setFontPointSize(c.halfPoints / 2.0);
+    format.setFontWeight(c.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(c.italic);
+    format.setFontUnderline(c.underline);
+    format.setFontStrikeOut(c.strike);
+    if (c.caps == 1) format.setFontCapitalization(QFont::AllUppercase);
+    if (c.caps == 2) format.setFontCapitalization(QFont::SmallCaps);
+    if (const QColor color = TableColor(c.color); color.isValid()) format.setForeground(color);
+    // A highlight is drawn over the shading of the text.
+    QColor background = TableColor(c.highlight);
+    if (!background.isValid()) background = TableColor(c.background);
+    if (background.isValid()) format.setBackground(background);
+    if (c.vertical == 1) format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    if (c.vertical == 2) format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    // Word processors raise or lower text by at most its own height.
+    if (c.vertical == 0 && c.raise != 0) {
+      format.setBaselineOffset(std::clamp(100.0 * c.raise / c.halfPoints, -100.0, 100.0));
+    }
+    return format;
+  }
+
+  // Whether runs in the font `family` keep it: the document names at most
+  // kMaxFontFamilies; text in others is shown in the default font.
+  bool KeepFamily(const QString& family) {
+    if (family.isEmpty()) return false;
+    if (families_.contains(family)) return true;
+    if (families_.size() >= kMaxFontFamilies) return false;
+    families_.insert(family);
+    return true;
+  }
+
+  void FlushText() {
+    if (text_.isEmpty()) return;
+    // Lone halves of surrogate pairs become replacement characters.
+    for (qsizetype i = 0; i < text_.size(); ++i) {
+      const QChar ch = text_.at(i);
+      if (ch.isHighSurrogate() && i + 1 < text_.size() && text_.at(i + 1).isLowSurrogate()) {
+        ++i;
+      } else if (ch.isSurrogate()) {
+        text_[i] = QChar(QChar::ReplacementCharacter);
+      }
+    }
+    cursor_.insertText(text_, FormatFor(textChars_));
+    if (!(textChars_ == lastRunChars_)) ++runs_;
+    lastRunChars_ = textChars_;
+    text_.clear();
+  }
+
+  // ------------------------------------------------------------------ paragraphs
+
+  void MarkParagraph() {
+    if (state_.dest == Dest::Text && !state_.listText) paragraphPara_ = state_.para;
+  }
+
+  void Paragraph() {
+    if (outputChars_ >= kMaxOutputChars) {
+      TooMuchText();
+      return;
+    }
+    if (++paragraphs_ > kMaxParagraphs) {
+      error_ = QStringLiteral("The file holds too many paragraphs to show (more than %L1).")
+                   .arg(static_cast<qlonglong>(kMaxParagraphs));
+      return;
+    }
+    // An empty list item still shows its number.
+    if (!paragraphHasText_) NumberParagraph();
+    if (state_.para.pn.kind == ListNumber::Kind::None && !listNumbered_) {
+      for (PnCounter& counter : pnCounters_) counter.live = false;
+    }
+    FinishParagraph(state_.para);
+    FlushText();
+    cursor_.insertBlock();
+    ++outputChars_;
+    paragraphPara_ = state_.para;
+    paragraphHasText_ = false;
+    listNumbered_ = false;
+    written_.clear();
+    unbrokenRun_ = 0;
+  }
+
+  // Gives the paragraph being closed its alignment and indents (its list level's, where
+  // it states none of its own), and an empty one the character format in force, so that
+  // its size and font survive. The document keeps at most kMaxParagraphFormats sets of
+  // alignment and indents; past them, a paragraph takes those of the one before.
+  void FinishParagraph(const Para& para) {
+    int left = para.left;
+    int first = para.first;
+    if (const LevelDef* level = ParagraphLevel(para)) {
+      if (!para.hasLeft && level->hasLeft) left = level->left;
+      if (!para.hasFirst && level->hasFirst) first = level->first;
+    }
+    BlockKey key{static_cast<int>(para.align), left, para.right, first};
+    if (!blockFormats_.contains(key)) {
+      if (blockFormats_.size() < static_cast<std::size_t>(kMaxParagraphFormats)) {
+        blockFormats_.insert(key);
+      } else {
+        key = lastBlock_;
+      }
+    }
+    lastBlock_ = key;
+    const auto& [align, keptLeft, keptRight, keptFirst] = key;
+    QTextBlockFormat blockFormat;
+    blockFormat.setAlignment(Qt::Alignment(align));
+    if (keptLeft != 0) blockFormat.setLeftMargin(keptLeft / kTwipsPerPixel);
+    if (keptRight != 0) blockFormat.setRightMargin(keptRight / kTwipsPerPixel);
+    if (keptFirst != 0) blockFormat.setTextIndent(keptFirst / kTwipsPerPixel);
+    cursor_.setBlockFormat(blockFormat);
+    if (text_.isEmpty() && cursor_.block().length() <= 1) {
+      const QTextCharFormat format = FormatFor(RunChars(state_.chars));
+      cursor_.setBlockCharFormat(format);
+      cursor_.setCharFormat(format);
     }
   }
 
-  // The end of a list item's written number (\pntext, \listtext). A number that the word
-  // processor left empty is made from the \pn definition instead.
+  // ------------------------------------------------------------------ list numbers
+
+  // The number of the paragraph being read, shown before its first character: made from
+  // the list table when the paragraph is in a list the table defines, as word processors
+  // number it; otherwise the number the file wrote (\listtext, \pntext); otherwise one
+  // made from the old-style definition (\pn).
+  void NumberParagraph() {
+    QString number;
+    Chars chars = state_.chars;
+    if (ListTableNumber(state_.para, number)) {
+    } else if (!written_.isEmpty()) {
+      number = written_;
+      chars = writtenChars_;
+    } else {
+      number = PnNumber(state_.para.pn);
+    }
+    written_.clear();
+    if (number.isEmpty()) return;
+    listNumbered_ = true;
+    ShowText(number, chars);
+  }
+
+  // The end of a list item's written number (\pntext, \listtext): kept for the paragraph,
+  // in the format it was written in. The blanks around the number are only padding; the
+  // tab after it stays.
   void EndListText() {
     const QString written = listText_.trimmed();
     const bool tab = listText_.endsWith(QLatin1Char('\t'));
     listText_.clear();
     if (written.isEmpty()) return;
-    listNumbered_ = true;
-    paragraphHasText_ = true;
-    // The blanks around the number are only padding; the tab after it stays.
-    ShowText(tab ? written + QLatin1Char('\t') : written);
+    written_ = tab ? written + QLatin1Char('\t') : written;
+    writtenChars_ = state_.chars;
   }
 
-  // The number of an old-style list item, made from its \pn definition, when the
-  // paragraph did not bring its own.
-  void ListNumberText() {
+  // The number of an old-style list item, made from its \pn definition. Each outline
+  // level counts on its own and starts again under a new item of a level above it.
+  QString PnNumber(const ListNumber& list) {
     using Kind = ListNumber::Kind;
-    const ListNumber& list = listNumber_;
-    if (listNumbered_ || list.kind == Kind::None || list.kind == Kind::Continue) return;
-    listNumbered_ = true;
-    QString number;
+    if (list.kind == Kind::None || list.kind == Kind::Continue) return QString();
     if (list.kind == Kind::Bullet) {
       // The bullet is usually the Symbol font's 0xB7, which is U+2022 in Unicode.
       const QString before = list.before.trimmed();
-      number = before.isEmpty() || before == QStringLiteral("\u00b7") || before == QStringLiteral("\uf0b7")
-                   ? QStringLiteral("\u2022")
-                   : before;
-    } else {
-      ListCounter& counter = listCounters_[static_cast<std::size_t>(list.level)];
-      if (counter.live && counter.numbering == list.numbering && counter.value < 1'000'000) {
-        ++counter.value;
-      } else {
-        counter = ListCounter{true, list.numbering, list.start};
-      }
-      for (std::size_t deeper = static_cast<std::size_t>(list.level) + 1; deeper < listCounters_.size(); ++deeper) {
-        listCounters_[deeper].live = false;
-      }
-      number = list.before + NumberText(counter.value, list.numbering) + list.after;
+      return (before.isEmpty() || before == QStringLiteral("\u00b7") || before == QStringLiteral("\uf0b7")
+                  ? QStringLiteral("\u2022")
+                  : before) +
+             QLatin1Char('\t');
     }
-    ShowText(number + QLatin1Char('\t'));
+    PnCounter& counter = pnCounters_[static_cast<std::size_t>(list.level)];
+    if (counter.live && counter.numbering == list.numbering && counter.value < kMaxListNumber) {
+      ++counter.value;
+    } else {
+      counter = PnCounter{true, list.numbering, list.start};
+    }
+    for (std::size_t deeper = static_cast<std::size_t>(list.level) + 1; deeper < pnCounters_.size(); ++deeper) {
+      pnCounters_[deeper].live = false;
+    }
+    return list.before + NumberText(counter.value, list.numbering) + list.after + QLatin1Char('\t');
+  }
+
+  // A level of a list in the list table (\listlevel).
+  struct LevelDef {
+    Numbering numbering = Numbering::Arabic;
+    int start = 1;
+    int follow = 0;  // after the number: 0 a tab, 1 a blank, 2 nothing
+    bool legal = false;  // every number in the text in Arabic figures
+    bool noRestart = false;  // not counted again from the start under a new item above
+    // The text, in which a character below kListLevels stands for the number of that level.
+    QString text;
+    QString numbers;  // \levelnumbers: the places of those characters in the text, from 1
+    bool hasNumbers = false;
+    int left = 0;  // twips
+    int first = 0;
+    bool hasLeft = false;
+    bool hasFirst = false;
+  };
+  struct ListDef {
+    int id = 0;
+    std::vector<LevelDef> levels;
+  };
+  // A level of a list override (\lfolevel): a start of its own, a format of its own.
+  struct OverrideLevelDef {
+    bool restart = false;
+    int start = -1;
+    bool format = false;
+    bool hasLevel = false;
+    LevelDef level;
+  };
+  struct OverrideDef {
+    int ls = 0;
+    int listId = 0;
+    std::vector<OverrideLevelDef> levels;
+    bool OwnCounters() const {
+      return std::any_of(levels.begin(), levels.end(), [](const OverrideLevelDef& l) { return l.restart || l.format; });
+    }
+  };
+  struct ListCounters {
+    std::array<int, kListLevels> value{};
+    std::array<bool, kListLevels> live{};
+  };
+
+  // The end of a list level's group: its text, with the places of its numbers marked, and
+  // its indents, go to the list or the override it belongs to.
+  void EndListLevel(Dest outer) {
+    const Para& para = state_.para;
+    level_.left = para.left;
+    level_.first = para.first;
+    level_.hasLeft = para.hasLeft;
+    level_.hasFirst = para.hasFirst;
+    const auto font = fonts_.find(state_.chars.font);
+    const QString family = font == fonts_.end() ? QString() : font->second.name;
+    const bool symbols = family.contains(QLatin1String("symbol"), Qt::CaseInsensitive) ||
+                         family.contains(QLatin1String("dings"), Qt::CaseInsensitive);
+    level_.text.clear();
+    for (qsizetype i = 0; i < levelRaw_.size(); ++i) {
+      const char16_t unit = levelRaw_.at(i).unicode();
+      if (unit < kListLevels) {
+        // The number of a level, where \levelnumbers names the place (when it is given).
+        if (!level_.hasNumbers || level_.numbers.contains(QChar(static_cast<char16_t>(i + 1)))) {
+          level_.text.append(QChar(unit));
+        }
+      } else if (unit >= 0xF000 && unit <= 0xF0FF) {
+        level_.text.append(QChar(SymbolBullet(unit & 0xFF)));
+      } else if (symbols && unit >= 0x20 && Cp1252Byte(unit) >= 0) {
+        level_.text.append(QChar(SymbolBullet(Cp1252Byte(unit))));
+      } else if (unit >= 0x20) {
+        level_.text.append(QChar(unit));
+      }
+    }
+    if (outer == Dest::List) {
+      if (list_.levels.size() < static_cast<std::size_t>(kListLevels)) list_.levels.push_back(level_);
+    } else if (outer == Dest::OverrideLevel) {
+      lfo_.level = level_;
+      lfo_.hasLevel = true;
+    }
+  }
+
+  // The list override, list and level of a paragraph's \ls and \ilvl; false when the
+  // list table does not define them.
+  bool FindList(const Para& para, const OverrideDef*& override, const ListDef*& list, int& level) const {
+    if (!para.inList) return false;
+    const auto o = overrides_.find(para.list);
+    if (o == overrides_.end()) return false;
+    const auto l = lists_.find(o->second.listId);
+    if (l == lists_.end() || l->second.levels.empty()) return false;
+    override = &o->second;
+    list = &l->second;
+    level = std::min(para.level, static_cast<int>(l->second.levels.size()) - 1);
+    return true;
+  }
+
+  // Level `k` of a list as an override shows it.
+  static const LevelDef& LevelOf(const OverrideDef& override, const ListDef& list, int k) {
+    const auto at = static_cast<std::size_t>(k);
+    if (at < override.levels.size() && override.levels[at].format && override.levels[at].hasLevel) {
+      return override.levels[at].level;
+    }
+    return list.levels[at];
+  }
+
+  static int StartOf(const OverrideDef& override, const ListDef& list, int k) {
+    const auto at = static_cast<std::size_t>(k);
+    if (at < override.levels.size() && override.levels[at].restart) {
+      const OverrideLevelDef& own = override.levels[at];
+      if (own.start >= 0) return own.start;
+      if (own.hasLevel) return own.level.start;
+    }
+    return LevelOf(override, list, k).start;
+  }
+
+  const LevelDef* ParagraphLevel(const Para& para) const {
+    const OverrideDef* override = nullptr;
+    const ListDef* list = nullptr;
+    int level = 0;
+    if (!FindList(para, override, list, level)) return nullptr;
+    return &LevelOf(*override, *list, level);
+  }
+
+  // The number of a paragraph in a list of the list table, counted on: each list has its
+  // own counters, and so has an override that starts a level anew or formats it its own
+  // way; a level counts from its start again after an item of a level above.
+  bool ListTableNumber(const Para& para, QString& number) {
+    const OverrideDef* override = nullptr;
+    const ListDef* list = nullptr;
+    int level = 0;
+    if (!FindList(para, override, list, level)) return false;
+    const auto key = override->OwnCounters() ? std::pair(1, override->ls) : std::pair(0, override->listId);
+    ListCounters& counters = counters_[key];
+    const auto at = static_cast<std::size_t>(level);
+    counters.value[at] = counters.live[at] ? std::min(counters.value[at] + 1, kMaxListNumber)
+                                           : StartOf(*override, *list, level);
+    counters.live[at] = true;
+    const int levels = static_cast<int>(list->levels.size());
+    for (int deeper = level + 1; deeper < kListLevels; ++deeper) {
+      if (deeper >= levels || !LevelOf(*override, *list, deeper).noRestart) {
+        counters.live[static_cast<std::size_t>(deeper)] = false;
+      }
+    }
+    const LevelDef& def = LevelOf(*override, *list, level);
+    number.clear();
+    for (const QChar ch : def.text) {
+      const char16_t unit = ch.unicode();
+      if (unit >= kListLevels) {
+        number += ch;
+        continue;
+      }
+      if (unit >= levels) continue;
+      const int value = counters.live[unit] ? counters.value[unit] : StartOf(*override, *list, unit);
+      const Numbering numbering = LevelOf(*override, *list, unit).numbering;
+      number += NumberText(value, def.legal && numbering != Numbering::None ? Numbering::Arabic : numbering);
+    }
+    if (!number.isEmpty() && def.follow < 2) number += QLatin1Char(def.follow == 0 ? '\t' : ' ');
+    return true;
+  }
+
+  // ------------------------------------------------------------------ fields and notes
+
+  // The end of a field's group: a field that brought no result shows what word
+  // processors show for it.
+  void EndField() {
+    const Field field = std::move(fields_.back());
+    fields_.pop_back();
+    if (outputChars_ != field.outputBefore) return;
+    for (const QChar ch : FieldFallback(field.instruction)) {
+      if (!error_.isEmpty()) return;
+      Char(ch.unicode());
+    }
   }
 
   // \chftn in the text: the mark of the footnote or endnote that follows, numbered in the
@@ -1009,94 +1787,11 @@ class Reader {
     return take("\\ftnalt") && !(q < limit && IsLetter(*q));
   }
 
-  void MarkParagraph() {
-    if (state_.dest == Dest::Text && !state_.listText) paragraphPara_ = state_.para;
-  }
-
-  void Paragraph() {
-    if (outputChars_ >= kMaxOutputChars) {
-      TooMuchText();
-      return;
-    }
-    if (++paragraphs_ > kMaxParagraphs) {
-      error_ = QStringLiteral("The file holds too many paragraphs to show (more than %L1).")
-                   .arg(static_cast<qlonglong>(kMaxParagraphs));
-      return;
-    }
-    // An empty list item still shows its number.
-    if (!paragraphHasText_) ListNumberText();
-    if (listNumber_.kind == ListNumber::Kind::None && !listNumbered_) {
-      for (ListCounter& counter : listCounters_) counter.live = false;
-    }
-    FinishParagraph(state_.para);
-    FlushText();
-    cursor_.insertBlock();
-    ++outputChars_;
-    paragraphPara_ = state_.para;
-    paragraphHasText_ = false;
-    listNumbered_ = false;
-    unbrokenRun_ = 0;
-  }
-
-  // Gives the paragraph being closed its alignment and indents, and an empty one the
-  // character format in force, so that its size and font survive.
-  void FinishParagraph(const Para& para) {
-    QTextBlockFormat blockFormat;
-    blockFormat.setAlignment(para.align);
-    if (para.left != 0) blockFormat.setLeftMargin(para.left / kTwipsPerPixel);
-    if (para.right != 0) blockFormat.setRightMargin(para.right / kTwipsPerPixel);
-    if (para.first != 0) blockFormat.setTextIndent(para.first / kTwipsPerPixel);
-    cursor_.setBlockFormat(blockFormat);
-    if (text_.isEmpty() && cursor_.block().length() <= 1) {
-      const QTextCharFormat format = FormatOf(state_);
-      cursor_.setBlockCharFormat(format);
-      cursor_.setCharFormat(format);
-    }
-  }
-
-  void FlushText() {
-    if (text_.isEmpty()) return;
-    // Lone halves of surrogate pairs become replacement characters.
-    for (qsizetype i = 0; i < text_.size(); ++i) {
-      const QChar ch = text_.at(i);
-      if (ch.isHighSurrogate() && i + 1 < text_.size() && text_.at(i + 1).isLowSurrogate()) {
-        ++i;
-      } else if (ch.isSurrogate()) {
-        text_[i] = QChar(QChar::ReplacementCharacter);
-      }
-    }
-    cursor_.insertText(text_, FormatOf(textState_));
-    text_.clear();
-  }
+  // ------------------------------------------------------------------ tables
 
   QColor TableColor(int index) const {
     if (index > 0 && index < static_cast<int>(colors_.size())) return colors_[static_cast<std::size_t>(index)];
     return QColor();
-  }
-
-  QTextCharFormat FormatOf(const State& s) const {
-    QTextCharFormat format;
-    const auto font = fonts_.find(s.font < 0 ? defaultFont_ : s.font);
-    if (font != fonts_.end() && !font->second.name.isEmpty()) format.setFontFamilies({font->second.name});
-    format.setFontPointSize(s.halfPoints / 2.0);
-    format.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(s.italic);
-    format.setFontUnderline(s.underline);
-    format.setFontStrikeOut(s.strike);
-    if (s.caps == 1) format.setFontCapitalization(QFont::AllUppercase);
-    if (s.caps == 2) format.setFontCapitalization(QFont::SmallCaps);
-    if (const QColor color = TableColor(s.color); color.isValid()) format.setForeground(color);
-    // A highlight is drawn over the shading of the text.
-    QColor background = TableColor(s.highlight);
-    if (!background.isValid()) background = TableColor(s.background);
-    if (background.isValid()) format.setBackground(background);
-    if (s.vertical == 1) format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-    if (s.vertical == 2) format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-    // Word processors raise or lower text by at most its own height.
-    if (s.vertical == 0 && s.raise != 0) {
-      format.setBaselineOffset(std::clamp(100.0 * s.raise / s.halfPoints, -100.0, 100.0));
-    }
-    return format;
   }
 
   void CommitFont() {
@@ -1138,11 +1833,23 @@ class Reader {
     return -1;
   }
 
-  struct ListCounter {
+  // An old-style outline level's count.
+  struct PnCounter {
     bool live = false;
     Numbering numbering = Numbering::Arabic;
     int value = 0;
   };
+
+  // A field in the text: the depth of its group, its instruction, and the characters
+  // shown before it, to tell whether it brought a result.
+  struct Field {
+    std::size_t depth = 0;
+    QString instruction;
+    qsizetype outputBefore = 0;
+  };
+
+  // Alignment and left, right and first-line indents of a paragraph.
+  using BlockKey = std::tuple<int, int, int, int>;
 
   const char* p_;
   const char* end_;
@@ -1172,15 +1879,43 @@ class Reader {
   Numbering endnoteNumbering_ = Numbering::Arabic;
   int noteNext_ = 1;
   int endnoteNext_ = 1;
+  std::vector<Field> fields_;
+  bool shapeRead_ = false;  // the shape being read has a \shpinst
 
-  ListNumber listNumber_;
-  std::array<ListCounter, 10> listCounters_{};
+  // Old-style list numbers: the definition being read, and the count of each level.
+  ListNumber pnDef_;
+  std::array<PnCounter, 10> pnCounters_{};
+  // The list table and the list override table, with what is being read of them, and
+  // the counters of the lists.
+  std::unordered_map<int, ListDef> lists_;
+  std::unordered_map<int, OverrideDef> overrides_;
+  std::map<std::pair<int, int>, ListCounters> counters_;
+  ListDef list_;
+  LevelDef level_;
+  QString levelText_;
+  QString levelRaw_;
+  QString levelNumbers_;
+  OverrideDef override_;
+  OverrideLevelDef lfo_;
+  // The number of a list item as the file wrote it, its format, and whether the
+  // paragraph being read has its number and text.
   QString listText_;
-  bool listNumbered_ = false;  // the paragraph being read has its list number
+  QString written_;
+  Chars writtenChars_;
+  bool listNumbered_ = false;
   bool paragraphHasText_ = false;
 
+  // The text not yet put into the document and its format; the format of the last run
+  // put there; the formats, changes of format, font families and paragraph formats the
+  // document has.
   QString text_;
-  State textState_;
+  Chars textChars_;
+  Chars lastRunChars_;
+  std::unordered_map<Chars, QTextCharFormat, CharsHash> formats_;
+  qsizetype runs_ = 0;
+  QSet<QString> families_;
+  std::set<BlockKey> blockFormats_;
+  BlockKey lastBlock_{static_cast<int>(Qt::AlignLeft), 0, 0, 0};
   qsizetype outputChars_ = 0;
   qsizetype paragraphs_ = 0;
   Para paragraphPara_;
@@ -1189,6 +1924,7 @@ class Reader {
 };
 
 }  // namespace
+
 
 QByteArray Write(const QTextDocument& document) { return Writer(document).Run(); }
 

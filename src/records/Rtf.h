@@ -16,6 +16,14 @@ inline constexpr int kMaxGroupDepth = 256;
 // Characters and paragraphs in the document read.
 inline constexpr qsizetype kMaxOutputChars = 2'000'000;
 inline constexpr qsizetype kMaxParagraphs = 100'000;
+// What the document read keeps of the formatting, whatever the file asks for: each of
+// these costs the document memory, and the viewer time when it lays the text out.
+// Distinct character formats, changes of character format from one run of text to the
+// next, font families, and distinct sets of a paragraph's alignment and indents.
+inline constexpr int kMaxCharFormats = 1000;
+inline constexpr qsizetype kMaxRuns = 100'000;
+inline constexpr qsizetype kMaxFontFamilies = 64;
+inline constexpr int kMaxParagraphFormats = 1000;
 
 // Writes the whole document as standard RTF (windows-1252 code page): a font table
 // with every font family used, a colour table with every colour used, then the
@@ -36,12 +44,21 @@ QByteArray Write(const QTextDocument& document);
 // mark and blanks before it are allowed), is larger than kMaxInputBytes, nests groups
 // deeper than kMaxGroupDepth, or holds more than kMaxOutputChars characters or
 // kMaxParagraphs paragraphs. Unknown control words and destinations are skipped;
-// fields show their result only; the Unicode half of \upr is shown; hidden (\v) and
-// deleted text is not; footnotes and endnotes show their numbered mark only; pictures
-// and binary data are skipped. A list item whose written number (\pntext, \listtext) is
-// missing or blank gets one made from its old-style \pn definition. A \'h escape with
-// fewer than two hex digits is dropped; a \u number outside 16 bits reads as U+FFFD, and
-// so do U+FDD0 and U+FDD1, which the document keeps for itself.
+// fields show their result, and a field without one what word processors show (the
+// display text of a MACROBUTTON, the text of an EQ formula without its ruby); the
+// Unicode half of \upr is shown; hidden (\v) and deleted text is not; footnotes and
+// endnotes show their numbered mark only; pictures and binary data are skipped; the text
+// of text boxes in shapes (\shptxt) and drawing objects (\dptxbxtext) is shown as
+// paragraphs of their own where the shape stands.
+// List items are numbered as word processors number them: from the list table (\ls,
+// \ilvl, with each level's number format, text, start and indents) where the file has
+// one, otherwise with the number the file wrote (\pntext, \listtext), otherwise from the
+// item's old-style \pn definition, each outline level counting on its own.
+// Formatting beyond kMaxCharFormats, kMaxRuns, kMaxFontFamilies or kMaxParagraphFormats
+// is dropped (the text goes on in the format before it, or in the default font); the
+// text itself is always kept. A \'h escape with fewer than two hex digits is dropped; a
+// \u number outside 16 bits reads as U+FFFD, and so do U+FDD0 and U+FDD1, which the
+// document keeps for itself.
 // The document wraps its lines at word boundaries, or anywhere when it holds a run of
 // more than 2,000 characters without a blank or hyphen, which would take the layout
 // minutes otherwise (its default text option).

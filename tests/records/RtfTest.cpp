@@ -3,9 +3,9 @@
 
 #include <QColor>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -569,6 +569,176 @@ TEST(RtfTest, LibreOfficeAndAbiwordDocumentsReadAsTheyShowThem) {
   EXPECT_TRUE(FormatAt(document, QStringLiteral("map")).fontUnderline());
 }
 
+// Each paragraph as "text @ left indent, first-line indent" in pixels; a last empty
+// paragraph is left out.
+QStringList Paragraphs(const QTextDocument& document) {
+  QStringList paragraphs;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const QTextBlockFormat format = block.blockFormat();
+    paragraphs.append(QStringLiteral("%1 @ %2, %3").arg(block.text()).arg(format.leftMargin()).arg(format.textIndent()));
+  }
+  if (document.lastBlock().text().isEmpty()) paragraphs.removeLast();
+  return paragraphs;
+}
+
+// Lists as word processors write them today: a list table whose levels give the number's
+// format, text, start and indents, and paragraphs that name their list (\ls) and level
+// (\ilvl). The file's own \listtext is only what it wrote for readers without lists.
+const char kListTable[] =
+    "{\\fonttbl{\\f0 Serif;}{\\f1\\fcharset2 Symbol;}{\\f2 Wingdings;}}"
+    "{\\*\\listtable"
+    // 1: "1." with "1.1." under it; the second level is indented further.
+    "{\\list\\listtemplateid1{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}"
+    "\\fi-360\\li720}{\\listlevel\\levelnfc0\\levelstartat1{\\leveltext\\'04\\'00.\\'01.;}{\\levelnumbers\\'01\\'03;}"
+    "\\fi-360\\li1440}\\listid1}"
+    // 2: bullets, round then hollow, followed by a blank instead of a tab.
+    "{\\list\\listtemplateid2{\\listlevel\\levelnfc23\\levelfollow1{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}"
+    "\\fi-360\\li720}{\\listlevel\\levelnfc23\\levelfollow1{\\leveltext\\'01\\u9702 ?;}{\\levelnumbers;}"
+    "\\fi-360\\li1440}\\listid2}"
+    // 3: a list of its own, lower-case letters from c, then Roman numbers "(i)".
+    "{\\list\\listtemplateid3{\\listlevel\\levelnfc4\\levelstartat3{\\leveltext\\'02\\'00);}{\\levelnumbers\\'01;}"
+    "\\fi-360\\li720}{\\listlevel\\levelnfc2\\levelstartat1{\\leveltext\\'03(\\'01);}{\\levelnumbers\\'02;}"
+    "\\fi-360\\li1440}\\listid3}"
+    // 4: bullets from the symbol fonts, as the byte in Symbol and as U+F0A7 in Wingdings.
+    "{\\list\\listtemplateid4{\\listlevel\\levelnfc23{\\leveltext\\'01\\'b7;}{\\levelnumbers;}\\f1\\fi-360\\li720}"
+    "{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3929 ?;}{\\levelnumbers;}\\f2\\fi-360\\li1440}\\listid4}}"
+    "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}"
+    "{\\listoverride\\listid2\\listoverridecount0\\ls2}{\\listoverride\\listid3\\listoverridecount0\\ls3}"
+    "{\\listoverride\\listid4\\listoverridecount0\\ls4}"
+    // 5: list 1 again, counting on with it; 6: list 1 again, started anew at 5.
+    "{\\listoverride\\listid1\\listoverridecount0\\ls5}"
+    "{\\listoverride\\listid1\\listoverridecount1{\\lfolevel\\listoverridestartat\\levelstartat5}\\ls6}}\n";
+
+TEST(RtfTest, ListsAreNumberedAsWordProcessorsNumberThem) {
+  const struct {
+    const char* what;
+    QByteArray rtf;  // after the list table
+    QStringList paragraphs;
+  } table[] = {
+      {"a numbered list with a second level, and another list after it",
+       "\\pard\\ls1\\ilvl0 Find the key\\par\\pard\\ls1\\ilvl0 Turn it thrice\\par\\pard\\ls1\\ilvl1 left\\par"
+       "\\pard\\ls1\\ilvl1 right\\par\\pard\\ls1\\ilvl0 Pull\\par\\pard\\ls1\\ilvl1 again\\par"
+       "\\pard\\ls3\\ilvl0 alpha\\par\\pard\\ls3\\ilvl1 one\\par\\pard\\ls3\\ilvl0 beta",
+       {"1.\tFind the key @ 48, -24", "2.\tTurn it thrice @ 48, -24", "2.1.\tleft @ 96, -24",
+        "2.2.\tright @ 96, -24", "3.\tPull @ 48, -24", "3.1.\tagain @ 96, -24", "c)\talpha @ 48, -24",
+        "(i)\tone @ 96, -24", "d)\tbeta @ 48, -24"}},
+      {"two levels of bullets",
+       "\\pard\\ls2 Rope\\par\\pard\\ls2\\ilvl1 frayed\\par\\pard\\ls2\\ilvl0 Torch",
+       {"\u2022 Rope @ 48, -24", "\u25e6 frayed @ 96, -24", "\u2022 Torch @ 48, -24"}},
+      {"bullets in symbol fonts", "\\pard\\ls4 Symbol\\par\\pard\\ls4\\ilvl1 Wingdings",
+       {"\u2022\tSymbol @ 48, -24", "\u25aa\tWingdings @ 96, -24"}},
+      {"an override counting on with its list, and one starting anew",
+       "\\pard\\ls1 one\\par\\pard Between\\par\\pard\\ls5 two\\par\\pard\\ls6 five\\par\\ls6 six",
+       {"1.\tone @ 48, -24", "Between @ 0, 0", "2.\ttwo @ 48, -24", "5.\tfive @ 48, -24", "6.\tsix @ 48, -24"}},
+      {"the paragraph's own indents win over the level's; an empty item shows its number",
+       "\\pard\\ls1\\li300\\fi-150 own\\par\\pard\\ls1\\par\\pard\\ls1\\fi0 first",
+       {"1.\town @ 20, -10", "2.\t @ 48, -24", "3.\tfirst @ 48, 0"}},
+      {"the number from the list table, not the one the file wrote",
+       "\\pard{\\listtext 7.\\tab}\\ls1 table\\par\\pard{\\listtext 7.\\tab}\\ls99 unknown list",
+       {"1.\ttable @ 48, -24", "7.\tunknown list @ 0, 0"}},
+      // Old-style numbering (\pn): it belongs to the paragraphs that carry it, and each
+      // outline level counts on its own, from the start again under a new item above.
+      {"\\pn in a group of its own",
+       "{\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}One\\par Two\\par}Not a list item.\\par"
+       "\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}Three\\par\\pard Plain",
+       {"1.\tOne @ 0, 0", "2.\tTwo @ 0, 0", "Not a list item. @ 0, 0", "1.\tThree @ 0, 0", "Plain @ 0, 0"}},
+      {"\\pnlvl1 and \\pnlvl2",
+       "\\pard{\\*\\pn\\pnlvl1\\pndec{\\pntxta .}}One\\par"
+       "\\pard{\\*\\pn\\pnlvl2\\pnlcltr{\\pntxta )}}inner a\\par inner b\\par"
+       "\\pard{\\*\\pn\\pnlvl1\\pndec{\\pntxta .}}Two\\par"
+       "\\pard{\\*\\pn\\pnlvl2\\pnlcltr{\\pntxta )}}inner again",
+       {"1.\tOne @ 0, 0", "a)\tinner a @ 0, 0", "b)\tinner b @ 0, 0", "2.\tTwo @ 0, 0", "a)\tinner again @ 0, 0"}},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.what);
+    QTextDocument document;
+    ASSERT_EQ(Read("{\\rtf1\\ansi\\deff0" + QByteArray(kListTable) + row.rtf + "}", document), QString());
+    EXPECT_EQ(Paragraphs(document), row.paragraphs);
+  }
+}
+
+TEST(RtfTest, FieldsWithoutAResultShowWhatWordProcessorsShow) {
+  const struct {
+    const char* rtf;
+    QString text;
+  } table[] = {
+      // The display text of a macro button, with or without an empty result.
+      {"{\\rtf1 Press {\\field{\\*\\fldinst {MACROBUTTON NoMacro [Click  here]}}{\\fldrslt }} now.}",
+       QStringLiteral("Press [Click  here] now.")},
+      {"{\\rtf1 {\\field{\\*\\fldinst MACROBUTTON Go \\b Start}} {\\field{\\*\\fldinst MACROBUTTON}}.}",
+       QStringLiteral("Start .")},
+      // Ruby as Japanese documents write it: the base text, without the ruby above it.
+      {"{\\rtf1\\ansi\\ansicpg932 {\\field{\\*\\fldinst EQ \\\\* jc2 \\\\* \"Font:MS Mincho\" \\\\* hps10 "
+       "\\\\o\\\\ad(\\\\s\\\\up 9(\\'82\\'a9\\'82\\'f1\\'82\\'b6),\\'8a\\'bf\\'8e\\'9a)}{\\fldrslt }}\\u12290?}",
+       QStringLiteral("\u6f22\u5b57\u3002")},
+      {"{\\rtf1 {\\field{\\*\\fldinst EQ \\\\o\\\\ac(\\\\s\\\\up 8(\\u12425?\\u12356?),\\u38647?)}}}",
+       QStringLiteral("\u96f7")},
+      // Other formulas as text.
+      {"{\\rtf1 {\\field{\\*\\fldinst EQ \\\\f(1,2)}}, {\\field{\\*\\fldinst EQ \\\\b\\\\bc\\\\[(x\\\\,y)}}, "
+       "{\\field{\\*\\fldinst EQ \\\\r(3,8)}}, {\\field{\\*\\fldinst EQ \\\\l(a,b)}}, "
+       "{\\field{\\*\\fldinst EQ \\\\o(=,/)}}}",
+       QStringLiteral("1/2, [x,y], 3\u221a8, a,b, =/")},
+      {"{\\rtf1 {\\field{\\*\\fldinst EQ \\\\o(\\\\s\\\\up(\\\\s\\\\up(a)),b\\\\,c)}}.}", QStringLiteral("b,c.")},
+      // A result is shown whenever there is one; other fields without one show nothing.
+      {"{\\rtf1 {\\field{\\*\\fldinst MACROBUTTON X shown}{\\fldrslt result}}, "
+       "{\\field{\\*\\fldinst EQ \\\\f(1,2)}{\\fldrslt \\u189?}}, "
+       "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt }}.}",
+       QStringLiteral("result, \u00bd, .")},
+      // A field inside the result of another.
+      {"{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt see {\\field{\\*\\fldinst MACROBUTTON M inner}}}}}",
+       QStringLiteral("see inner")},
+      // Hidden, it stays hidden.
+      {"{\\rtf1 a{\\v{\\field{\\*\\fldinst MACROBUTTON M hidden}}}b}", QStringLiteral("ab")},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.rtf);
+    QTextDocument document;
+    ASSERT_EQ(Read(QByteArray(row.rtf), document), QString());
+    EXPECT_EQ(document.toRawText(), row.text);
+  }
+}
+
+// Text boxes in shapes and drawing objects show their text as paragraphs of their own,
+// where the shape is anchored; a shape's result for readers without shapes (\shprslt)
+// is not shown again.
+TEST(RtfTest, TextBoxesAndDrawingObjectsShowTheirText) {
+  const struct {
+    const char* what;
+    const char* rtf;
+    QString text;
+  } table[] = {
+      {"a text box in a shape",
+       "{\\rtf1 Before.\\par Anchor {\\shp{\\*\\shpinst\\shpleft0\\shptop0{\\sp{\\sn shapeType}{\\sv 202}}"
+       "{\\shptxt \\pard\\qc\\b Heading\\par\\pard\\plain A paragraph in the box.}}"
+       "{\\shprslt{\\*\\do\\dobxcolumn\\dptxbx{\\dptxbxtext\\pard Heading\\par}}}}after.}",
+       QStringLiteral("Before.\u2029Anchor \u2029Heading\u2029A paragraph in the box.\u2029after.")},
+      {"a drawing object",
+       "{\\rtf1 Old {\\*\\do\\dobxcolumn\\dobypara\\dptxbx\\dptxlrtb{\\dptxbxtext\\pard Drawn text\\par}\\dpx0}tail.}",
+       QStringLiteral("Old \u2029Drawn text\u2029tail.")},
+      {"a shape with a picture only",
+       "{\\rtf1 Pic {\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\pngblip 89}}}}{\\shprslt{\\pict\\pngblip 89}}}end.}",
+       QStringLiteral("Pic end.")},
+      {"a shape known by its result only",
+       "{\\rtf1 {\\shp{\\shprslt{\\*\\do\\dptxbx{\\dptxbxtext Only here}}}}x}", QStringLiteral("Only here\u2029x")},
+      {"shapes in a group of shapes",
+       "{\\rtf1 {\\shpgrp{\\*\\shpinst{\\shp{\\*\\shpinst{\\shptxt one}}{\\shprslt no}}"
+       "{\\shp{\\*\\shpinst{\\shptxt two}}}}{\\shprslt no}}z}",
+       QStringLiteral("one\u2029two\u2029z")},
+  };
+  for (const auto& row : table) {
+    SCOPED_TRACE(row.what);
+    QTextDocument document;
+    ASSERT_EQ(Read(QByteArray(row.rtf), document), QString());
+    EXPECT_EQ(document.toRawText(), row.text);
+  }
+  QTextDocument document;
+  ASSERT_EQ(Read(QByteArray(table[0].rtf), document), QString());
+  EXPECT_EQ(AlignmentAt(document, QStringLiteral("Heading")), Qt::AlignHCenter);
+  EXPECT_EQ(FormatAt(document, QStringLiteral("Heading")).fontWeight(), QFont::Bold);
+  EXPECT_EQ(AlignmentAt(document, QStringLiteral("after")), Qt::AlignLeft);
+  EXPECT_EQ(FormatAt(document, QStringLiteral("after")).fontWeight(), QFont::Normal);
+}
+
 TEST(RtfTest, ReaderRefusesWhatItCannotReadWithAPlainMessage) {
   const QByteArray deep = "{\\rtf1 " + QByteArray(100'000, '{') + "x" + QByteArray(100'000, '}') + "}";
   QByteArray tooBig = "{\\rtf1 ";
@@ -609,20 +779,90 @@ TEST(RtfTest, ReaderRefusesWhatItCannotReadWithAPlainMessage) {
   }
 }
 
-// Qt redoes work on the whole paragraph after each separate edit; read one run at a
-// time, a paragraph of 50,000 runs took minutes.
-TEST(RtfTest, AParagraphOfManyShortRunsReadsQuickly) {
-  QByteArray rtf = "{\\rtf1 ";
-  for (int i = 0; i < 25'000; ++i) rtf += "\\b a\\b0 b";
-  rtf += '}';
-  QElapsedTimer timer;
-  timer.start();
-  QTextDocument document;
-  ASSERT_EQ(Read(rtf, document), QString());
-  EXPECT_LT(timer.elapsed(), 10'000);
-  EXPECT_EQ(document.characterCount(), 50'001);
-  EXPECT_EQ(FormatAt(document, QStringLiteral("ab")).fontWeight(), QFont::Bold);
-  EXPECT_EQ(document.lastBlock().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+// Formats are what cost the document memory and the viewer time, more than the text:
+// a file of runs each in a format of its own once took seconds and a gigabyte. Past the
+// reader's limits the formatting is dropped and the text is always kept.
+TEST(RtfTest, TheDocumentKeepsBoundedFormattingAndAllTheText) {
+  const auto runs = [](const QTextDocument& document) {
+    qsizetype count = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) ++count;
+    }
+    return count;
+  };
+  const auto charFormats = [](const QTextDocument& document) {
+    QSet<int> formats;
+    ForEachFormat(document, [&](const QTextCharFormat& format) { formats.insert(document.allFormats().indexOf(format)); });
+    return formats.size();
+  };
+
+  // Each letter in a size of its own: the first kMaxCharFormats keep theirs, the rest go
+  // on in the last size kept.
+  {
+    const int letters = kMaxCharFormats + 500;
+    QByteArray rtf = "{\\rtf1 ";
+    for (int i = 0; i < letters; ++i) rtf += "{\\fs" + QByteArray::number(i + 2) + " x}";
+    rtf += '}';
+    QTextDocument document;
+    ASSERT_EQ(Read(rtf, document), QString());
+    EXPECT_EQ(document.toPlainText(), QString(letters, QLatin1Char('x')));
+    EXPECT_LE(charFormats(document), kMaxCharFormats + 1);
+    QTextCursor cursor(&document);
+    for (const int at : {1, 100, kMaxCharFormats - 1}) {
+      cursor.setPosition(at);
+      EXPECT_EQ(cursor.charFormat().fontPointSize(), (at - 1 + 2) / 2.0) << at;
+    }
+    cursor.setPosition(letters);
+    EXPECT_EQ(cursor.charFormat().fontPointSize(), (kMaxCharFormats - 1 + 2) / 2.0);
+  }
+  // Two formats by turns: at most kMaxRuns changes of format are kept.
+  {
+    QByteArray rtf = "{\\rtf1 ";
+    for (qsizetype i = 0; i < kMaxRuns / 2 + 1000; ++i) rtf += "\\b a\\b0 b";
+    rtf += '}';
+    QTextDocument document;
+    ASSERT_EQ(Read(rtf, document), QString());
+    EXPECT_EQ(document.characterCount(), 2 * (kMaxRuns / 2 + 1000) + 1);
+    EXPECT_LE(runs(document), kMaxRuns + 1);
+    EXPECT_EQ(FormatAt(document, QStringLiteral("ab")).fontWeight(), QFont::Bold);
+    EXPECT_EQ(document.begin().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+  }
+  // Runs in fonts of their own: at most kMaxFontFamilies families; text in the others is
+  // in the default font.
+  {
+    QByteArray rtf = "{\\rtf1{\\fonttbl";
+    for (qsizetype i = 0; i < kMaxFontFamilies + 10; ++i) {
+      rtf += "{\\f" + QByteArray::number(i) + " Font " + QByteArray::number(i) + ";}";
+    }
+    rtf += "}";
+    for (qsizetype i = 0; i < kMaxFontFamilies + 10; ++i) rtf += "{\\f" + QByteArray::number(i) + " y}";
+    rtf += '}';
+    QTextDocument document;
+    ASSERT_EQ(Read(rtf, document), QString());
+    EXPECT_EQ(document.toPlainText(), QString(kMaxFontFamilies + 10, QLatin1Char('y')));
+    QSet<QString> families;
+    ForEachFormat(document, [&](const QTextCharFormat& format) { families.insert(Family(format)); });
+    families.remove(QString());
+    EXPECT_EQ(families.size(), kMaxFontFamilies);
+    EXPECT_TRUE(families.contains(QStringLiteral("Font 0")));
+  }
+  // Paragraphs with indents of their own: at most kMaxParagraphFormats sets of them.
+  {
+    QByteArray rtf = "{\\rtf1 ";
+    for (int i = 0; i < kMaxParagraphFormats + 10; ++i) rtf += "\\pard\\li" + QByteArray::number(15 * (i + 1)) + " p\\par";
+    rtf += '}';
+    QTextDocument document;
+    ASSERT_EQ(Read(rtf, document), QString());
+    EXPECT_EQ(document.blockCount(), kMaxParagraphFormats + 11);
+    QSet<int> formats;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+      formats.insert(block.blockFormatIndex());
+    }
+    EXPECT_LE(formats.size(), kMaxParagraphFormats + 1);
+    EXPECT_EQ(document.findBlockByNumber(kMaxParagraphFormats - 2).blockFormat().leftMargin(), kMaxParagraphFormats - 1);
+    EXPECT_EQ(document.findBlockByNumber(kMaxParagraphFormats + 5).blockFormat().leftMargin(),
+              document.findBlockByNumber(kMaxParagraphFormats - 1).blockFormat().leftMargin());
+  }
 }
 
 // Laid out at word boundaries, a paragraph of a million characters without a blank
