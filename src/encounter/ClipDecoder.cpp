@@ -201,9 +201,42 @@ namespace {
 
 bool jpegMissingForTests = false;
 
-// One frame through Qt's JPEG reader, as RGB32; false when it cannot be decoded or
-// its picture would take more than `room` bytes.
+// The scans of a JPEG picture, counted by walking its markers up to `most` + 1: each
+// scan starts with a start-of-scan segment, and the entropy-coded data after it holds
+// no marker but restart markers (0xFF is followed by 0 there).
+int CountScans(QByteArrayView jpeg, int most) {
+  const auto* bytes = reinterpret_cast<const uchar*>(jpeg.data());
+  const qsizetype size = jpeg.size();
+  int scans = 0;
+  for (qsizetype i = 0; i + 1 < size && scans <= most;) {
+    if (bytes[i] != 0xFF) {
+      ++i;
+      continue;
+    }
+    const uchar marker = bytes[i + 1];
+    if (marker == 0xD9) break;  // the end of the picture
+    // Fill bytes, stuffed zeros, restart markers and the markers without a length.
+    if (marker == 0xFF) {
+      ++i;
+      continue;
+    }
+    if (marker == 0x00 || marker == 0x01 || marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7)) {
+      i += 2;
+      continue;
+    }
+    if (i + 4 > size) break;
+    const qsizetype length = qsizetype(bytes[i + 2]) << 8 | bytes[i + 3];
+    if (length < 2) break;
+    if (marker == 0xDA) ++scans;
+    i += 2 + length;
+  }
+  return scans;
+}
+
+// One frame through Qt's JPEG reader, as RGB32; false when it cannot be decoded, its
+// picture would take more than `room` bytes, or it comes in more than kMostScans scans.
 bool DecodeFrame(QByteArrayView jpeg, qsizetype room, QImage& out) {
+  if (CountScans(jpeg, kMostScans) > kMostScans) return false;
   QByteArray bytes = QByteArray::fromRawData(jpeg.data(), jpeg.size());
   QBuffer buffer(&bytes);
   if (!buffer.open(QIODevice::ReadOnly)) return false;

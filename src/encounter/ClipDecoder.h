@@ -17,6 +17,12 @@ namespace qlm {
 // frames 7.4 MB. Both the file and its decoded frames are held to this.
 inline constexpr qsizetype kMostClipBytes = 64 * 1024 * 1024;
 
+// A progressive JPEG picture comes in scans, and the JPEG reader passes over the whole
+// picture for each; nothing in the format limits their number, so a small frame of a
+// thousand scans took seconds. Encoders send ten or so (libjpeg's progressive script
+// has 10 for colour pictures); a frame of more scans than this counts as damaged.
+inline constexpr int kMostScans = 32;
+
 // The frames of an AVI file with a Motion JPEG video stream, read straight from the
 // file's bytes (RIFF "AVI ": the header list "hdrl" with the main header "avih" and
 // one stream list "strl" per stream, then the "movi" list with the data chunks; the
@@ -63,7 +69,9 @@ struct DecodedClip {
 };
 
 // Decodes the clip in `file` (the whole file's bytes). False when it is no Motion JPEG
-// AVI clip, or its first frame cannot be decoded; `out` is then empty.
+// AVI clip, or its first frame cannot be decoded; `out` is then empty. A frame cannot be
+// decoded when it is no JPEG picture, would take more than what is left of
+// kMostClipBytes, or comes in more than kMostScans scans.
 bool DecodeClip(QByteArrayView file, DecodedClip& out);
 
 // Whether clips can be decoded at all: false when Qt's JPEG image reader cannot be

@@ -6,7 +6,9 @@
 #include "media/Art.h"
 #include "media/Resources.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImageWriter>
 
 #include <gtest/gtest.h>
 
@@ -52,13 +54,24 @@ struct Clip {
     }
   }
 
-  // `chunk` put into the movi list at `at`, the sizes of the list and the file grown.
-  QByteArray Insert(qsizetype at, const QByteArray& chunk) const {
+  // `chunk` put into the movi list at `at` in place of `removed` bytes, the sizes of the
+  // list and the file changed with it.
+  QByteArray Splice(qsizetype at, qsizetype removed, const QByteArray& chunk) const {
     QByteArray b = bytes;
-    b.insert(at, chunk);
-    Put32(b, 4, Get32(b, 4) + chunk.size());
-    Put32(b, movi - 4, Get32(b, movi - 4) + chunk.size());
+    b.replace(at, removed, chunk);
+    Put32(b, 4, quint32(Get32(b, 4) + chunk.size() - removed));
+    Put32(b, movi - 4, quint32(Get32(b, movi - 4) + chunk.size() - removed));
     return b;
+  }
+
+  QByteArray Insert(qsizetype at, const QByteArray& chunk) const { return Splice(at, 0, chunk); }
+
+  // Frame `i` replaced by the picture `jpeg`.
+  QByteArray Replace(std::size_t i, const QByteArray& jpeg) const {
+    const quint32 size = Get32(bytes, frames[i] + 4);
+    QByteArray chunk = "00dc" + Le32(quint32(jpeg.size())) + jpeg;
+    if (jpeg.size() & 1) chunk += '\0';
+    return Splice(frames[i], 8 + size + (size & 1), chunk);
   }
 };
 
@@ -183,6 +196,42 @@ TEST_F(ClipDecoderTest, DamagedClipsGiveTheFramesBeforeTheDamageOrNothing) {
   ASSERT_TRUE(qlm::DecodeClip(clip.Insert(clip.frames[1], "00dc" + Le32(0)), dropped));
   EXPECT_EQ(dropped.frames[1].constBits(), dropped.frames[0].constBits());
   EXPECT_NE(dropped.frames[2], dropped.frames[0]);
+}
+
+// A progressive frame may come in any number of scans, and the JPEG reader passes over
+// the whole picture for each: a frame of more than kMostScans counts as damaged.
+TEST_F(ClipDecoderTest, AFrameOfTooManyScansCountsAsDamaged) {
+  const Clip clip(qlm::ResourceBytes(QStringLiteral("ORC"), QStringLiteral("AVI")));
+  DecodedClip original;
+  ASSERT_TRUE(qlm::DecodeClip(clip.bytes, original));
+  // The fourth frame as a progressive picture, then with its last scan sent again until
+  // it has as many scans as asked; the reader decodes that, with a warning.
+  QByteArray progressive;
+  QBuffer buffer(&progressive);
+  ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+  QImageWriter writer(&buffer, QByteArrayLiteral("jpeg"));
+  writer.setProgressiveScanWrite(true);
+  ASSERT_TRUE(writer.write(original.frames[3]));
+  buffer.close();
+  const auto scans = [](const QByteArray& jpeg) { return int(jpeg.count("\xff\xda")); };
+  ASSERT_GT(scans(progressive), 1);
+  const auto withScans = [&](int count) {
+    const qsizetype last = progressive.lastIndexOf("\xff\xda");
+    const QByteArray scan = progressive.mid(last, progressive.size() - 2 - last);
+    QByteArray jpeg = progressive;
+    for (int i = scans(progressive); i < count; ++i) jpeg.insert(jpeg.size() - 2, scan);
+    return jpeg;
+  };
+  for (const int count : {qlm::kMostScans, qlm::kMostScans + 1, 1000}) {
+    SCOPED_TRACE(count);
+    const QByteArray jpeg = withScans(count);
+    ASSERT_EQ(scans(jpeg), count);
+    DecodedClip decoded;
+    ASSERT_TRUE(qlm::DecodeClip(clip.Replace(3, jpeg), decoded));
+    const bool taken = count <= qlm::kMostScans;
+    EXPECT_EQ(decoded.frames.size(), taken ? 30u : 3u);
+    EXPECT_EQ(decoded.endsInError, !taken);
+  }
 }
 
 }  // namespace
