@@ -1612,9 +1612,6 @@ class Reader {
     int ls = 0;
     int listId = 0;
     std::vector<OverrideLevelDef> levels;
-    bool OwnCounters() const {
-      return std::any_of(levels.begin(), levels.end(), [](const OverrideLevelDef& l) { return l.restart || l.format; });
-    }
   };
   struct ListCounters {
     std::array<int, kListLevels> value{};
@@ -1698,16 +1695,15 @@ class Reader {
     return &LevelOf(*override, *list, level);
   }
 
-  // The number of a paragraph in a list of the list table, counted on: each list has its
-  // own counters, and so has an override that starts a level anew or formats it its own
-  // way; a level counts from its start again after an item of a level above.
+  // The number of a paragraph in a list of the list table, counted on: each list
+  // override (\ls) counts on its own, and a level counts from its start again after an
+  // item of a level above.
   bool ListTableNumber(const Para& para, QString& number) {
     const OverrideDef* override = nullptr;
     const ListDef* list = nullptr;
     int level = 0;
     if (!FindList(para, override, list, level)) return false;
-    const auto key = override->OwnCounters() ? std::pair(1, override->ls) : std::pair(0, override->listId);
-    ListCounters& counters = counters_[key];
+    ListCounters& counters = counters_[override->ls];
     const auto at = static_cast<std::size_t>(level);
     counters.value[at] = counters.live[at] ? std::min(counters.value[at] + 1, kMaxListNumber)
                                            : StartOf(*override, *list, level);
@@ -1889,7 +1885,7 @@ class Reader {
   // the counters of the lists.
   std::unordered_map<int, ListDef> lists_;
   std::unordered_map<int, OverrideDef> overrides_;
-  std::map<std::pair<int, int>, ListCounters> counters_;
+  std::unordered_map<int, ListCounters> counters_;
   ListDef list_;
   LevelDef level_;
   QString levelText_;

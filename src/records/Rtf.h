@@ -51,8 +51,8 @@ QByteArray Write(const QTextDocument& document);
 // of text boxes in shapes (\shptxt) and drawing objects (\dptxbxtext) is shown as
 // paragraphs of their own where the shape stands.
 // List items are numbered as word processors number them: from the list table (\ls,
-// \ilvl, with each level's number format, text, start and indents) where the file has
-// one, otherwise with the number the file wrote (\pntext, \listtext), otherwise from the
+// \ilvl, with each level's number format, text, start and indents; each list override
+// counting on its own) where the file has one, otherwise with the number the file wrote (\pntext, \listtext), otherwise from the
 // item's old-style \pn definition, each outline level counting on its own.
 // Formatting beyond kMaxCharFormats, kMaxRuns, kMaxFontFamilies or kMaxParagraphFormats
 // is dropped (the text goes on in the format before it, or in the default font); the

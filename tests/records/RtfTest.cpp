@@ -605,7 +605,7 @@ const char kListTable[] =
     "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}"
     "{\\listoverride\\listid2\\listoverridecount0\\ls2}{\\listoverride\\listid3\\listoverridecount0\\ls3}"
     "{\\listoverride\\listid4\\listoverridecount0\\ls4}"
-    // 5: list 1 again, counting on with it; 6: list 1 again, started anew at 5.
+    // 5: list 1 again, counting on its own; 6: list 1 again, started at 5.
     "{\\listoverride\\listid1\\listoverridecount0\\ls5}"
     "{\\listoverride\\listid1\\listoverridecount1{\\lfolevel\\listoverridestartat\\levelstartat5}\\ls6}}\n";
 
@@ -627,9 +627,11 @@ TEST(RtfTest, ListsAreNumberedAsWordProcessorsNumberThem) {
        {"\u2022 Rope @ 48, -24", "\u25e6 frayed @ 96, -24", "\u2022 Torch @ 48, -24"}},
       {"bullets in symbol fonts", "\\pard\\ls4 Symbol\\par\\pard\\ls4\\ilvl1 Wingdings",
        {"\u2022\tSymbol @ 48, -24", "\u25aa\tWingdings @ 96, -24"}},
-      {"an override counting on with its list, and one starting anew",
-       "\\pard\\ls1 one\\par\\pard Between\\par\\pard\\ls5 two\\par\\pard\\ls6 five\\par\\ls6 six",
-       {"1.\tone @ 48, -24", "Between @ 0, 0", "2.\ttwo @ 48, -24", "5.\tfive @ 48, -24", "6.\tsix @ 48, -24"}},
+      {"each override of a list counting on its own, one of them from 5",
+       "\\pard\\ls1 one\\par\\pard Between\\par\\pard\\ls5 other\\par\\pard\\ls1 two\\par"
+       "\\pard\\ls6 five\\par\\ls6 six",
+       {"1.\tone @ 48, -24", "Between @ 0, 0", "1.\tother @ 48, -24", "2.\ttwo @ 48, -24", "5.\tfive @ 48, -24",
+        "6.\tsix @ 48, -24"}},
       {"the paragraph's own indents win over the level's; an empty item shows its number",
        "\\pard\\ls1\\li300\\fi-150 own\\par\\pard\\ls1\\par\\pard\\ls1\\fi0 first",
        {"1.\town @ 20, -10", "2.\t @ 48, -24", "3.\tfirst @ 48, 0"}},
