@@ -297,7 +297,9 @@ void Dialog::keyPressEvent(QKeyEvent* e) {
   QPushButton* button = nullptr;
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     button = qobject_cast<QPushButton*>(focusWidget());
-    if (!button || !button->isVisible() || !button->isEnabled()) button = findChild<QPushButton*>(QStringLiteral("OKButton"));
+    if (!button || !button->isVisible() || !button->isEnabled()) {
+      button = findChild<QPushButton*>(QStringLiteral("OKButton"));
+    }
   } else if (e->key() == Qt::Key_Escape) {
     button = findChild<QPushButton*>(QStringLiteral("CancelButton"));
   }
