@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -283,6 +284,31 @@ void Dialog::showEvent(QShowEvent* e) {
 void Dialog::closeEvent(QCloseEvent* e) {
   e->accept();
   windows_.EndProgram();
+}
+
+// Enter presses the focused button, or "Enter Dungeon!", the dialog's default; Escape
+// presses "Another time...", its Cancel. Keys a control keeps for itself (Enter in an
+// open list) never arrive here.
+void Dialog::keyPressEvent(QKeyEvent* e) {
+  if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  QPushButton* button = nullptr;
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    button = qobject_cast<QPushButton*>(focusWidget());
+    if (!button || !button->isVisible() || !button->isEnabled()) {
+      button = findChild<QPushButton*>(QStringLiteral("OKButton"));
+    }
+  } else if (e->key() == Qt::Key_Escape) {
+    button = findChild<QPushButton*>(QStringLiteral("CancelButton"));
+  }
+  if (!button) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+  button->click();
 }
 
 void Dialog::paintEvent(QPaintEvent*) {

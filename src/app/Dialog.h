@@ -35,6 +35,7 @@ class Dialog final : public QWidget {
   bool event(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 
  private:

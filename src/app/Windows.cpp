@@ -13,8 +13,11 @@
 
 namespace qlm {
 
-Windows::Windows(const QString& highScorePath, MessageBoxes* boxes, FileDialogs* files)
-    : highScore_(highScorePath), boxes_(boxes ? boxes : &realBoxes_), files_(files ? files : &realFiles_) {
+Windows::Windows(const QString& highScorePath, MessageBoxes* boxes, FileDialogs* files, FileSink* disk)
+    : highScore_(highScorePath),
+      boxes_(boxes ? boxes : &realBoxes_),
+      files_(files ? files : &realFiles_),
+      disk_(disk ? disk : &Disk()) {
   // The program ends by "Another time..." or by closing the setup dialog, never
   // because the main window closed while the dialog was hidden.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -21,8 +21,10 @@ class frmEvent;
 
 class Windows final : public MainWindowHost {
  public:
-  // boxes stays owned by the caller; null means the real message boxes.
-  explicit Windows(const QString& highScorePath, MessageBoxes* boxes = nullptr, FileDialogs* files = nullptr);
+  // boxes, files and disk stay owned by the caller; null means the real message
+  // boxes, dialogs and disk.
+  explicit Windows(const QString& highScorePath, MessageBoxes* boxes = nullptr, FileDialogs* files = nullptr,
+                   FileSink* disk = nullptr);
   ~Windows();
   Windows(const Windows&) = delete;
   Windows& operator=(const Windows&) = delete;
@@ -31,6 +33,7 @@ class Windows final : public MainWindowHost {
   HighScoreFile& HighScore() override { return highScore_; }
   MessageBoxes& Boxes() override { return *boxes_; }
   FileDialogs& Files() override { return *files_; }
+  FileSink& LogDisk() override { return *disk_; }
 
   // The setup dialog, made on first use (making it rolls the first adventurer).
   Dialog& SetupDialog();
@@ -65,6 +68,7 @@ class Windows final : public MainWindowHost {
   MessageBoxes* boxes_;
   QtFileDialogs realFiles_;
   FileDialogs* files_;
+  FileSink* disk_;
   std::unique_ptr<Dialog> dialog_;
   std::unique_ptr<frmDragon> dragon_;
   std::unique_ptr<frmEvent> encounter_;

@@ -5,6 +5,7 @@
 #include "media/Art.h"
 #include "ui/Placement.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -95,6 +96,15 @@ void frmSplash::Form_KeyPress(int) {
   if (left_) return;
   left_ = true;
   close();
+  windows_.ShowSetupDialog();
+}
+
+// Closed by the window manager (Alt+F4, a taskbar's close): the splash screen is left
+// as a click leaves it, so the program never runs on without a window.
+void frmSplash::closeEvent(QCloseEvent* e) {
+  e->accept();
+  if (left_) return;
+  left_ = true;
   windows_.ShowSetupDialog();
 }
 

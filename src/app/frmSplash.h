@@ -21,6 +21,7 @@ class frmSplash final : public QWidget {
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void Form_Load();

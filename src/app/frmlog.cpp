@@ -7,8 +7,10 @@
 #include "records/LogFiles.h"
 #include "ui/Placement.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTextCursor>
@@ -96,7 +98,31 @@ void frmlog::buttprint_Click() {
   // Printing to a file proposes the log's own name, with ".pdf".
   printer.setDocName(shownName_.isEmpty() ? windowTitle() : shownName_);
   if (!windows_.Files().ChoosePrinter(this, printer)) return;
-  rtblog->document()->print(&printer);
+  if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+    rtblog->document()->print(&printer);
+    return;
+  }
+  // A PDF file is made in memory and written whole: the printer's own file output
+  // says nothing when the disk is full and leaves an empty or cut-off file.
+  QByteArray pdf;
+  {
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPdfVersion(printer.pdfVersion());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    writer.setPageRanges(printer.pageRanges());
+    rtblog->document()->print(&writer);
+  }
+  QString error;
+  if (!windows_.LogDisk().Replace(printer.outputFileName(), pdf, &error)) {
+    windows_.Boxes().Ask(this, QStringLiteral("The log could not be printed into ") + printer.outputFileName() +
+                                   QStringLiteral(":\n") + error,
+                         MsgButtons::OKOnly, QStringLiteral("Print Log"));
+  }
 }
 
 void frmlog::buttclose_Click() {

@@ -10,6 +10,7 @@
 
 #include "game/GameState.h"
 #include "game/modqlmdefs.h"
+#include "records/FileSink.h"
 
 #include <QImage>
 #include <QString>
@@ -41,6 +42,8 @@ class AdventureFace {
   // The save dialog for the log, opening in folder: the chosen file, or an empty
   // text when the player cancelled.
   virtual QString ChooseLogFile(const QString& folder) = 0;
+  // Where a log the player keeps is written: the disk.
+  virtual FileSink& LogDisk() { return Disk(); }
 };
 
 // The state of a control of the main window, as the rules see it.
@@ -173,6 +176,9 @@ class Adventure {
   // True when both this square and its neighbour in direction dir are open on their
   // shared side, so that an ordinary move may cross it.
   bool WayOpen(const RoomCell& from, int dir) const;
+  // True when the adventurer may go from this square in direction dir: the way is
+  // open, or he has passed through the wall there by the Opening spell.
+  bool WayKnown(const RoomCell& from, int dir) const;
   void CloseAdventure();
   void ShowLife();
   void ClimbOutOfTrapdoor(const QString& kind);
@@ -187,13 +193,11 @@ class Adventure {
   Encounter* encounterNamedIn_ = nullptr;  // the encounter that knows this adventure
   QImage texture_;
   bool closed_ = false;
-  // The Opening spell lets the adventurer walk through a wall, into a room whose only
-  // open sides may all face walls. So that such a room can always be left the way it
-  // was entered, the arrow back through the secret way stays enabled while he stands
-  // there: the direction of that arrow, or -1 when he came in by an ordinary way. The
-  // second value belongs to the square he came from, for an escape that takes him back.
-  int secretWayBack_ = -1;
-  int previousSecretWayBack_ = -1;
+  // Walls the adventurer walked through by the Opening spell: each stays a way for
+  // him, in both directions, for the rest of the adventure, so that every room he
+  // entered through a wall can be left the way he came. Kept per square and side,
+  // for both squares of a pair; never drawn on the map.
+  std::array<std::array<std::array<bool, 4>, kRows>, kColumns> spellWays_{};
 };
 
 }  // namespace qlm

@@ -52,10 +52,13 @@ bool Adventure::WayOpen(const RoomCell& from, int dir) const {
   }
 }
 
+bool Adventure::WayKnown(const RoomCell& from, int dir) const {
+  return WayOpen(from, dir) || spellWays_[from.Col][from.Row][dir];
+}
+
 void Adventure::SetArrowButtons() {
   const RoomCell& here = g.CurrentRoom;
-  for (int dir = North; dir <= West; ++dir) buttmove[dir].Enabled = WayOpen(here, dir);
-  if (secretWayBack_ >= 0) buttmove[secretWayBack_].Enabled = true;
+  for (int dir = North; dir <= West; ++dir) buttmove[dir].Enabled = WayKnown(here, dir);
   buttsearch.Enabled = here.Searchable;
 }
 

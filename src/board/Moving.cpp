@@ -11,12 +11,11 @@ void Adventure::buttmove_Click(int index) {
   // Leaving the chamber lets the Dragon settle again.
   PreviousRoom = g.CurrentRoom;
   if (PreviousRoom.Kind == QLatin1String("treasure")) ResetDragon();
-  // An arrow that the walls would not allow was opened by the Opening spell.
-  previousSecretWayBack_ = secretWayBack_;
-  secretWayBack_ = WayOpen(g.CurrentRoom, index) ? -1 : (index + 2) % 4;
-
   const int k = g.CurrentRoom.Col;
   const int l = g.CurrentRoom.Row;
+  // An arrow that the walls would not allow was opened by the Opening spell.
+  const bool throughWall = !WayOpen(g.CurrentRoom, index);
+
   switch (index) {
     case North:
       g.CurrentRoom = Board[k][l - 1];
@@ -34,6 +33,11 @@ void Adventure::buttmove_Click(int index) {
       g.CurrentRoom = Board[k - 1][l];
       AddLog(RTB, QStringLiteral("WEST"));
       break;
+  }
+  // The wall stays passable for him both ways from now on.
+  if (throughWall) {
+    spellWays_[k][l][index] = true;
+    spellWays_[g.CurrentRoom.Col][g.CurrentRoom.Row][(index + 2) % 4] = true;
   }
 
   // A first entry deals the room's layout; both squares are drawn again.

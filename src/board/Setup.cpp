@@ -143,11 +143,12 @@ void Adventure::Initialize() {
   SetGold(0);
 
   // Nothing of an earlier adventure carries over: the flags, the turn bar, the
-  // spell's uses, the potion and the rope.
+  // spell's uses and the walls it opened, the potion and the rope.
   g.GameEnded = false;
   g.EscapeGranted = false;
   turns.Value = 0;
   OpeningLeft = 2;
+  spellWays_ = {};
   buttpotion.Visible = false;
   imgrope.Visible = false;
   g.EventKind = QString();

@@ -279,6 +279,8 @@ QString frmqlmmain::ChooseLogFile(const QString& folder) {
   return host_.Files().SaveLog(closed_ ? nullptr : this, folder);
 }
 
+FileSink& frmqlmmain::LogDisk() { return host_.LogDisk(); }
+
 void frmqlmmain::ShowDragon() {
   // The player sees the gold gone and the log line while the Dragon glares.
   Sync();

@@ -39,6 +39,8 @@ class MainWindowHost {
   virtual HighScoreFile& HighScore() = 0;
   virtual MessageBoxes& Boxes() = 0;
   virtual FileDialogs& Files() = 0;
+  // Where the logs the player keeps are written.
+  virtual FileSink& LogDisk() = 0;
   // The encounter window, made on first use; the shown one, or null.
   virtual frmEvent& EncounterWindow() = 0;
   virtual frmEvent* ShownEncounterWindow() const = 0;
@@ -70,6 +72,7 @@ class frmqlmmain final : public QWidget, public AdventureFace {
   Encounter& EncounterWindow() override;
   void ShowEncounter() override;
   QString ChooseLogFile(const QString& folder) override;
+  FileSink& LogDisk() override;
 
  protected:
   bool event(QEvent* e) override;

@@ -203,12 +203,26 @@ void frmEvent::Click(void (Encounter::*handler)()) {
 
 bool frmEvent::PressForKey(QKeyEvent& e) {
   if (e.isAutoRepeat() || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;
-  const bool goOn = e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter || e.key() == Qt::Key_Space;
+  const bool enter = e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
+  const bool space = e.key() == Qt::Key_Space;
   const QString letter = e.text().left(1).toUpper();
-  for (QPushButton* button : {buttfight, buttcomb, buttescape, buttwnsee, buttsearch, buttsex, buttcont}) {
-    if (!button->isVisible() || !button->isEnabled()) continue;
+  QPushButton* const buttons[] = {buttfight, buttcomb, buttescape, buttwnsee, buttsearch, buttsex, buttcont};
+  auto pressable = [](const QPushButton* button) { return button->isVisible() && button->isEnabled(); };
+  // Space and Enter press the button that has the focus, as in any window; with no
+  // button focused, Enter presses Go on, the window's default.
+  if (enter || space) {
+    for (QPushButton* button : buttons) {
+      if (focusWidget() == button && pressable(button)) {
+        button->click();
+        return true;
+      }
+    }
+    if (space) return false;
+  }
+  for (QPushButton* button : buttons) {
+    if (!pressable(button)) continue;
     const bool named = !letter.isEmpty() && letter.at(0).isLetter() && button->toolTip().left(1).toUpper() == letter;
-    if (named || (goOn && button == buttcont)) {
+    if (named || (enter && button == buttcont)) {
       button->click();  // the click's own way, and nothing else
       return true;
     }
@@ -232,6 +246,9 @@ void frmEvent::Present(QWidget* mainWindow) {
     winId();
     windowHandle()->setTransientParent(mainWindow->windowHandle());
   }
+  // Every encounter starts with no button in focus, whatever the last one left: Enter
+  // goes on, and Tab picks a button for Space or Enter.
+  rtb2->setFocus(Qt::OtherFocusReason);
   starting_ = true;
   exec();
   starting_ = false;

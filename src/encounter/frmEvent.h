@@ -64,8 +64,9 @@ class frmEvent final : public QDialog, public EncounterFace {
  private:
   void MM_Done(int NotifyCode);
   void Click(void (Encounter::*handler)());
-  // A key for each shown button, the first letter of its tooltip, and Enter or Space
-  // for Go on: pressed as a click would press it. True when a button took the key.
+  // A key for each shown button, the first letter of its tooltip; Space and Enter for
+  // the focused button, and Enter for Go on when no button has the focus: pressed as
+  // a click would press it. True when a button took the key.
   bool PressForKey(QKeyEvent& e);
 
   Encounter rules_;

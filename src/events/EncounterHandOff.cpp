@@ -144,7 +144,6 @@ void Adventure::Corps() {
 // After a successful escape the adventurer is back on the square he came from.
 void Adventure::ProceedEscape() {
   std::swap(g.CurrentRoom, PreviousRoom);
-  std::swap(secretWayBack_, previousSecretWayBack_);
   PaintRoom(PreviousRoom.Col, PreviousRoom.Row);
   PaintRoom(g.CurrentRoom.Col, g.CurrentRoom.Row);
   MarkPosition();

@@ -22,14 +22,17 @@ void Adventure::EndGame() {
                  QStringLiteral("You made it!"));
   }
 
-  // A new high score is written at once, before the save question. The high score
-  // in memory stays as it is: the setup dialog reads the file again when it returns.
-  if (Gold > g.BestGold) {
+  // A new high score is written at once, before the save question. Another game of
+  // the same player may have set one while this adventure ran: the gold is compared
+  // with the file as it stands now, not with the score the setup dialog showed. The
+  // high score in memory stays as it is: the setup dialog reads the file again when
+  // it returns.
+  const HighScoreFile::Record record = highScore_.RecordIfBetter(g.PlayerName, Gold);
+  if (record.better) {
     face_.MsgBox(QStringLiteral("NEW HIGHSCORE!"), MsgButtons::OKOnly, kAppTitle);
-    QString error;
-    if (!highScore_.Write(g.PlayerName, Gold, &error)) {
+    if (!record.written) {
       face_.MsgBox(QStringLiteral("The high score could not be saved in ") + highScore_.Path() +
-                       QStringLiteral(":\n") + error,
+                       QStringLiteral(":\n") + record.error,
                    MsgButtons::OKOnly, kAppTitle);
     }
   }
@@ -47,13 +50,15 @@ void Adventure::GameOver(const QString& mess) {
   CloseAdventure();
 }
 
-// Offers to keep the log as a "Blood-stained manuscript".
+// Offers to keep the log as a "Blood-stained manuscript". The log exists nowhere
+// else: after a failure the player may choose another place, until he cancels.
 void Adventure::SaveLog(const QString& m) {
   if (face_.MsgBox(m, MsgButtons::YesNo, QStringLiteral("End Game")) != MsgAnswer::Yes) return;
-  const QString path = face_.ChooseLogFile(CDInitDir);
-  if (path.isEmpty()) return;  // cancelled: nothing is written
-  QString error;
-  if (!SaveLogFile(path, RTB.Text, &error)) {
+  for (;;) {
+    const QString path = face_.ChooseLogFile(CDInitDir);
+    if (path.isEmpty()) return;  // cancelled: nothing is written
+    QString error;
+    if (SaveLogFile(path, RTB.Text, &error, face_.LogDisk())) return;
     face_.MsgBox(QStringLiteral("The log could not be saved in ") + path + QStringLiteral(":\n") + error,
                  MsgButtons::OKOnly, kAppTitle);
   }

@@ -3,11 +3,12 @@
 #include "game/Mylib.h"
 #include "game/Places.h"
 #include "game/modqlmdefs.h"
+#include "records/FileSink.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLockFile>
 #include <QSettings>
 #include <QStringDecoder>
 
@@ -55,6 +56,18 @@ std::int32_t LeadingNumber(const QByteArray& text) {
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
+// The lock that lets one game at a time read and write the file. It is held for the
+// moment a file is read and written, so a long wait means a game that hangs: the
+// file is then used without it, as it is where no lock can be made (a folder that
+// cannot be written, where writing fails anyway).
+class FileLock {
+ public:
+  explicit FileLock(const QString& path) : lock_(path + QStringLiteral(".lock")) { lock_.tryLock(10'000); }
+
+ private:
+  QLockFile lock_;
+};
+
 }  // namespace
 
 HighScoreFile::HighScoreFile(QString path, QByteArray key) : path_(std::move(path)), key_(std::move(key)) {
@@ -80,6 +93,11 @@ QString HighScoreFile::Summary(const QString& name, std::int32_t gold) {
 }
 
 bool HighScoreFile::CreateDefault(QString* error) const {
+  if (QFileInfo::exists(path_)) return true;
+  // The folder first: the lock lies beside the file.
+  if (!MakeFolder(QFileInfo(path_).absolutePath(), error)) return false;
+  const FileLock lock(path_);
+  // Another game may have written the file in the meantime.
   if (QFileInfo::exists(path_)) return true;
   return WriteLines(kDefaultName, QByteArrayLiteral("0"), error);
 }
@@ -108,15 +126,19 @@ bool HighScoreFile::Write(const QString& name, std::int32_t gold, QString* error
   return WriteLines(name, QByteArray::number(gold), error);
 }
 
+HighScoreFile::Record HighScoreFile::RecordIfBetter(const QString& name, std::int32_t gold) const {
+  Record record;
+  MakeFolder(QFileInfo(path_).absolutePath(), nullptr);  // for the lock; writing tells why it cannot be made
+  const FileLock lock(path_);
+  if (gold <= Read().BestGold) return record;
+  record.better = true;
+  record.written = Write(name, gold, &record.error);
+  return record;
+}
+
 bool HighScoreFile::WriteLines(const QString& name, const QByteArray& digits, QString* error) const {
-  QSaveFile file(path_);
-  if (file.open(QIODevice::WriteOnly)) {
-    file.write(Scramble(EncodeName(name), key_) + "\r\n");
-    file.write(Scramble(digits, key_) + "\r\n");
-    if (file.commit()) return true;
-  }
-  if (error) *error = file.errorString();
-  return false;
+  if (!MakeFolder(QFileInfo(path_).absolutePath(), error)) return false;
+  return Disk().Replace(path_, Scramble(EncodeName(name), key_) + "\r\n" + Scramble(digits, key_) + "\r\n", error);
 }
 
 }  // namespace qlm

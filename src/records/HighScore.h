@@ -40,6 +40,18 @@ class HighScoreFile {
   // cannot be written; the old file is then left as it was.
   bool Write(const QString& name, std::int32_t gold, QString* error = nullptr) const;
 
+  // What the end of an adventure did with the high score.
+  struct Record {
+    bool better = false;   // the gold beat the best in the file
+    bool written = false;  // and the file holds the new best
+    QString error;         // why it does not, when it does not
+  };
+  // The end of an adventure: the file is read as it stands, and replaced when gold
+  // beats its best. Several games of one player share the file, so this happens
+  // under a lock beside it (the file's name followed by ".lock"): a record another
+  // game set while this adventure ran is never overwritten by a smaller one.
+  Record RecordIfBetter(const QString& name, std::int32_t gold) const;
+
   // The summary line shown by the setup dialog.
   static QString Summary(const QString& name, std::int32_t gold);
 

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -27,14 +26,10 @@ void FillLogDocument(QTextDocument& document, const QString& logText) {
   cursor.insertText(logText, format);
 }
 
-bool SaveLogFile(const QString& path, const QString& logText, QString* error) {
+bool SaveLogFile(const QString& path, const QString& logText, QString* error, FileSink& sink) {
   QTextDocument document;
   FillLogDocument(document, logText);
-  const QByteArray rtf = rtf::Write(document);
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(rtf) == rtf.size() && file.commit()) return true;
-  if (error) *error = file.errorString();
-  return false;
+  return sink.Replace(path, rtf::Write(document), error);
 }
 
 QString LoadLogFile(const QString& path, QTextDocument& document) {

@@ -94,6 +94,88 @@ TEST_F(KeyboardTest, TheEncounterWindowTakesALetterPerShownButtonAndEnterForGoOn
   EXPECT_TRUE(left);
 }
 
+// Tab to a button of the encounter window and Space or Enter presses that button, as
+// anywhere else, not Go on: a chest searched from the keyboard keeps its find.
+TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedEncounterButton) {
+  QPointer<frmqlmmain> window = &EnterDungeon();
+  ScriptedDice dice{{0, 114, 0}};  // the room east of the tower
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+    SCOPED_TRACE(key == Qt::Key_Space ? "Space" : "Enter");
+    dice.Add({0, 97, 82});  // a chest
+    bool searched = false;
+    bool left = false;
+    ClickWhenShown(*windows_, [&](frmEvent& e) {
+      // Whatever fails, the window is left, so that the test goes on.
+      struct Leave {
+        frmEvent& e;
+        ~Leave() {
+          if (e.isVisible()) Child<QPushButton>(e, QStringLiteral("buttcont")).click();
+        }
+      } leave{e};
+      EXPECT_EQ(e.focusWidget(), &Child<QTextEdit>(e, QStringLiteral("rtb2"))) << "no button at the start";
+      auto focusOn = [&e](const char* name) {
+        auto& button = Child<QPushButton>(e, QLatin1String(name));
+        for (int tabs = 0; tabs < 8 && e.focusWidget() != &button; ++tabs) Type(e, Qt::Key_Tab);
+        return e.focusWidget() == &button;
+      };
+      ASSERT_TRUE(focusOn("buttsearch"));
+      dice.Add({0, 16, 12});  // gold
+      dice.Add({50, 250, 120});
+      Type(e, key);
+      searched = Child<QTextEdit>(e, QStringLiteral("rtb2")).toPlainText().contains(QStringLiteral("120 GP"));
+      EXPECT_TRUE(e.isVisible()) << "the key pressed Go on";
+      ASSERT_TRUE(focusOn("buttcont"));
+      Type(e, key);
+      left = !e.isVisible();
+    });
+    ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_1")));
+    EXPECT_TRUE(searched);
+    EXPECT_TRUE(left);
+    // Back into the tower, and the next key in the same chest room.
+    boxes_.answers = {MsgAnswer::No};
+    ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_3")));
+  }
+  EXPECT_EQ(window->Rules().Gold, 240);
+}
+
+// The setup dialog as a dialog: Enter presses the focused button, or "Enter Dungeon!"
+// from anywhere else; Escape presses "Another time...".
+TEST_F(KeyboardTest, TheSetupDialogTakesEnterAndEscape) {
+  Dialog& dialog = SetupDialog();
+  auto& reroll = Child<QPushButton>(dialog, QStringLiteral("Command1"));
+  for (int tabs = 0; tabs < 20 && dialog.focusWidget() != &reroll; ++tabs) Type(dialog, Qt::Key_Tab);
+  ASSERT_EQ(dialog.focusWidget(), &reroll);
+  {
+    ScriptedDice dice{{3, 9, 4}, {3, 9, 8}, {3, 9, 8}};
+    Type(dialog, Qt::Key_Return);
+  }
+  EXPECT_EQ(Child<QLabel>(dialog, QStringLiteral("Label1")).text(), QStringLiteral("4"));
+  EXPECT_EQ(Child<QLabel>(dialog, QStringLiteral("Label4")).text(), QStringLiteral("17"));
+  EXPECT_EQ(windows_->MainWindow(), nullptr);
+
+  // A name typed, and Enter in the name box.
+  auto& name = Child<QLineEdit>(dialog, QStringLiteral("Text1"));
+  ClickCentreOf(name);
+  name.selectAll();
+  for (const char letter : {'T', 'a', 'm', 's', 'i', 'n'}) QTest::keyClick(dialog.windowHandle(), letter);
+  Type(dialog, Qt::Key_Enter, Qt::KeypadModifier);
+  frmqlmmain* window = windows_->MainWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(State().PlayerName, QStringLiteral("Tamsin"));
+  EXPECT_FALSE(dialog.isVisible());
+
+  // Back in the dialog, Escape ends the program.
+  window->close();
+  ASSERT_TRUE(dialog.isVisible());
+  QTimer::singleShot(0, [&] { Type(dialog, Qt::Key_Escape); });
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  watchdog.start(30000);
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+  EXPECT_FALSE(dialog.isVisible());
+}
+
 // Every control a player can meet has a name a screen reader can say.
 QStringList Unnamed(QWidget& window) {
   QStringList missing;

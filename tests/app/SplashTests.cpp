@@ -5,6 +5,7 @@
 #include "app/frmSplash.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -50,11 +51,41 @@ TEST_F(SplashTest, AFirstStartWritesTheHighScoreAndAnExistingOneIsLeftAlone) {
   EXPECT_TRUE(boxes_.asked.empty());
 }
 
-TEST_F(SplashTest, AHighScoreThatCannotBeWrittenIsReported) {
-  Windows windows(folder_.filePath(QStringLiteral("missing/folder/qlm.ini")), &boxes_);
+// The report names the step that failed and the system's reason: here the folder of
+// the file cannot be made, because a plain file stands where it belongs (as a
+// read-only home stops it). A folder that is missing is made.
+TEST_F(SplashTest, AHighScoreThatCannotBeWrittenIsReportedWithItsCause) {
+  {
+    QFile blocker(folder_.filePath(QStringLiteral("data")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  }
+  const QString path = folder_.filePath(QStringLiteral("data/Quillmere/qlm.ini"));
+  Windows windows(path, &boxes_);
   frmSplash splash(windows);
   ASSERT_EQ(boxes_.asked.size(), 1u);
-  EXPECT_TRUE(boxes_.asked[0].text.startsWith(QStringLiteral("The high score will not be kept")));
+  EXPECT_EQ(boxes_.asked[0].text, QStringLiteral("The high score will not be kept: the file ") + path +
+                                      QStringLiteral(" cannot be written.\nThe folder ") +
+                                      folder_.filePath(QStringLiteral("data")) +
+                                      QStringLiteral(" cannot be made: File exists"));
+
+  boxes_.asked.clear();
+  Windows elsewhere(folder_.filePath(QStringLiteral("missing/folder/qlm.ini")), &boxes_);
+  frmSplash another(elsewhere);
+  EXPECT_TRUE(boxes_.asked.empty());
+  EXPECT_EQ(elsewhere.HighScore().Read().Summary, QStringLiteral("Best till now: Unknown Adventurer, 0 GP"));
+}
+
+// The window manager's close (Alt+F4, a taskbar) leaves the splash screen as a click
+// does: the program never runs on without a window.
+TEST_F(SplashTest, ClosingItFromTheWindowManagerGoesOnToTheSetupDialog) {
+  Windows windows(path(), &boxes_);
+  frmSplash splash(windows);
+  splash.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+  QCloseEvent close;  // as the window system sends it to the window
+  QApplication::sendEvent(splash.windowHandle(), &close);
+  EXPECT_FALSE(splash.isVisible());
+  EXPECT_TRUE(windows.SetupDialog().isVisible());
 }
 
 TEST_F(SplashTest, ItShowsItsPicturesAndItsFacesOrTheirStandIns) {

@@ -219,12 +219,70 @@ TEST_F(RoomActionsTest, ARoomEnteredThroughTheOpeningSpellCanBeLeftTheWayItWasEn
   EXPECT_TRUE(game->buttmove[South].Enabled);
   EXPECT_TRUE(game->buttmove[West].Enabled);
   EXPECT_TRUE(game->buttmove[East].Enabled);
-
-  // An ordinary move leaves the secret way behind.
-  MoveIntoNewRoom(East, FirstCard("cross"), 0);
-  MoveIntoKnownRoom(West, 0);
-  EXPECT_FALSE(game->buttmove[South].Enabled);
   EXPECT_EQ(dice.Left(), 0u);
+}
+
+// A wall walked through by the Opening spell stays a way for the adventurer, both
+// ways, for the rest of the adventure; the map never shows it.
+TEST_F(RoomActionsTest, AWallWalkedThroughByTheSpellStaysAWayBothWays) {
+  // Closed rooms everywhere but in the top and bottom rows, and one open way, from A
+  // south to W. Row 5 holds Z, A and X at columns 3, 4 and 5.
+  const int row = 5;
+  struct Case {
+    const char* name;
+    const char* steps;  // N E S W: a move; * the spell
+    int col, row;       // where the adventurer ends
+    std::array<bool, 4> arrows;
+  };
+  const Case cases[] = {
+      // Z through a wall into A, back to Z and on: the wall stays open both ways.
+      {"back and forth", "*EWEWE", 4, row, {false, false, true, true}},
+      // From A another way and back: the way back to Z is still there.
+      {"away and back", "*ESN", 4, row, {false, false, true, true}},
+      // Two spells in a row, Z into A, A into X, back to A: both walls stay open.
+      {"two spells", "*E*EW", 4, row, {false, true, true, true}},
+      {"two spells, all the way back", "*E*EWW", 3, row, {false, true, false, false}},
+      // Both spells cast in Z: each wall it was left through stays open.
+      {"both spells in one room", "*EW*NS", 3, row, {true, true, false, false}},
+  };
+  g.Spell = QStringLiteral("Opening");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewGame();
+    for (int col = 0; col < kColumns; ++col) {
+      for (int r = 1; r < kRows - 1; ++r) {
+        RoomCell& room = game->Board[col][r];
+        room.Unexplored = false;
+        room.Exits = {false, false, false, false};
+      }
+    }
+    game->Board[4][row].Exits[South] = true;
+    game->Board[4][row + 1].Exits[North] = true;
+    const auto walls = game->Board;
+    g.CurrentRoom = game->Board[3][row];
+    game->SetArrowButtons();
+    for (const char* step = c.steps; *step; ++step) {
+      if (*step == '*') {
+        face.Answer(MsgAnswer::Yes);
+        game->butthealopen_Click();
+        continue;
+      }
+      const int direction = QByteArrayView("NESW").indexOf(*step);
+      ASSERT_TRUE(game->buttmove[direction].Enabled) << "step " << step - c.steps << " " << *step;
+      MoveIntoKnownRoom(direction, 0);
+    }
+    EXPECT_EQ(g.CurrentRoom.Col, c.col);
+    EXPECT_EQ(g.CurrentRoom.Row, c.row);
+    for (int d = 0; d < 4; ++d) EXPECT_EQ(game->buttmove[d].Enabled, c.arrows[d]) << "way " << d;
+    for (int col = 0; col < kColumns; ++col) {
+      for (int r = 0; r < kRows; ++r) EXPECT_EQ(game->Board[col][r].Exits, walls[col][r].Exits) << col << "," << r;
+    }
+    // The map keeps the walls the adventurer walked through: Z|A and A|X.
+    for (const QPoint wall : {QPoint(80, 20 * row + 10), QPoint(100, 20 * row + 10)}) {
+      EXPECT_EQ(game->Picture1.pixelColor(wall), QColor(Qt::black)) << wall.x();
+    }
+    EXPECT_EQ(dice.Left(), 0u);
+  }
 }
 
 }  // namespace

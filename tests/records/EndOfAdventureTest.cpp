@@ -1,6 +1,10 @@
 #include "support/AdventureFixture.h"
 
 #include <QFile>
+#include <QLockFile>
+
+#include <chrono>
+#include <thread>
 
 namespace qlm::test {
 namespace {
@@ -110,6 +114,69 @@ TEST_F(EndOfAdventureTest, AHighScoreThatCannotBeWrittenIsReportedAndTheAdventur
   EXPECT_EQ(face.boxes[2].title, QStringLiteral("Quillmere"));
   EXPECT_EQ(face.closed, 1);
   EXPECT_EQ(face.dialogShown, 1);
+}
+
+// Another game of the same player may set a record while this adventure runs: the
+// end compares the gold with the file as it stands, not with what the setup dialog
+// read before the adventure.
+TEST_F(EndOfAdventureTest, TheGoldIsComparedWithTheFileAsItStandsAtTheEnd) {
+  struct Case {
+    const char* meanwhile;  // what another game left in the file, if anything
+    int meanwhileGold;
+    int gold;
+    bool highScore;
+  };
+  const Case cases[] = {
+      {"Rival Orla", 5000, 300, false},  // 200 above the record this game saw
+      {"Rival Orla", 5000, 5000, false},
+      {"Rival Orla", 5000, 5001, true},
+      {nullptr, 0, 50, true},  // the file was removed: the default entry, 0 GP
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gold);
+    ASSERT_TRUE(highScore.Write(QStringLiteral("Old Champion"), 100));
+    g.BestGold = 100;  // as the setup dialog read it
+    g.PlayerName = QStringLiteral("Brisk Wanda");
+    NewGame();
+    game->SetGold(c.gold);
+    HighScoreFile otherGame(highScore.Path(), QByteArrayLiteral("ABCDEFGHIJKLMNO"));
+    if (c.meanwhile) {
+      ASSERT_TRUE(otherGame.Write(QString::fromLatin1(c.meanwhile), c.meanwhileGold));
+    } else {
+      ASSERT_TRUE(QFile::remove(highScore.Path()));
+    }
+    face.boxes.clear();
+    game->EndGame();
+
+    const bool announced = face.boxes.size() > 1 && face.boxes[1].prompt == QStringLiteral("NEW HIGHSCORE!");
+    EXPECT_EQ(announced, c.highScore);
+    const HighScoreReading reading = highScore.Read();
+    EXPECT_EQ(reading.Name, c.highScore ? QStringLiteral("Brisk Wanda") : QString::fromLatin1(c.meanwhile));
+    EXPECT_EQ(reading.BestGold, c.highScore ? c.gold : c.meanwhileGold);
+  }
+}
+
+// The file is read and written under a lock beside it: a game that is writing its
+// record holds it, and the end of this adventure waits for it and reads that record.
+TEST_F(EndOfAdventureTest, TheEndWaitsForAnotherGameWritingItsRecord) {
+  ASSERT_TRUE(highScore.Write(QStringLiteral("Old Champion"), 100));
+  g.BestGold = 100;
+  NewGame();
+  game->SetGold(300);
+
+  QLockFile otherGamesLock(highScore.Path() + QStringLiteral(".lock"));
+  ASSERT_TRUE(otherGamesLock.tryLock(0));
+  std::thread otherGame([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    HighScoreFile(highScore.Path(), QByteArrayLiteral("ABCDEFGHIJKLMNO")).Write(QStringLiteral("Rival Orla"), 5000);
+    otherGamesLock.unlock();
+  });
+  game->EndGame();
+  otherGame.join();
+
+  for (const Box& box : face.boxes) EXPECT_NE(box.prompt, QStringLiteral("NEW HIGHSCORE!"));
+  EXPECT_EQ(highScore.Read().BestGold, 5000);
+  EXPECT_FALSE(QFile::exists(highScore.Path() + QStringLiteral(".lock"))) << "the lock goes with the end";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "records/LogFiles.h"
 #include "support/AdventureFixture.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -7,6 +8,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace qlm::test {
@@ -54,18 +58,99 @@ TEST_F(LogFilesTest, NoOrACancelledDialogWritesNothing) {
   EXPECT_TRUE(QDir(dir.path()).entryList({"*.bsm"}).isEmpty());
 }
 
-TEST_F(LogFilesTest, ALogThatCannotBeWrittenIsReportedAndTheAdventureStillEnds) {
+// The log exists nowhere else: a failure names its cause, and the save dialog comes
+// back until the log is written or the player cancels; the adventure ends either way.
+TEST_F(LogFilesTest, AFailedSaveNamesItsCauseAndTheDialogComesBackUntilSavedOrCancelled) {
+  const QString missing = dir.filePath(QStringLiteral("no such folder/log.bsm"));
+  const QString saved = dir.filePath(QStringLiteral("log.bsm"));
   NewGame();
-  const QString path = dir.filePath(QStringLiteral("no such folder/log.bsm"));
   face.Answer(MsgAnswer::Yes);
-  face.ChooseFile(path);
+  face.ChooseFile(missing);
+  face.ChooseFile(saved);
   game->GameOver(QStringLiteral("Deadly poison!"));
   ASSERT_EQ(face.boxes.size(), 3u);
-  EXPECT_TRUE(face.boxes[2].prompt.startsWith(QStringLiteral("The log could not be saved in ") + path + ":\n"))
-      << face.boxes[2];
-  EXPECT_EQ(face.boxes[2].title, QStringLiteral("Quillmere"));
+  EXPECT_EQ(face.boxes[2], (Box{"The log could not be saved in " + missing + ":\nNo such file or directory",
+                                MsgButtons::OKOnly, "Quillmere"}));
+  EXPECT_EQ(face.logFolders.size(), 2u);
+  QTextDocument read;
+  EXPECT_EQ(LoadLogFile(saved, read), QString());
+  EXPECT_EQ(read.toPlainText(), game->RTB.Text);
   EXPECT_EQ(face.closed, 1);
   EXPECT_EQ(face.dialogShown, 1);
+
+  // A full disk, twice, and then Cancel.
+  FullDisk full;
+  face.logDisk = &full;
+  NewGame();
+  face.Answer(MsgAnswer::Yes);
+  const QString first = dir.filePath(QStringLiteral("full/quest.bsm"));
+  const QString second = dir.filePath(QStringLiteral("full/another.bsm"));
+  for (const QString& file : {first, second, QString()}) face.ChooseFile(file);
+  face.boxes.clear();
+  game->EndGame();
+  EXPECT_EQ(face.boxes, (std::vector<Box>{
+                            {"You got out in time, but with no gold.", MsgButtons::OKOnly, "You made it!"},
+                            kSaveQuestion,
+                            {"The log could not be saved in " + first + ":\nNo space left on device",
+                             MsgButtons::OKOnly, "Quillmere"},
+                            {"The log could not be saved in " + second + ":\nNo space left on device",
+                             MsgButtons::OKOnly, "Quillmere"},
+                        }));
+  EXPECT_EQ(full.tried, (std::vector<QString>{first, second}));
+  EXPECT_EQ(face.logFolders.size(), 5u);
+  EXPECT_EQ(face.closed, 2);
+}
+
+// Lowers the largest file the process may write, as a full disk would; the system
+// then refuses what goes past it (a signal the test ignores, and the error EFBIG).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*handler_)(int) = nullptr;
+};
+
+// A log shorter than the write buffer reaches the disk only when the file is closed:
+// a refusal there is reported all the same, and neither an empty, a cut-off nor a
+// temporary file is left; a log of that name stays as it was.
+TEST_F(LogFilesTest, AWriteTheSystemRefusesLeavesNoFileBehind) {
+  QDir folder(dir.filePath(QStringLiteral("logs")));
+  ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+  const QString fresh = folder.filePath(QStringLiteral("fresh.bsm"));
+  const QString old = folder.filePath(QStringLiteral("old.bsm"));
+  ASSERT_TRUE(SaveLogFile(old, QStringLiteral("An older quest.\n"), nullptr));
+  QFile oldFile(old);
+  ASSERT_TRUE(oldFile.open(QIODevice::ReadOnly));
+  const QByteArray oldBytes = oldFile.readAll();
+  oldFile.close();
+
+  const QString log = QStringLiteral("I entered the Dungeon.\nEAST\nEmpty.\n").repeated(20);
+  for (const QString& path : {fresh, old}) {
+    SCOPED_TRACE(path.toStdString());
+    QString error;
+    {
+      const FileSizeLimit limit(64);
+      EXPECT_FALSE(SaveLogFile(path, log, &error));
+    }
+    EXPECT_EQ(error, qt_error_string(EFBIG));
+  }
+  EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.bsm")});
+  ASSERT_TRUE(oldFile.open(QIODevice::ReadOnly));
+  EXPECT_EQ(oldFile.readAll(), oldBytes);
 }
 
 TEST_F(LogFilesTest, TheHighScoreIsKeptEvenWhenTheLogIsNot) {

@@ -69,6 +69,9 @@ class ScriptedFace : public AdventureFace {
   // The file the next save dialog returns; an empty text cancels it.
   void ChooseFile(const QString& file) { logFiles_.push_back(file); }
   std::vector<QString> logFolders;
+  // Where logs are written: the disk, unless a test puts another in its place.
+  FileSink* logDisk = nullptr;
+  FileSink& LogDisk() override { return logDisk ? *logDisk : Disk(); }
   Encounter& EncounterWindow() override { return encounter; }
   // Shows the encounter: its activation, then the scripted clicks, one script per
   // encounter in order. A script that leaves the window shown fails the test.

@@ -612,6 +612,13 @@ void Autoplayer::CheckMoveButtons() {
                .arg(here.Col)
                .arg(here.Row));
     }
+    // A wall once walked through by the spell stays a way, both ways, to the end.
+    if (!enabled && SecretPassage(here.Col, here.Row, d)) {
+      Fail(QStringLiteral("the %1 arrow is disabled through a wall the spell opened, at column %2, row %3")
+               .arg(QLatin1String(kDirectionNames[d]))
+               .arg(here.Col)
+               .arg(here.Row));
+    }
   }
 }
 

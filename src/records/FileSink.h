@@ -1,0 +1,35 @@
+#pragma once
+// Files written whole or not at all. The bytes go into a temporary file beside the
+// target, which takes the target's place only once every byte has reached the disk:
+// a full disk or a failing device leaves no empty or partial file behind, and an
+// older file of that name stays as it was.
+
+#include <QByteArray>
+#include <QString>
+
+namespace qlm {
+
+// Where the files the player keeps (a log, a printed log) are written. The game
+// writes to the disk; tests put one in its place that fails as a full disk does.
+class FileSink {
+ public:
+  virtual ~FileSink() = default;
+  // Replaces the file at path with data. False, with the system's reason, when it
+  // could not; nothing is left behind then.
+  virtual bool Replace(const QString& path, const QByteArray& data, QString* error) = 0;
+};
+
+// The disk itself.
+class DiskSink final : public FileSink {
+ public:
+  bool Replace(const QString& path, const QByteArray& data, QString* error) override;
+};
+
+// The one disk of the program.
+FileSink& Disk();
+
+// Makes a folder and the folders above it that are missing. False, with the folder
+// that could not be made and the system's reason, when one of them cannot be made.
+bool MakeFolder(const QString& folder, QString* error);
+
+}  // namespace qlm
