@@ -16,11 +16,11 @@ constexpr QRgb kFace = qRgb(240, 240, 240);
 // full screen although the window's least and greatest sizes are the same: Qt's own
 // title bar on Wayland offers maximise on every window, and a Wayland compositor ends
 // the program of a window that then keeps another size than the one it was given. So
-// the window takes the size it is given while it is in that state, and as soon as
-// that size has arrived it asks to leave the state (asked any earlier, the request
-// would not reach the window system, which has not granted the state yet); back in
-// the normal state it has its own size again. What the window shows stays at its
-// place meanwhile: the controls never move.
+// while the window system holds the window in that state, the window takes the size
+// it is given; as soon as that size has arrived the window asks to leave the state
+// (asked any earlier, the request would not reach the window system, which has not
+// granted the state yet), and once the window system has let it go it has its own
+// size again. The controls keep their places meanwhile.
 class SizeKeeper final : public QObject {
  public:
   explicit SizeKeeper(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
@@ -28,18 +28,13 @@ class SizeKeeper final : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (watched == &window_) {
-      switch (e->type()) {
-        case QEvent::Show:
-          Watch();  // the window system's window exists by now
-          Settle();
-          break;
-        case QEvent::Resize:
-        case QEvent::WindowStateChange:
-          Settle();
-          break;
-        default:
-          break;
+      if (e->type() == QEvent::Show) Watch();  // the window system's window exists by now
+      if (e->type() == QEvent::Show || e->type() == QEvent::Resize || e->type() == QEvent::WindowStateChange) {
+        Settle();
       }
+    } else if (watched == handle_ && e->type() == QEvent::WindowStateChange && e->spontaneous()) {
+      granted_ = handle_->windowStates();  // what the window system says the state is
+      Settle();
     }
     return false;
   }
@@ -51,13 +46,14 @@ class SizeKeeper final : public QObject {
 
   void Watch() {
     QWindow* handle = window_.windowHandle();
-    if (!handle || handle == watched_) return;
-    watched_ = handle;
-    // Told at once, before the window system answers, when the title bar asks.
+    if (!handle || handle == handle_) return;
+    handle_ = handle;
+    granted_ = handle->windowStates();
+    handle->installEventFilter(this);
+    // Told at once when the title bar asks, before the window system answers: the
+    // window must be free to take the size that comes with the answer.
     connect(handle, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
-      if (Fixed() && watched_ && (state & kLarge)) {
-        watched_->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-      }
+      if ((state & kLarge) && Fixed()) handle_->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
       Settle();
     });
   }
@@ -72,21 +68,27 @@ class SizeKeeper final : public QObject {
   }
 
   void SettleNow() {
-    QWindow* handle = window_.windowHandle();
-    if (!handle || !Fixed() || !window_.isVisible()) return;
+    if (!handle_ || handle_ != window_.windowHandle() || !Fixed() || !window_.isVisible()) return;
     const QSize size = window_.maximumSize();
-    if (handle->windowStates() & kLarge) {
-      handle->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-      if (window_.size() != size) handle->setWindowStates(handle->windowStates() & ~kLarge);
-      return;
+    const QSize free(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (granted_ & kLarge) {
+      if (handle_->maximumSize() != free) handle_->setMaximumSize(free);
+      const bool leaving = !(handle_->windowStates() & kLarge);
+      if (!leaving && window_.size() != size) handle_->setWindowStates(handle_->windowStates() & ~kLarge);
+      return;  // until the window system lets the window go
     }
-    if (handle->maximumSize() != size) handle->setMaximumSize(size);
-    if (handle->minimumSize() != size) handle->setMinimumSize(size);
+    if (handle_->windowStates() & kLarge) {
+      if (handle_->maximumSize() != free) handle_->setMaximumSize(free);
+      return;  // asked for, not granted yet
+    }
+    if (handle_->maximumSize() != size) handle_->setMaximumSize(size);
+    if (handle_->minimumSize() != size) handle_->setMinimumSize(size);
     if (window_.size() != size) window_.resize(size);
   }
 
   QWidget& window_;
-  QPointer<QWindow> watched_;
+  QPointer<QWindow> handle_;
+  Qt::WindowStates granted_;
   bool settling_ = false;
 };
 
@@ -132,8 +134,10 @@ QPalette ArtPalette() {
 
 void MakeGameWindow(QWidget& window) {
   window.setPalette(ArtPalette());
-  new SizeKeeper(window);
+  KeepFixedSize(window);
 }
+
+void KeepFixedSize(QWidget& window) { new SizeKeeper(window); }
 
 void UseColours(QWidget& widget, Surface surface) {
   struct Colours {

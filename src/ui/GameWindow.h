@@ -18,11 +18,15 @@ namespace qlm {
 QPalette ArtPalette();
 
 // Gives a game window the art's palette, which its controls inherit, and keeps it at
-// its fixed size: a window system that maximises it or makes it full screen (a title
-// bar drawn by the toolkit offers that even where the window asks for no such button)
-// is obeyed for that moment and asked straight back to the window's own size. Call at
-// the start of the window's constructor, before its controls are made.
+// its fixed size (KeepFixedSize). Call at the start of the window's constructor,
+// before its controls are made.
 void MakeGameWindow(QWidget& window);
+
+// A window system that maximises a window of fixed size or makes it full screen (a
+// title bar drawn by the toolkit offers that even where the window asks for no such
+// button) is obeyed for that moment, and asked straight back to the window's size.
+// Message boxes need it as much as the game's windows.
+void KeepFixedSize(QWidget& window);
 
 // The surfaces whose colours the art fixes beyond the window's palette.
 enum class Surface {
