@@ -1,7 +1,11 @@
 #include "ui/GameWindow.h"
 
+#include <QApplication>
+#include <QChildEvent>
 #include <QEvent>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -92,6 +96,57 @@ class SizeKeeper final : public QObject {
   bool settling_ = false;
 };
 
+// The style the game's windows are drawn in: one that draws with the palette it is
+// given. Some desktop styles (a dark Adwaita, for one) draw buttons and lists in colours
+// of their own, which the art's black text would not stand out from.
+QStyle* ArtStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (style) style->setParent(qApp);  // lives as long as the application
+  }
+  return style;
+}
+
+// Gives a window and every control in it (not the windows it opens: message boxes
+// follow the desktop) the art's style, once the controls are made and whenever one is
+// added later.
+class StyleKeeper final : public QObject {
+ public:
+  explicit StyleKeeper(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched != &window_) return false;
+    if (e->type() == QEvent::Show) {
+      shown_ = true;
+      Restyle(window_);
+    } else if (e->type() == QEvent::ChildAdded && shown_ && !pending_) {
+      // The child is still being made: it is restyled once the event loop runs again.
+      pending_ = true;
+      QTimer::singleShot(0, this, [this] {
+        pending_ = false;
+        Restyle(window_);
+      });
+    }
+    return false;
+  }
+
+ private:
+  static void Restyle(QWidget& widget) {
+    QStyle* style = ArtStyle();
+    if (!style) return;
+    if (widget.style() != style) widget.setStyle(style);
+    for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!child->isWindow()) Restyle(*child);
+    }
+  }
+
+  QWidget& window_;
+  bool shown_ = false;
+  bool pending_ = false;
+};
+
 }  // namespace
 
 QPalette ArtPalette() {
@@ -134,6 +189,7 @@ QPalette ArtPalette() {
 
 void MakeGameWindow(QWidget& window) {
   window.setPalette(ArtPalette());
+  new StyleKeeper(window);
   KeepFixedSize(window);
 }
 

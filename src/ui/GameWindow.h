@@ -17,9 +17,10 @@ namespace qlm {
 // and white boxes.
 QPalette ArtPalette();
 
-// Gives a game window the art's palette, which its controls inherit, and keeps it at
-// its fixed size (KeepFixedSize). Call at the start of the window's constructor,
-// before its controls are made.
+// Gives a game window the art's palette, which its controls inherit, draws it and its
+// controls in a style that keeps to that palette, and keeps it at its fixed size
+// (KeepFixedSize). Call at the start of the window's constructor, before its controls
+// are made.
 void MakeGameWindow(QWidget& window);
 
 // A window system that maximises a window of fixed size or makes it full screen (a

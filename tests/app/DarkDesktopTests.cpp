@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
@@ -162,23 +164,40 @@ void ExpectReadable(QWidget& window, size_t atLeast) {
   }
 }
 
-class DarkDesktopTest : public WindowsTest {
+// Two dark desktops: one that hands the program a dark palette (a dark colour scheme
+// of qt6ct or KDE), and one whose style draws in dark colours of its own (Adwaita-Dark,
+// from the package adwaita-qt6).
+class DarkDesktopTest : public WindowsTest, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
-    saved_ = QApplication::palette();
-    QApplication::setPalette(DarkDesktop());  // as a desktop does before the first window
+    savedPalette_ = QApplication::palette();
+    savedStyle_ = QApplication::style()->name();
+    // As a desktop does, before the first window.
+    if (QString::fromLatin1(GetParam()) == QLatin1String("a dark palette")) {
+      QApplication::setPalette(DarkDesktop());
+    } else {
+      QStyle* style = QStyleFactory::create(QString::fromLatin1(GetParam()));
+      ASSERT_NE(style, nullptr) << "the style " << GetParam() << " is not installed (scripts/setup.sh installs it)";
+      QApplication::setStyle(style);
+      QApplication::setPalette(style->standardPalette());
+    }
     WindowsTest::SetUp();
   }
   void TearDown() override {
     WindowsTest::TearDown();
-    QApplication::setPalette(saved_);
+    QApplication::setStyle(savedStyle_);
+    QApplication::setPalette(savedPalette_);
   }
 
  private:
-  QPalette saved_;
+  QPalette savedPalette_;
+  QString savedStyle_;
 };
 
-TEST_F(DarkDesktopTest, TheSplashScreenAndTheSetupDialogAreReadable) {
+INSTANTIATE_TEST_SUITE_P(Desktops, DarkDesktopTest, ::testing::Values("a dark palette", "Adwaita-Dark"),
+                         [](const auto& info) { return std::string(info.index == 0 ? "DarkPalette" : "AdwaitaDark"); });
+
+TEST_P(DarkDesktopTest, TheSplashScreenAndTheSetupDialogAreReadable) {
   frmSplash splash(*windows_);
   splash.show();
   ExpectReadable(splash, 3);
@@ -189,7 +208,7 @@ TEST_F(DarkDesktopTest, TheSplashScreenAndTheSetupDialogAreReadable) {
   ExpectReadable(SetupDialog(), 25);
 }
 
-TEST_F(DarkDesktopTest, TheMainWindowAndTheDragonAreReadable) {
+TEST_P(DarkDesktopTest, TheMainWindowAndTheDragonAreReadable) {
   frmqlmmain& window = EnterDungeon();
   // The name, the spell, the attributes, life and gold with their names, the log.
   ExpectReadable(window, 10);
@@ -200,7 +219,7 @@ TEST_F(DarkDesktopTest, TheMainWindowAndTheDragonAreReadable) {
   dragon.hide();
 }
 
-TEST_F(DarkDesktopTest, TheEncounterWindowIsReadable) {
+TEST_P(DarkDesktopTest, TheEncounterWindowIsReadable) {
   frmqlmmain& window = EnterDungeon();
   ScriptedDice dice{{0, 114, 0}, {0, 97, 51}, {1, 15, 13}};  // an Orc whose row says "Flee"
   bool checked = false;
@@ -214,7 +233,7 @@ TEST_F(DarkDesktopTest, TheEncounterWindowIsReadable) {
   EXPECT_TRUE(checked);
 }
 
-TEST_F(DarkDesktopTest, TheLogViewerIsReadableWithTheAboutTextAndWithItsButtons) {
+TEST_P(DarkDesktopTest, TheLogViewerIsReadableWithTheAboutTextAndWithItsButtons) {
   for (const char* opener : {"Command3", "Command2"}) {  // "About...", "View Logs"
     SCOPED_TRACE(opener);
     bool checked = false;
@@ -230,19 +249,20 @@ TEST_F(DarkDesktopTest, TheLogViewerIsReadableWithTheAboutTextAndWithItsButtons)
   }
 }
 
-TEST_F(DarkDesktopTest, MessageBoxesKeepTheDesktopsColours) {
+TEST_P(DarkDesktopTest, MessageBoxesKeepTheDesktopsColours) {
   QColor window, text;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
-    window = box->palette().color(QPalette::Window);
-    text = box->palette().color(QPalette::WindowText);
+    window = box->palette().color(QPalette::Active, QPalette::Window);
+    text = box->palette().color(QPalette::Active, QPalette::WindowText);
     box->accept();
   });
   QtMessageBoxes().Ask(&SetupDialog(), QStringLiteral("Do you want to save your log?"), MsgButtons::OKOnly,
                        QStringLiteral("End Game"));
-  EXPECT_EQ(window, DarkDesktop().color(QPalette::Window));
-  EXPECT_EQ(text, DarkDesktop().color(QPalette::WindowText));
+  EXPECT_EQ(window, QApplication::palette().color(QPalette::Active, QPalette::Window));
+  EXPECT_EQ(text, QApplication::palette().color(QPalette::Active, QPalette::WindowText));
+  EXPECT_LT(window.lightness(), 128) << "the desktop's dark colours";
 }
 
 }  // namespace
