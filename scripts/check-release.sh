@@ -2,9 +2,11 @@
 # Builds the Debian package from the optimised build that play.sh uses (build/release)
 # and proves it: the menu entry and the metadata pass their validators, the package
 # holds its files at their places with the computed dependencies, nothing in it links
-# FFmpeg (the clips are decoded by the program itself), lintian finds no error, and the
+# FFmpeg (the clips are decoded by the program itself), the program carries the
+# distribution's hardening and lintian finds no error and no missing hardening, the
 # game starts from a read-only copy of the package's files without writing anything
-# there. Exits non-zero when anything fails.
+# there, and the package is reproducible: the same source built again from scratch in
+# another folder, later, gives the same bytes. Exits non-zero when anything fails.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/release"
@@ -12,14 +14,31 @@ id=org.quillmere.Quillmere
 
 fail() { echo "release check: $*" >&2; exit 1; }
 
-echo "=== release build and package ==="
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQLM_TESTS=OFF >/dev/null
-cmake --build "$build" --target quillmere -j "$(nproc)"
-rm -rf "$build/package"
-out="$(cd "$build" && cpack -G DEB --config CPackConfig.cmake 2>&1)" || fail "cpack: $out"
+# Every time stamp in the package is the last commit's (the change log's date where the
+# source is no git checkout).
+if ! SOURCE_DATE_EPOCH="$(git -C "$root" log -1 --format=%ct 2>/dev/null)"; then
+  SOURCE_DATE_EPOCH="$(dpkg-parsechangelog -l "$root/packaging/changelog" -STimestamp)"
+fi
+export SOURCE_DATE_EPOCH
 version="$(sed -n 's/^project(Quillmere VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
-deb="$build/package/quillmere_${version}_$(dpkg --print-architecture).deb"
-[ -f "$deb" ] || fail "no package $deb"
+debname="quillmere_${version}_$(dpkg --print-architecture).deb"
+
+# Builds the package from the source in $1 in the build folder $2; extra options follow.
+# Only what the package holds is built: the program, and the art it is made with.
+package() {
+  local source="$1" folder="$2"
+  shift 2
+  cmake -S "$source" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQLM_TESTS=OFF \
+        -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "$@" >/dev/null
+  cmake --build "$folder" --target quillmere -j "$(nproc)"
+  rm -rf "$folder/package"
+  out="$(cd "$folder" && cpack -G DEB --config CPackConfig.cmake 2>&1)" || fail "cpack: $out"
+  [ -f "$folder/package/$debname" ] || fail "no package $folder/package/$debname"
+}
+
+echo "=== release build and package ==="
+package "$root" "$build"
+deb="$build/package/$debname"
 
 work="$(mktemp -d)"
 cleanup() {
@@ -66,7 +85,7 @@ dpkg-deb -x "$deb" "$work/root"
 # Neither the program nor any other file of the package links an FFmpeg library.
 needed() { objdump -p "$1" 2>/dev/null | awk '/NEEDED/ { print $2 }'; }
 while IFS= read -r -d '' file; do
-  if needed "$file" | grep -q '^libav\|^libsw\|^libpostproc'; then
+  if grep -q '^libav\|^libsw\|^libpostproc' <<<"$(needed "$file")"; then
     fail "${file#"$work/root"} links FFmpeg: $(needed "$file" | tr '\n' ' ')"
   fi
 done < <(find "$work/root" -type f -print0)
@@ -78,8 +97,20 @@ grep -qx "Icon=$id" "$desktop" || fail "the menu entry's icon is not $id"
 out="$(appstreamcli validate --no-net --no-color "$work/root/usr/share/metainfo/$id.metainfo.xml" 2>&1)" ||
   fail "appstreamcli: $out"
 if grep -q '^[EW]:' <<<"$out"; then fail "appstreamcli: $out"; fi
-out="$(lintian --fail-on error "$deb" 2>&1)" || fail "lintian: $out"
+# Hardening: the program is built with the distribution's flags (fortified functions, the
+# stack protector, read-only relocations bound at start), and lintian, pedantic and with
+# its informational tags, misses none of them.
+program="$work/root/usr/games/quillmere"
+segments="$(readelf -lW "$program")"
+dynamic="$(readelf -dW "$program")"
+symbols="$(readelf -W --dyn-syms "$program")"
+grep -q GNU_RELRO <<<"$segments" || fail "the program has no read-only relocations"
+grep -Eq 'BIND_NOW|FLAGS.*NOW' <<<"$dynamic" || fail "the program's relocations are not bound at start"
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "the program has no stack protector"
+grep -q '__[a-z]*_chk@' <<<"$symbols" || fail "the program calls no fortified function"
+out="$(lintian --pedantic --display-info --fail-on error "$deb" 2>&1)" || fail "lintian: $out"
 out="$(grep -v 'running with root privileges' <<<"$out" || true)"
+if grep -q 'hardening-' <<<"$out"; then fail "lintian: $out"; fi
 [ -z "$out" ] || echo "lintian: $out"
 
 # The game from a read-only copy, with a home of its own: the splash screen's load
@@ -110,4 +141,24 @@ game=
 [ "$(wc -l <"$highscore")" -eq 2 ] || fail "the new high-score file has not two lines"
 listing >"$work/after"
 diff "$work/before" "$work/after" >&2 || fail "the game changed its read-only install"
-echo "release checks passed: $(basename "$deb")"
+
+# Reproducible: the source copied to another folder and built there from scratch, with
+# nothing but the package in the build, gives the same bytes as the build above, made
+# earlier in another folder.
+echo "=== the package built again from scratch elsewhere ==="
+again="$(mktemp -d)"
+cleanup_again() { rm -rf "$again"; cleanup; }
+trap cleanup_again EXIT
+mkdir "$again/quillmere"
+(cd "$root" && git ls-files -z --cached --others --exclude-standard 2>/dev/null || find . -path ./build -prune -o -type f -print0) |
+  (cd "$root" && xargs -0 cp --parents -t "$again/quillmere" 2>/dev/null) || true
+[ -f "$again/quillmere/CMakeLists.txt" ] || fail "cannot copy the source to $again"
+package "$again/quillmere" "$again/build" -DQLM_BENCH=OFF -DQLM_AUTOPLAY=OFF
+if ! cmp "$deb" "$again/build/package/$debname"; then
+  mkdir "$work/one" "$work/two"
+  dpkg-deb -R "$deb" "$work/one"
+  dpkg-deb -R "$again/build/package/$debname" "$work/two"
+  diff -r "$work/one" "$work/two" >&2 || true
+  fail "the package differs when built again from the same source"
+fi
+echo "release checks passed: $(basename "$deb"), reproducible"

@@ -11,6 +11,7 @@ packages=(
   fonts-texgyre fonts-liberation2
   unrtf
   xvfb xauth
+  qt6-wayland weston adwaita-qt6
   dpkg-dev file desktop-file-utils appstream lintian
 )
 

@@ -2,6 +2,7 @@
 
 #include "ui/Fonts.h"
 #include "app/Windows.h"
+#include "ui/GameWindow.h"
 #include "media/Art.h"
 #include "ui/Placement.h"
 
@@ -97,10 +98,7 @@ QLineEdit* MakeTextBox(QWidget* parent, const char* name, const QRect& rect, con
   QLineEdit* box = selectOnFocus ? new SelectingTextBox(text, parent) : new QLineEdit(text, parent);
   Place(box, name, rect);
   box->setCursorPosition(0);
-  // Grey like a button face.
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-  box->setPalette(palette);
+  UseColours(*box, Surface::TextBox);
   return box;
 }
 
@@ -113,6 +111,7 @@ Dialog::Dialog(Windows& windows)
       windows_(windows),
       rules_(windows.State(), windows.HighScore()),
       background_(Art::Pixmap(Art::Background(), devicePixelRatioF())) {
+  MakeGameWindow(*this);
   setObjectName(QStringLiteral("Dialog"));
   setWindowTitle(QStringLiteral("Quillmere - Setup"));
   setFixedSize(Twips(0, 0, 6450, 5280).size());
@@ -168,11 +167,7 @@ void Dialog::BuildControls() {
   auto* frame = Place(new QFrame(this), "Frame1", Twips(3345, 1410, 2955, 420));
   frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   frame->setAutoFillBackground(true);
-  {
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, QColor(224, 224, 224));
-    frame->setPalette(palette);
-  }
+  UseColours(*frame, Surface::SexFrame);
   MakeLabel(frame, "Label16", Twips(90, 75, 405, 225), QStringLiteral("Sex"));
   auto* yes = Place(new QRadioButton(QStringLiteral("Yes!"), frame), "Option4", Twips(660, 75, 690, 270));
   yes->setEnabled(false);  // shown, but never to be had

@@ -3,6 +3,7 @@
 #include "ui/Fonts.h"
 #include "app/Windows.h"
 #include "media/Art.h"
+#include "ui/GameWindow.h"
 #include "ui/Placement.h"
 
 #include <QCloseEvent>
@@ -34,13 +35,11 @@ QFont SplashFont(const QString& family, double points, bool bold) {
 
 frmSplash::frmSplash(Windows& windows)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), windows_(windows) {
+  MakeGameWindow(*this);
+  UseColours(*this, Surface::Splash);
   setObjectName(QStringLiteral("frmSplash"));
   setFixedSize(492, 299);  // 7380 x 4485 twips
   setFocusPolicy(Qt::StrongFocus);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::black);
-  palette.setColor(QPalette::WindowText, Qt::yellow);
-  setPalette(palette);
   setAutoFillBackground(true);
 
   QLabel* picture = MakeLabel(this, "Image1", QRect(0, 0, 334, 298));

@@ -4,6 +4,7 @@
 #include "app/Windows.h"
 #include "game/Places.h"
 #include "media/Art.h"
+#include "ui/GameWindow.h"
 #include "records/LogFiles.h"
 #include "ui/Placement.h"
 
@@ -24,6 +25,7 @@ frmlog::frmlog(Windows& windows, QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       windows_(windows),
       background_(Art::Pixmap(Art::Background(), devicePixelRatioF())) {
+  MakeGameWindow(*this);
   setObjectName(QStringLiteral("frmlog"));
   setWindowTitle(QStringLiteral("View Quest Logs"));
   setModal(true);

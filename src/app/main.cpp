@@ -9,13 +9,65 @@
 #include "media/Resources.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QTimer>
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  QApplication::setOrganizationName(QStringLiteral("Quillmere"));
-  QApplication::setApplicationName(QStringLiteral("Quillmere"));
+#include <cstdio>
+
+namespace {
+
+// The names the program goes by. The window class on X11 is the application's name,
+// which the menu entry names as StartupWMClass; on Wayland the application id is the
+// menu entry's own name.
+void NameTheProgram() {
+  QCoreApplication::setOrganizationName(QStringLiteral("Quillmere"));
+  QCoreApplication::setApplicationName(QStringLiteral("Quillmere"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(QLM_VERSION));
   QGuiApplication::setDesktopFileName(qlm::kApplicationId);
+}
+
+// The game takes no options of its own: --help and --version answer, anything else is
+// refused before a window opens.
+void DescribeOptions(QCommandLineParser& parser) {
+  parser.setApplicationDescription(
+      QStringLiteral("A dungeon crawl against the setting sun, played with the mouse or the keys in its "
+                     "windows.\nThe keys and files are described in the manual page quillmere(6)."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+}
+
+// --help and --version are answered before the window system is asked for, so that they
+// work where there is no display; they print and end the program. Anything else
+// waits for the application, which takes the toolkit's own options (-platform, -style,
+// ...) off the command line first.
+void AnswerHelpOrVersion(int argc, char* argv[]) {
+  if (argc < 2) return;
+  QCoreApplication probe(argc, argv);
+  NameTheProgram();
+  QCommandLineParser parser;
+  DescribeOptions(parser);
+  // The toolkit's options are not known yet: a command line holding one waits.
+  if (!parser.parse(QCoreApplication::arguments())) return;
+  for (const char* answered : {"help", "help-all", "version"}) {
+    if (parser.isSet(QLatin1String(answered))) parser.process(probe);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  AnswerHelpOrVersion(argc, argv);
+  QApplication app(argc, argv);
+  NameTheProgram();
+  {
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    if (!parser.parse(QCoreApplication::arguments())) {
+      std::fprintf(stderr, "quillmere: %s\nTry 'quillmere --help' for the options.\n", qPrintable(parser.errorText()));
+      return 1;
+    }
+    parser.process(app);  // answers --help and --version after the toolkit's options
+  }
   QApplication::setWindowIcon(qlm::Art::AppIcon());  // every window without an icon of its own
   qlm::RegisterFonts();
   qlm::QuitOnSignals();

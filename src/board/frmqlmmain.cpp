@@ -4,6 +4,7 @@
 #include "events/frmDragon.h"
 #include "media/Art.h"
 #include "ui/Dialogs.h"
+#include "ui/GameWindow.h"
 #include "ui/Placement.h"
 #include "ui/Fonts.h"
 
@@ -61,10 +62,7 @@ QPushButton* MakePictureButton(QWidget* parent, const char* name, const QRect& r
   auto* button = new QPushButton(parent);
   button->setObjectName(QLatin1String(name));
   button->setGeometry(rect);
-  QPalette palette = button->palette();
-  palette.setColor(QPalette::Button, QColor(64, 64, 64));
-  palette.setColor(QPalette::ButtonText, QColor(240, 240, 240));
-  button->setPalette(palette);
+  UseColours(*button, Surface::PictureButton);
   button->setIcon(Art::Icon(image));
   button->setIconSize(image.size());
   button->setFocusPolicy(Qt::TabFocus);
@@ -79,6 +77,7 @@ frmqlmmain::frmqlmmain(MainWindowHost& host)
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       host_(host),
       background_(Art::Pixmap(Art::Background(), devicePixelRatioF())) {
+  MakeGameWindow(*this);
   setObjectName(QStringLiteral("frmqlmmain"));
   setWindowTitle(QStringLiteral("Quillmere"));
   setFixedSize(481, 509);
@@ -113,12 +112,7 @@ void frmqlmmain::BuildControls() {
   // The log box would show its own text cursor: it takes the window's dagger.
   RTB->setCursor(cursor());
   RTB->viewport()->setCursor(cursor());
-  {
-    QPalette palette = RTB->palette();
-    palette.setColor(QPalette::Base, QColor(224, 224, 224));
-    palette.setColor(QPalette::Text, Qt::black);
-    RTB->setPalette(palette);
-  }
+  UseColours(*RTB, Surface::LogBox);
 
   // The cross of move buttons around the search button.
   const std::array<QRect, 4> moveRects = {QRect(339, 199, 45, 45), QRect(384, 246, 45, 45),

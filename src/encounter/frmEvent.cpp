@@ -5,6 +5,7 @@
 #include "media/Resources.h"
 #include "ui/Placement.h"
 #include "ui/Dialogs.h"
+#include "ui/GameWindow.h"
 #include "ui/Fonts.h"
 
 #include <QCloseEvent>
@@ -29,9 +30,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, const QStri
   button->setGeometry(left, 289, 61, 64);  // top 4335 twips, 915 x 960
   button->setToolTip(tooltip);
   button->setAccessibleName(tooltip);
-  QPalette palette = button->palette();
-  palette.setColor(QPalette::Button, QColor(0x40, 0x40, 0x40));
-  button->setPalette(palette);
+  UseColours(*button, Surface::PictureButton);
   const QImage picture = Art::EncounterButton(QLatin1String(name));
   if (!picture.isNull()) {
     button->setIcon(Art::Icon(picture));
@@ -49,6 +48,7 @@ frmEvent::frmEvent(GlobalState& state, MessageBoxes& boxes)
       rules_(state, *this),
       boxes_(boxes),
       background_(Art::Pixmap(Art::Background(), devicePixelRatioF())) {
+  MakeGameWindow(*this);
   setObjectName(QStringLiteral("frmEvent"));
   setModal(true);
   setFixedSize(324, 360);  // 4860 x 5400 twips
@@ -69,11 +69,7 @@ frmEvent::frmEvent(GlobalState& state, MessageBoxes& boxes)
   Frame->setGeometry(area);
   Frame->setAutoFillBackground(true);
   Frame->setAccessibleName(QStringLiteral("Clip"));
-  {
-    QPalette palette = Frame->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));
-    Frame->setPalette(palette);
-  }
+  UseColours(*Frame, Surface::ClipArea);
   Frame->hide();
 
   rtb2 = new QTextEdit(this);

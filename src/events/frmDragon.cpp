@@ -2,6 +2,7 @@
 
 #include "media/Art.h"
 #include "ui/Fonts.h"
+#include "ui/GameWindow.h"
 #include "ui/Placement.h"
 
 #include <QKeyEvent>
@@ -28,16 +29,14 @@ class CaptionLine final : public QLabel {
 frmDragon::frmDragon(const QImage& picture, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       picture_(Art::Pixmap(picture, devicePixelRatioF())) {
+  MakeGameWindow(*this);
   setObjectName(QStringLiteral("frmDragon"));
   setWindowTitle(QStringLiteral(" "));
   setAccessibleName(QStringLiteral("The Dragon wakes up!"));
   setModal(true);
   // 5355 x 7410 twips.
   setFixedSize(357, 494);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor(24, 16, 12));
-  palette.setColor(QPalette::WindowText, QColor(240, 200, 90));
-  setPalette(palette);
+  UseColours(*this, Surface::DragonCaption);
 
   Label1 = new CaptionLine(QStringLiteral("The Dragon wakes up!"), this);
   Label1->setObjectName(QStringLiteral("Label1"));

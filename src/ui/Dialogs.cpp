@@ -1,6 +1,7 @@
 #include "ui/Dialogs.h"
 
 #include "records/LogFiles.h"
+#include "ui/GameWindow.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,6 +15,7 @@ namespace qlm {
 MsgAnswer QtMessageBoxes::Ask(QWidget* parent, const QString& text, MsgButtons buttons,
                               const QString& title) {
   QMessageBox box(parent);
+  KeepFixedSize(box);
   box.setWindowTitle(title);
   box.setTextFormat(Qt::PlainText);
   box.setText(text);

@@ -1,8 +1,9 @@
-// The main of every test program: a QApplication on the offscreen platform, a fixed
-// locale, so that grouped gold amounts read 1,500 whatever the machine says, and a
-// home of its own, so that no test reads or writes the files of the user who runs it
-// (settings, the file dialogs' history, the high score in the data folder, the
-// temporary folders).
+// The main of every test program: a QApplication on the offscreen platform (or on a
+// Wayland compositor of its own, for the programs that test that), a fixed locale, so
+// that grouped gold amounts read 1,500 whatever the machine says, and a home of its
+// own, so that no test reads or writes the files of the user who runs it (settings,
+// the file dialogs' history, the high score in the data folder, the temporary
+// folders).
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#ifdef QLM_TEST_WAYLAND
+#include "support/HeadlessCompositor.h"
+#endif
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -33,6 +38,16 @@ int main(int argc, char** argv) {
   for (const char* folder : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
     qunsetenv(folder);
   }
+#ifdef QLM_TEST_WAYLAND
+  // The programs that test the windows on Wayland: a compositor of their own, which
+  // the application connects to when it is made.
+  static qlm::test::HeadlessCompositor compositor;
+  if (!compositor.Error().empty()) {
+    fprintf(stderr, "no Wayland compositor for the tests: %s\n", compositor.Error().c_str());
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "wayland");
+#endif
   QStandardPaths::setTestModeEnabled(true);
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QApplication app(argc, argv);

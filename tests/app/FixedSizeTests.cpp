@@ -1,0 +1,69 @@
+// The windows of fixed size stay at their size whatever the window system asks: a
+// title bar drawn by the toolkit (Qt's own on Wayland) offers maximise on every
+// window, and a window that then keeps another size than the one the compositor gave
+// it ends the program there.
+
+#include "WindowsFixture.h"
+
+#include "app/frmSplash.h"
+#include "app/frmlog.h"
+#include "events/frmDragon.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
+
+namespace qlm::test {
+namespace {
+
+using FixedSizeTest = WindowsTest;
+
+// Asks for a large state as the title bar's button does, and waits until the window
+// is back in the normal state at its own size.
+void ExpectBackAtItsSize(QWidget& window, Qt::WindowState state) {
+  SCOPED_TRACE(window.objectName().toStdString() + (state == Qt::WindowMaximized ? " maximised" : " full screen"));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QSize size = window.size();
+  ASSERT_EQ(window.minimumSize(), window.maximumSize()) << "a window of fixed size";
+  QWindow& handle = *window.windowHandle();
+  handle.setWindowStates(state);
+  const auto settled = [&] {
+    return handle.windowStates() == Qt::WindowNoState && window.size() == size && handle.maximumSize() == size &&
+           handle.minimumSize() == size;
+  };
+  EXPECT_TRUE(QTest::qWaitFor(settled, 20000)) << "state " << int(handle.windowStates()) << ", "
+                                                << window.width() << " x " << window.height();
+  EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(FixedSizeTest, EveryGameWindowComesBackToItsSizeAndOffersNoMaximise) {
+  frmSplash splash(*windows_);
+  frmlog viewer(*windows_, &SetupDialog());
+  std::vector<QWidget*> shown = {&splash, &SetupDialog(), &EnterDungeon(), &windows_->EncounterWindow(),
+                                 &windows_->DragonWindow(), &viewer};
+  for (QWidget* window : shown) {
+    window->show();
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint) << window->objectName().toStdString();
+    ExpectBackAtItsSize(*window, Qt::WindowMaximized);
+    ExpectBackAtItsSize(*window, Qt::WindowFullScreen);
+    window->hide();
+  }
+}
+
+TEST_F(FixedSizeTest, AMessageBoxComesBackToItsSize) {
+  bool checked = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    ExpectBackAtItsSize(*box, Qt::WindowMaximized);
+    checked = true;
+    box->accept();
+  });
+  QtMessageBoxes().Ask(&SetupDialog(), QStringLiteral("Do you want to exit Dungeon?"), MsgButtons::OKOnly,
+                       QStringLiteral("Tower"));
+  EXPECT_TRUE(checked);
+}
+
+}  // namespace
+}  // namespace qlm::test

@@ -1,0 +1,115 @@
+// The game on a Wayland compositor (Weston's headless backend), through Qt's Wayland
+// platform: the installed program starts, shows its window under the menu entry's
+// name and ends on SIGTERM; a step is walked through the windows and the title bar's
+// maximise is asked of every window on the way, and the game keeps running.
+
+#include "WindowsFixture.h"
+
+#include "app/QuitOnSignals.h"
+#include "app/frmSplash.h"
+#include "events/frmDragon.h"
+#include "game/Places.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace qlm::test {
+namespace {
+
+TEST(WaylandGame, StartsUnderTheMenuEntrysNameAndEndsOnSigterm) {
+  ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
+  QProcess game;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+  environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));  // the requests, on stderr
+  game.setProcessEnvironment(environment);
+  game.start(QStringLiteral(QLM_GAME), {});
+  ASSERT_TRUE(game.waitForStarted(60000)) << game.errorString().toStdString();
+
+  // The splash screen is up once its surface carries the application id and a frame.
+  const QString id = QStringLiteral("set_app_id(\"") + kApplicationId + QStringLiteral("\")");
+  QString requests;
+  const bool shown = QTest::qWaitFor(
+      [&] {
+        requests += QString::fromLocal8Bit(game.readAllStandardError());
+        const qsizetype named = requests.indexOf(id);
+        return named >= 0 && requests.indexOf(QStringLiteral(".commit()"), named) > named;
+      },
+      60000);
+  EXPECT_TRUE(shown) << "no window named " << id.toStdString() << " was shown:\n"
+                     << requests.right(3000).toStdString();
+  ASSERT_EQ(game.state(), QProcess::Running);
+
+  ::kill(static_cast<pid_t>(game.processId()), SIGTERM);
+  ASSERT_TRUE(game.waitForFinished(60000)) << "the game did not end on SIGTERM";
+  EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game.exitCode(), 0);
+  EXPECT_FALSE(QString::fromLocal8Bit(game.readAllStandardError()).contains(QStringLiteral("Protocol error")));
+}
+
+// Asks the window for the maximised state, as the title bar's button does, and waits
+// until the compositor has let it go back to its size.
+void MaximiseAndWaitForItsSize(QWidget& window) {
+  SCOPED_TRACE(window.objectName().toStdString());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
+  const QSize size = window.size();
+  window.windowHandle()->setWindowStates(Qt::WindowMaximized);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }, 30000)) << "the compositor maximised it";
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return window.windowState() == Qt::WindowNoState && window.size() == size; }, 60000));
+}
+
+using WaylandWindowsTest = WindowsTest;
+
+TEST_F(WaylandWindowsTest, AStepIsWalkedEveryWindowIsMaximisedAndSigtermEndsTheGame) {
+  QuitOnSignals();
+  frmSplash splash(*windows_);
+  splash.show();
+  MaximiseAndWaitForItsSize(splash);
+  ClickAt(splash, QPoint(100, 100));
+  EXPECT_FALSE(splash.isVisible());
+
+  MaximiseAndWaitForItsSize(SetupDialog());
+  ClickCentreOf(Child<QPushButton>(SetupDialog(), QStringLiteral("OKButton")));
+  frmqlmmain* window = windows_->MainWindow();
+  ASSERT_NE(window, nullptr);
+  MaximiseAndWaitForItsSize(*window);
+  {
+    ScriptedDice dice{{0, 114, 0}, {0, 97, 0}, {0, 5, 1}};  // an empty room east of the tower
+    ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_1")));
+  }
+  EXPECT_EQ(State().CurrentRoom.Col, 1);
+
+  // The other windows, shown for the moment, and a message box.
+  const std::vector<QWidget*> others = {&windows_->EncounterWindow(), &windows_->DragonWindow()};
+  for (QWidget* other : others) {
+    other->show();
+    MaximiseAndWaitForItsSize(*other);
+    other->hide();
+  }
+  bool boxChecked = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    MaximiseAndWaitForItsSize(*box);
+    boxChecked = true;
+    box->accept();
+  });
+  QtMessageBoxes().Ask(window, QStringLiteral("Do you want to exit Dungeon?"), MsgButtons::OKOnly,
+                       QStringLiteral("Tower"));
+  EXPECT_TRUE(boxChecked);
+
+  // SIGTERM ends the event loop, as it ends the game.
+  QTimer::singleShot(0, [] { ::kill(::getpid(), SIGTERM); });
+  EXPECT_EQ(QApplication::exec(), 0);
+}
+
+}  // namespace
+}  // namespace qlm::test
