@@ -11,6 +11,7 @@
 #include "game/GameState.h"
 #include "game/modqlmdefs.h"
 
+#include <QDate>
 #include <QImage>
 #include <QString>
 
@@ -92,6 +93,9 @@ class Adventure {
   void InitCounters();
   void ResetCounters();
   void ResetDragon();
+  // The date the log's header names: today's. Virtual so that a test fixes the day it
+  // compares with, instead of reading the clock again on the far side of midnight.
+  virtual QDate Today() const;
 
   // --- Room cards ---------------------------------------------------------
   void ProcessRoom(int lastexit);
