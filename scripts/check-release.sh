@@ -13,8 +13,8 @@ id=org.quillmere.Quillmere
 fail() { echo "release check: $*" >&2; exit 1; }
 
 echo "=== release build and package ==="
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQLM_TESTS=OFF >/dev/null
-cmake --build "$build" --target quillmere -j "$(nproc)"
+# The release preset (CMakePresets.json), as play.sh and the test command build it.
+(cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release --target quillmere -j "$(nproc)")
 rm -rf "$build/package"
 out="$(cd "$build" && cpack -G DEB --config CPackConfig.cmake 2>&1)" || fail "cpack: $out"
 version="$(sed -n 's/^project(Quillmere VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
