@@ -17,16 +17,20 @@ bash "$root/scripts/setup.sh"
 cd "$root"
 
 jobs="$(nproc)"
+shopt -s inherit_errexit
 steps=()
 trap 'printf "%s\n" "=== time per step ===" "${steps[@]}"' EXIT
 
-# Runs one step of the command and notes its time.
+# Runs one step of the command and notes its time, on the clock and on the processors
+# (the second tells more on a machine that is busy with other work).
+exec 3>&1 4>&2
 step() {
-  local name="$1" start=$SECONDS
+  local name="$1" TIMEFORMAT="%R %U %S" times
   shift
   echo "=== $name ==="
-  "$@"
-  steps+=("$(printf '%-16s %4d s' "$name" $((SECONDS - start)))")
+  times="$( { time "$@" >&3 2>&4; } 2>&1 )"
+  steps+=("$(awk -v name="$name" -v t="$times" \
+    'BEGIN { split(t, f, " "); printf "%-16s %5.0f s   (processor time %5.0f s)", name, f[1], f[2] + f[3] }')")
 }
 
 build() {
