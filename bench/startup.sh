@@ -33,8 +33,7 @@ if [ ${#need[@]} -gt 0 ]; then
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${need[@]}"
 fi
 if [ ! -x "$game" ] || [ ! -x "$bare" ]; then
-  cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQLM_TESTS=OFF >/dev/null
-  cmake --build "$root/build/release" --target quillmere qlm_bare_window
+  (cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release --target quillmere qlm_bare_window)
 fi
 
 work="$(mktemp -d)"

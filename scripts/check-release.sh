@@ -23,6 +23,14 @@ export SOURCE_DATE_EPOCH
 version="$(sed -n 's/^project(Quillmere VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
 debname="quillmere_${version}_$(dpkg --print-architecture).deb"
 
+# Packs the program built in the build folder $1.
+pack() {
+  local folder="$1"
+  rm -rf "$folder/package"
+  out="$(cd "$folder" && cpack -G DEB --config CPackConfig.cmake 2>&1)" || fail "cpack: $out"
+  [ -f "$folder/package/$debname" ] || fail "no package $folder/package/$debname"
+}
+
 # Builds the package from the source in $1 in the build folder $2; extra options follow.
 # Only what the package holds is built: the program, and the art it is made with.
 package() {
@@ -31,13 +39,14 @@ package() {
   cmake -S "$source" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQLM_TESTS=OFF \
         -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "$@" >/dev/null
   cmake --build "$folder" --target quillmere -j "$(nproc)"
-  rm -rf "$folder/package"
-  out="$(cd "$folder" && cpack -G DEB --config CPackConfig.cmake 2>&1)" || fail "cpack: $out"
-  [ -f "$folder/package/$debname" ] || fail "no package $folder/package/$debname"
+  pack "$folder"
 }
 
 echo "=== release build and package ==="
-package "$root" "$build"
+# The release preset (CMakePresets.json), as play.sh and the test command build it.
+(cd "$root" && cmake --preset release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null &&
+  cmake --build --preset release --target quillmere -j "$(nproc)")
+pack "$build"
 deb="$build/package/$debname"
 
 work="$(mktemp -d)"

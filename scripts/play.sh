@@ -3,6 +3,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
-cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQLM_TESTS=OFF >/dev/null
-cmake --build "$root/build/release" --target quillmere
+# The release preset (CMakePresets.json): the build the test command tests and packages.
+(cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release --target quillmere)
 exec "$root/build/release/quillmere" "$@"

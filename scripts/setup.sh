@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
+  clang libclang-rt-dev clang-format  # the sanitizer build, the fuzz targets, the layout check
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev

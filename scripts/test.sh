@@ -1,28 +1,58 @@
 #!/usr/bin/env bash
-# Install what is missing, build, and run every test twice: in a normal build and under
-# AddressSanitizer with UndefinedBehaviorSanitizer; then build the Debian package and check
-# it. Exits non-zero when anything fails.
+# Installs what is missing, then builds and tests the game twice and releases it:
+#   release   build/release, the optimised build the package is made from: every test,
+#             the art generator drawing the same bytes again, the benchmarks built;
+#   sanitize  build/sanitize, clang with AddressSanitizer and UndefinedBehaviorSanitizer:
+#             every test again, 20,000 random adventures of the autoplay tool, and each
+#             fuzz target once over its seeds (it takes its art from build/release);
+#   package   the Debian package from build/release, validated, and the game started
+#             from a read-only copy of it (scripts/check-release.sh).
+# Warnings are errors in both builds, and every test has a timeout. With CI=true, as CI
+# runs it, a test that skips fails the run: CI has every tool the tests need. Exits
+# non-zero when anything fails, and says how long each step took.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
+# The presets (CMakePresets.json) are read from the source folder.
+cd "$root"
 
-export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
 jobs="$(nproc)"
+shopt -s inherit_errexit
+steps=()
+trap 'printf "%s\n" "=== time per step ===" "${steps[@]}"' EXIT
 
-run() {
-  local name="$1"; shift
-  echo "=== $name build ==="
-  cmake -S "$root" -B "$root/build/$name" -G Ninja "$@" >/dev/null
-  cmake --build "$root/build/$name" -j "$jobs"
-  echo "=== $name tests ==="
-  ctest --test-dir "$root/build/$name" --output-on-failure -j "$jobs"
+# Runs one step of the command and notes its time, on the clock and on the processors
+# (the second tells more on a machine that is busy with other work).
+exec 3>&1 4>&2
+step() {
+  local name="$1" TIMEFORMAT="%R %U %S" times
+  shift
+  echo "=== $name ==="
+  times="$( { time "$@" >&3 2>&4; } 2>&1 )"
+  steps+=("$(awk -v name="$name" -v t="$times" \
+    'BEGIN { split(t, f, " "); printf "%-16s %5.0f s   (processor time %5.0f s)", name, f[1], f[2] + f[3] }')")
 }
 
-run test -DCMAKE_BUILD_TYPE=Debug
-run sanitize -DCMAKE_BUILD_TYPE=Debug -DQLM_SANITIZE=ON
+build() {
+  local preset="$1"
+  shift
+  cmake --preset "$preset" -DQLM_WERROR=ON "$@" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+}
 
-# The release: the package built from build/release, validated, and started read-only.
-bash "$root/scripts/check-release.sh"
+tests() {
+  local preset="$1" log="$root/build/$1/test-run.log"
+  ctest --preset "$preset" -j "$jobs" | tee "$log"
+  if [ "${CI:-}" = true ] && grep -q '(Skipped)' "$log"; then
+    echo "tests skipped in CI, where every tool they need is installed: they count as failed" >&2
+    return 1
+  fi
+}
+
+step "release build" build release
+step "release tests" tests release
+step "sanitize build" build sanitize -DQLM_ART_FROM="$root/build/release"
+step "sanitize tests" tests sanitize
+step "package" bash "$root/scripts/check-release.sh"
+# The layout of the code (.clang-format); on once the tree has been formatted:
+# step "format" bash "$root/scripts/check-format.sh"

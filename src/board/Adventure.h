@@ -12,6 +12,7 @@
 #include "game/modqlmdefs.h"
 #include "records/FileSink.h"
 
+#include <QDate>
 #include <QImage>
 #include <QString>
 
@@ -95,6 +96,9 @@ class Adventure {
   void InitCounters();
   void ResetCounters();
   void ResetDragon();
+  // The date the log's header names: today's. Virtual so that a test fixes the day it
+  // compares with, instead of reading the clock again on the far side of midnight.
+  virtual QDate Today() const;
 
   // --- Room cards ---------------------------------------------------------
   void ProcessRoom(int lastexit);

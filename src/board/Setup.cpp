@@ -65,6 +65,8 @@ void Adventure::ResetDragon() {
   }
 }
 
+QDate Adventure::Today() const { return QDate::currentDate(); }
+
 void Adventure::Initialize() {
   // The room deck: the layout of each card follows from its number.
   for (int c = 0; c < static_cast<int>(RoomDeck.size()); ++c) {
@@ -190,7 +192,7 @@ void Adventure::Initialize() {
             HeaderNumber(g.Toughness) + QStringLiteral(" Luck ") + HeaderNumber(g.Luck) +
             QStringLiteral(" Life ") + HeaderNumber(g.MaxLife) + QStringLiteral("\n");
   header += g.Spell + QStringLiteral(" Spell\n\n");
-  header += QLocale().toString(QDate::currentDate(), QLocale::ShortFormat) + QStringLiteral("\n\n");
+  header += QLocale().toString(Today(), QLocale::ShortFormat) + QStringLiteral("\n\n");
   RTB.SetText(header);
 
   // The save dialog starts in the program's folder, or in the player's own when the

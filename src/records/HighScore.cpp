@@ -82,8 +82,10 @@ QByteArray HighScoreFile::DefaultKey() {
   return key.size() == kKeyLength ? key : BuiltInKey();
 }
 
-QString HighScoreFile::DefaultPath() {
-  const QString folder = ProgramFolderIsWritable() ? QCoreApplication::applicationDirPath() : UserDataFolder();
+QString HighScoreFile::DefaultPath() { return DefaultPath(QCoreApplication::applicationDirPath()); }
+
+QString HighScoreFile::DefaultPath(const QString& programFolder) {
+  const QString folder = ProgramFolderIsWritable(programFolder) ? programFolder : UserDataFolder();
   return folder + QStringLiteral("/qlm.ini");
 }
 

@@ -24,6 +24,7 @@ class HighScoreFile {
   // qlm.ini beside the executable when the game may write there, otherwise in the
   // user's data folder (see game/Places.h).
   static QString DefaultPath();
+  static QString DefaultPath(const QString& programFolder);
   // The 15-character scrambler key: the setting "highscore/key" of the Quillmere
   // settings when it holds 15 characters, otherwise the game's own key.
   static QByteArray DefaultKey();

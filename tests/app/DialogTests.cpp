@@ -152,7 +152,7 @@ TEST_F(DialogTest, AnotherTimeOrClosingTheDialogEndsTheProgram) {
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    watchdog.start(5000);
+    watchdog.start(kPatienceMs);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(SetupDialog().isVisible());
   }
@@ -178,7 +178,7 @@ TEST_F(DialogTest, TheEndOfTheDesktopSessionQuitsTheProgramCleanly) {
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    watchdog.start(5000);
+    watchdog.start(kPatienceMs);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_TRUE(modalLeft);
   }

@@ -26,13 +26,14 @@ TEST_F(EncounterWindowTest, AnOrcsClipLoopsUntilItFlees) {
   bool played = false;
   ClickWhenShown(*windows_, [&](frmEvent& e) {
     EXPECT_EQ(e.windowTitle(), QStringLiteral("Orc"));
-    played = e.Player().FramesShown() > 30 && e.Player().IsPlaying();
+    // Longer than the one-second clip: it has begun again.
+    played = WaitUntil([&] { return e.Player().FramesShown() > 30 && e.Player().IsPlaying(); });
     EXPECT_TRUE(Child<QWidget>(e, QStringLiteral("Frame")).isVisible());
     Child<QPushButton>(e, QStringLiteral("buttfight")).click();
     EXPECT_FALSE(e.Player().IsOpen()) << "the fleeing Orc takes its clip with it";
     EXPECT_TRUE(Child<QLabel>(e, QStringLiteral("ImgEvent")).isVisible());
     Child<QPushButton>(e, QStringLiteral("buttcont")).click();
-  }, 2000);  // longer than the one-second clip, with the first clip's decoder loading first
+  });
   Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
   EXPECT_TRUE(played) << "the clip looped in the video area";
   EXPECT_EQ(windows_->ShownEncounterWindow(), nullptr);

@@ -7,6 +7,7 @@
 #include "app/Windows.h"
 #include "board/frmqlmmain.h"
 #include "encounter/frmEvent.h"
+#include "support/Patience.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDice.h"
 
@@ -127,11 +128,14 @@ inline QStringList ButtonsMissedAtTheirCentre(QWidget& window) {
 }
 
 // Runs `inside` on the shown encounter window, `ms` milliseconds after it was asked for.
+// A check that fails there closes the window, so that the test ends with the failure.
 inline void ClickWhenShown(Windows& windows, std::function<void(frmEvent&)> inside, int ms = 0) {
   QTimer::singleShot(ms, [&windows, inside] {
-    frmEvent* window = windows.ShownEncounterWindow();
-    ASSERT_NE(window, nullptr) << "the encounter window is not shown";
-    inside(*window);
+    CheckInsideModal([&] {
+      frmEvent* window = windows.ShownEncounterWindow();
+      ASSERT_NE(window, nullptr) << "the encounter window is not shown";
+      inside(*window);
+    });
   });
 }
 

@@ -148,7 +148,7 @@ TEST_F(SetupTest, TheSpellGetsAButtonOrALabel) {
 }
 
 TEST_F(SetupTest, TheLogStartsWithTheHeader) {
-  const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+  const QString today = QLocale().toString(WatchedAdventure::kToday, QLocale::ShortFormat);
   struct Case {
     const char* sex;
     double age;

@@ -8,6 +8,7 @@
 #include "encounter/MM.h"
 #include "media/Art.h"
 #include "media/Resources.h"
+#include "support/Patience.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,17 +34,14 @@ using qlm::MM;
 
 const char* const kClips[] = {"ORC", "SHEORC", "UNDEAD", "TROLL", "CHAMPION", "ADV1M", "ADV1F", "ADV2M", "ADV2F"};
 
+using qlm::test::WaitUntil;
+
+// Lets the event loop run a while, for a check that nothing more happens; whatever
+// must happen is waited for with WaitUntil.
 void RunFor(int ms) {
   QEventLoop loop;
   QTimer::singleShot(ms, &loop, &QEventLoop::quit);
   loop.exec();
-}
-
-bool RunUntil(const std::function<bool()>& done, int timeoutMs) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done() && clock.elapsed() < timeoutMs) RunFor(5);
-  return done();
 }
 
 // The encounter window's answer to a notification: close, then open again, and play
@@ -164,8 +162,8 @@ TEST_F(MMTest, EveryClipOpensAsAviAndPlaysThirtyFramesAtItsRate) {
   QElapsedTimer clock;
   clock.start();
   for (auto& mm : players) mm->Command(QStringLiteral("play"));
-  const bool allDone = RunUntil(
-      [&] { return std::all_of(codes.begin(), codes.end(), [](const auto& c) { return !c.empty(); }); }, 4000);
+  const bool allDone =
+      WaitUntil([&] { return std::all_of(codes.begin(), codes.end(), [](const auto& c) { return !c.empty(); }); });
   const qint64 elapsed = clock.elapsed();
   ASSERT_TRUE(allDone);
   // 30 frames of 1/30 s each: the play cannot report before a second has passed.
@@ -198,7 +196,8 @@ TEST_F(MMTest, TheWindowsHandlerLoopsTheClipUntilCloseEndsItForGood) {
   mm.FileName = path;
   mm.Command(QStringLiteral("Open"));
   EXPECT_TRUE(mm.IsOpen());
-  RunFor(2200);
+  // The Open's notification, then at least one finished play, and the next one begun.
+  EXPECT_TRUE(WaitUntil([&] { return mm.FramesShown() > 30 && codes.size() >= 2; }));
   EXPECT_GT(mm.FramesShown(), 30);
   EXPECT_TRUE(mm.IsPlaying());
   ASSERT_GE(codes.size(), 2u) << "the Open's notification, then at least one finished play";
@@ -256,10 +255,10 @@ TEST_F(MMTest, ANotificationQueuedBeforeCloseNeverRestartsTheClip) {
   } closeFirst;
   closeFirst.mm = &mm;
   mm.Command(QStringLiteral("Open"));
-  ASSERT_TRUE(RunUntil([&] { return !codes.empty(); }, 1000));  // the Open's notification starts the play
+  ASSERT_TRUE(WaitUntil([&] { return !codes.empty(); }));  // the Open's notification starts the play
   EXPECT_TRUE(mm.IsPlaying());
   mm.installEventFilter(&closeFirst);
-  ASSERT_TRUE(RunUntil([&] { return closeFirst.closed; }, 2500));
+  ASSERT_TRUE(WaitUntil([&] { return closeFirst.closed; }));
   RunFor(150);
   EXPECT_EQ(codes, std::vector<int>{MM::Successful}) << "only the Open was heard";
   EXPECT_FALSE(mm.IsOpen());
@@ -278,13 +277,13 @@ TEST_F(MMTest, PlayAgainRestartsFromTheFirstFrameAndOnlyTheLastPlayReports) {
   const QImage first = mm.CurrentFrame();
   mm.Notify = true;
   mm.Command(QStringLiteral("Play"));
-  RunFor(300);
+  ASSERT_TRUE(WaitUntil([&] { return mm.FramesShown() > 1; }));
   ASSERT_TRUE(mm.IsPlaying());
   EXPECT_NE(mm.CurrentFrame(), first);
   const int before = mm.FramesShown();
   mm.Command(QStringLiteral("Play"));
   EXPECT_EQ(mm.CurrentFrame(), first);
-  ASSERT_TRUE(RunUntil([&] { return !codes.empty(); }, 3000));
+  ASSERT_TRUE(WaitUntil([&] { return !codes.empty(); }));
   RunFor(50);
   EXPECT_EQ(codes, std::vector<int>{MM::Successful});
   EXPECT_EQ(mm.FramesShown() - before, 30);
@@ -296,7 +295,7 @@ TEST_F(MMTest, PlayAgainRestartsFromTheFirstFrameAndOnlyTheLastPlayReports) {
   mm.Command(QStringLiteral("Play"));
   mm.Command(QStringLiteral("Rewind"));
   EXPECT_TRUE(mm.IsPlaying());
-  ASSERT_TRUE(RunUntil([&] { return !mm.IsPlaying(); }, 3000));
+  ASSERT_TRUE(WaitUntil([&] { return !mm.IsPlaying(); }));
   RunFor(50);
   EXPECT_TRUE(codes.empty());
   EXPECT_EQ(mm.FramesShown() - before, 60);
@@ -345,6 +344,7 @@ TEST_F(MMTest, AFileThatIsNoClipReportsFailureOnceAndDrawsNothing) {
     EXPECT_FALSE(mm.IsOpen());
     // The handler opens and plays again, which fails again; that failure is
     // superseded by its own "Play", so the window hears of it once.
+    ASSERT_TRUE(WaitUntil([&] { return !codes.empty(); }));
     RunFor(100);
     EXPECT_EQ(codes, std::vector<int>{MM::Failure});
     EXPECT_FALSE(mm.IsOpen());
@@ -386,7 +386,7 @@ TEST_F(MMTest, AClipCutInsideAFramePlaysTheFramesBeforeItAndReportsFailure) {
   ASSERT_TRUE(mm.IsOpen());
   EXPECT_EQ(mm.FrameCount(), 30) << "as the header says";
   mm.Command(QStringLiteral("Play"));
-  ASSERT_TRUE(RunUntil([&] { return !codes.empty(); }, 2000));
+  ASSERT_TRUE(WaitUntil([&] { return !codes.empty(); }));
   RunFor(50);
   EXPECT_EQ(codes, std::vector<int>{MM::Failure});
   EXPECT_EQ(mm.FramesShown(), 10);
@@ -408,6 +408,7 @@ TEST_F(MMTest, WithoutQtsJpegReaderEveryClipFailsToOpen) {
     mm.DeviceType = QStringLiteral("AVIVideo");
     mm.FileName = clip;
     mm.Command(QStringLiteral("Open"));
+    ASSERT_TRUE(WaitUntil([&] { return !codes.empty(); }));
     RunFor(100);
     EXPECT_EQ(codes, std::vector<int>{MM::Failure});
     EXPECT_FALSE(mm.IsOpen());

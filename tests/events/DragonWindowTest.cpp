@@ -90,13 +90,15 @@ TEST_F(WakingDragonTest, TheFireBurnsOnlyAfterTheWindowIsGone) {
 
   bool dragonWasShown = false;
   QTimer::singleShot(0, [&] {
-    frmDragon& dragon = windows_->DragonWindow();
-    dragonWasShown = dragon.isVisible();
-    // What the player sees behind the Dragon: the gold gone, the fire not yet felt.
-    EXPECT_EQ(Child<QLabel>(window, QStringLiteral("LblGold")).text(), QStringLiteral("0"));
-    const QString log = Child<QTextEdit>(window, QStringLiteral("RTB")).toPlainText();
-    EXPECT_TRUE(log.endsWith(QStringLiteral("The Dragon woke up! I dropped all my gold._\n")));
-    Press(dragon, Qt::Key_Space, QStringLiteral(" "));
+    CheckInsideModal([&] {
+      frmDragon& dragon = windows_->DragonWindow();
+      dragonWasShown = dragon.isVisible();
+      // What the player sees behind the Dragon: the gold gone, the fire not yet felt.
+      EXPECT_EQ(Child<QLabel>(window, QStringLiteral("LblGold")).text(), QStringLiteral("0"));
+      const QString log = Child<QTextEdit>(window, QStringLiteral("RTB")).toPlainText();
+      EXPECT_TRUE(log.endsWith(QStringLiteral("The Dragon woke up! I dropped all my gold._\n")));
+      Press(dragon, Qt::Key_Space, QStringLiteral(" "));
+    });
   });
   ScriptedDice dice{{0, 7, 7}, {1, 12, 3}};
   Child<QPushButton>(window, QStringLiteral("buttsearch")).click();

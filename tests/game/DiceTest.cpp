@@ -19,7 +19,7 @@ TEST(RandomRange, SingleValueRangesAlwaysGiveThatValue) {
 }
 
 TEST(RandomRange, EveryValueOfTheRangeEquallyLikelyAndNothingOutside) {
-  ClockRandom dice;
+  ClockRandom dice(20240229);  // a seed: the same draws every run, so the counts never drift out by chance
   std::map<int, int> counts;
   constexpr int kDraws = 110000;
   for (int i = 0; i < kDraws; ++i) ++counts[dice.RandomRange(30, 40)];

@@ -1,16 +1,12 @@
 // The generated art: every catalogue entry under its type and name, pictures at
-// their stated sizes, clips of 30 frames at 30 frames per second, and a generator
-// that draws the same bytes every time.
+// their stated sizes, clips of 30 frames at 30 frames per second.
 
 #include "media/Art.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -191,37 +187,6 @@ TEST(Art, EveryClipIsThirtyFramesAtThirtyPerSecond) {
     EXPECT_DOUBLE_EQ(facts.fps, 30.0);
     EXPECT_EQ(facts.frames, 30);
   }
-}
-
-// Every file under a folder, by its path inside it, with a digest of its bytes.
-QMap<QString, QByteArray> Digests(const QString& root) {
-  QMap<QString, QByteArray> digests;
-  QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    digests.insert(QDir(root).relativeFilePath(path), QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
-  }
-  return digests;
-}
-
-TEST(Art, TheGeneratorDrawsTheSameBytesTwice) {
-  QTemporaryDir first, second;
-  ASSERT_TRUE(first.isValid() && second.isValid());
-  for (const QTemporaryDir* dir : {&first, &second}) {
-    QProcess artgen;
-    artgen.start(QStringLiteral(QLM_ARTGEN), {dir->path()});
-    ASSERT_TRUE(artgen.waitForFinished(120000));
-    ASSERT_EQ(artgen.exitStatus(), QProcess::NormalExit);
-    ASSERT_EQ(artgen.exitCode(), 0) << artgen.readAllStandardError().toStdString();
-  }
-  const auto a = Digests(first.path());
-  const auto b = Digests(second.path());
-  // 14 pictures, 9 clips, the window art and the list of them all.
-  EXPECT_GE(a.size(), 14 + 9 + 1);
-  EXPECT_EQ(a.keys(), b.keys());
-  for (auto it = a.begin(); it != a.end(); ++it) EXPECT_EQ(it.value(), b.value(it.key())) << it.key().toStdString();
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #include "records/HighScore.h"
 #include "game/Mylib.h"
+#include "game/Places.h"
 #include "support/QtPrinters.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -115,7 +116,15 @@ TEST_F(HighScoreTest, AFileThatCannotBeWrittenSaysWhyAndKeepsTheOldOne) {
 }
 
 TEST_F(HighScoreTest, TheFileLivesBesideTheProgramWhenThatFolderIsWritable) {
-  EXPECT_EQ(HighScoreFile::DefaultPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/qlm.ini"));
+  const QString portable = dir.filePath(QStringLiteral("portable"));
+  ASSERT_TRUE(QDir().mkpath(portable));
+  EXPECT_EQ(HighScoreFile::DefaultPath(portable), portable + QStringLiteral("/qlm.ini"));
+  // A read-only program folder: the player's data folder (the tests' own, in test mode).
+  const QString readOnly = dir.filePath(QStringLiteral("read-only"));
+  ASSERT_TRUE(QDir().mkpath(readOnly));
+  ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  EXPECT_EQ(HighScoreFile::DefaultPath(readOnly), UserDataFolder() + QStringLiteral("/qlm.ini"));
+  QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(HighScoreTest, AKeyOfTheWrongLengthFallsBackToTheGamesOwn) {

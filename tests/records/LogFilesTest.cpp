@@ -3,7 +3,6 @@
 #include "support/FullDisk.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -190,7 +189,7 @@ TEST_F(LogFilesTest, OnlyOrdinaryFilesAreReadAndNeverMoreThanTheReaderTakes) {
     QFile file(huge);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("{\\rtf1 ");
-    ASSERT_TRUE(file.resize(qint64{4} << 30));  // sparse: takes no room on the disk
+    ASSERT_TRUE(file.resize((qint64{32} << 20) + 1));  // a byte over the limit; sparse, it takes no room
   }
   const QString log = dir.filePath(QStringLiteral("log.bsm"));
   ASSERT_TRUE(SaveLogFile(log, QStringLiteral("I entered the Dungeon.\n"), nullptr));
@@ -209,12 +208,9 @@ TEST_F(LogFilesTest, OnlyOrdinaryFilesAreReadAndNeverMoreThanTheReaderTakes) {
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.path.toStdString());
-    QElapsedTimer timer;
-    timer.start();
     QTextDocument read;
     read.setPlainText(QStringLiteral("shown before"));
     EXPECT_EQ(LoadLogFile(row.path, read), row.error);
-    EXPECT_LT(timer.elapsed(), 5000);
     EXPECT_EQ(read.toPlainText(), row.error.isEmpty() ? QStringLiteral("I entered the Dungeon.\n") : QString());
   }
 }

@@ -25,6 +25,10 @@ class WatchedAdventure : public Adventure {
   std::vector<QString> events;
   bool playEvents = false;
 
+  // A fixed day, so that a log compared with the header is the same on both sides of midnight.
+  static inline const QDate kToday{2024, 2, 29};
+  QDate Today() const override { return kToday; }
+
   void Trap(const QString& kind) override {
     events.push_back("Trap(" + kind + ")");
     if (playEvents) Adventure::Trap(kind);

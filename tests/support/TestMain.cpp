@@ -3,7 +3,10 @@
 // that grouped gold amounts read 1,500 whatever the machine says, and a home of its
 // own, so that no test reads or writes the files of the user who runs it (settings,
 // the file dialogs' history, the high score in the data folder, the temporary
-// folders).
+// folders). A watchdog closes a modal window that nobody closes and fails the test, so
+// that a test never waits for ever.
+
+#include "support/Patience.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,5 +55,6 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  const qlm::test::ModalWindowWatch watch;
   return RUN_ALL_TESTS();
 }

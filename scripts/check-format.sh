@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Checks that every C++ file under version control is laid out as .clang-format says,
+# and names the files that are not. Exits non-zero when any is not.
+#
+#   scripts/check-format.sh          check
+#   scripts/check-format.sh --fix    rewrite the files that are not in place
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+command -v clang-format >/dev/null || { echo "check-format: clang-format is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+
+mapfile -t files < <(git ls-files '*.cpp' '*.h')
+if [ "${1:-}" = --fix ]; then
+  clang-format -i --style=file "${files[@]}"
+  exit 0
+fi
+unformatted=()
+for file in "${files[@]}"; do
+  clang-format --style=file --dry-run --Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
+done
+if [ ${#unformatted[@]} -gt 0 ]; then
+  echo "check-format: not laid out as .clang-format says (scripts/check-format.sh --fix rewrites them):" >&2
+  printf '  %s\n' "${unformatted[@]}" >&2
+  exit 1
+fi
+echo "check-format: ${#files[@]} files laid out as .clang-format says"
