@@ -1,5 +1,6 @@
 #include "app/frmSplash.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "app/Windows.h"
 #include "media/Art.h"
@@ -36,6 +37,10 @@ frmSplash::frmSplash(Windows& windows)
   setObjectName(QStringLiteral("frmSplash"));
   setFixedSize(492, 299);  // 7380 x 4485 twips
   setFocusPolicy(Qt::StrongFocus);
+  // It has no caption to show, but a screen reader names it and says how it goes on.
+  ExposeAsWindow(*this);
+  setAccessibleName(QStringLiteral("Quillmere"));
+  setAccessibleDescription(QStringLiteral("A simple game. Press any key or click to go on."));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::black);
   palette.setColor(QPalette::WindowText, Qt::yellow);
