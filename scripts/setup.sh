@@ -11,6 +11,7 @@ packages=(
   fonts-texgyre fonts-liberation2
   unrtf
   xvfb xauth
+  dbus at-spi2-core python3-pyatspi openbox
   dpkg-dev file desktop-file-utils appstream lintian
 )
 
