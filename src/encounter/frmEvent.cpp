@@ -114,7 +114,6 @@ frmEvent::frmEvent(GlobalState& state, MessageBoxes& boxes)
   ReadWithoutMarker(*rtb2);
   rtb2->setGeometry(0, 203, 321, 78);  // in twips: at 0, 3045, 4815 x 1170
   rtb2->setReadOnly(true);
-  rtb2->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   rtb2->setAccessibleName(QStringLiteral("Messages"));
   rtb2->setAcceptRichText(false);
   QFont boxFont(kWindowFont);

@@ -9,6 +9,7 @@
 
 #include "app/frmSplash.h"
 #include "app/frmlog.h"
+#include "records/LogFiles.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -293,6 +294,29 @@ TEST_F(AccessibilityTest, TheAboutTextIsNamedAsItsWindowAndReadWithACaret) {
   EXPECT_EQ(Face(text)->text(QAccessible::Name), QStringLiteral("About Quillmere"));
   EXPECT_TRUE(text.textInteractionFlags() & Qt::TextSelectableByKeyboard);
   EXPECT_TRUE(Face(text)->state().readOnly);
+}
+
+}  // namespace
+}  // namespace qlm::test
+
+namespace qlm::test {
+namespace {
+
+// "Open Log" takes the focus to the log it opened, which is read without its marker.
+TEST_F(AccessibilityTest, AnOpenedLogTakesTheFocusAndIsReadWithoutItsMarker) {
+  const QString log = folder_.filePath(QStringLiteral("quest.bsm"));
+  ASSERT_TRUE(SaveLogFile(log, QStringLiteral("MY QUEST\n\nWEST\nTower room_\n"), nullptr));
+  files_.files = {log};
+  frmlog viewer(*windows_);
+  viewer.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer, 10000));
+  ClickCentreOf(Child<QPushButton>(viewer, QStringLiteral("buttopen")));
+  auto& text = Child<QTextEdit>(viewer, QStringLiteral("rtblog"));
+  EXPECT_TRUE(text.hasFocus());
+  QAccessibleTextInterface* read = Face(text)->textInterface();
+  ASSERT_NE(read, nullptr);
+  EXPECT_FALSE(read->text(0, read->characterCount()).contains(QLatin1Char('_')));
+  EXPECT_TRUE(text.toPlainText().contains(QStringLiteral("Tower room_"))) << "the marker stays on screen";
 }
 
 }  // namespace
