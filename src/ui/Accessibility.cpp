@@ -20,7 +20,7 @@ namespace {
 
 // The widgets that get an accessible interface of ours carry its kind in this property.
 constexpr char kKind[] = "qlmAccessible";
-// An option's group: the label that names it.
+// An option's group: the object name of the label that names it.
 constexpr char kGroupName[] = "qlmGroupName";
 
 // The interfaces of ours, told apart from those Qt makes.
@@ -43,22 +43,25 @@ class OptionAccessible final : public QAccessibleWidget, public Ours {
   }
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name && Option()->accessibleName().isEmpty()) return Option()->text().remove(QLatin1Char('&'));
+    if (t == QAccessible::Name && Option() && Option()->accessibleName().isEmpty())
+      return Option()->text().remove(QLatin1Char('&'));
     return QAccessibleWidget::text(t);
   }
 
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     s.checkable = true;
-    s.checked = Option()->isChecked();
+    s.checked = Option() && Option()->isChecked();
     return s;
   }
 
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {
     auto found = QAccessibleWidget::relations(match);
-    if (match & QAccessible::Label) {
-      if (auto* name = qobject_cast<QLabel*>(Option()->property(kGroupName).value<QObject*>())) {
+    if ((match & QAccessible::Label) && Option()) {
+      // The label is found by its name, so that one gone first is never read.
+      const QString labelName = Option()->property(kGroupName).toString();
+      if (auto* name = Option()->window()->findChild<QLabel*>(labelName)) {
         if (QAccessibleInterface* label = QAccessible::queryAccessibleInterface(name))
           found.append({label, QAccessible::Label});
       }
@@ -72,14 +75,14 @@ class OptionAccessible final : public QAccessibleWidget, public Ours {
 
   void doAction(const QString& action) override {
     if (action == pressAction() || action == toggleAction()) {
-      if (Option()->isEnabled()) Option()->click();
+      if (Option() && Option()->isEnabled()) Option()->click();
       return;
     }
     QAccessibleWidget::doAction(action);
   }
 
  private:
-  QAbstractButton* Option() const { return static_cast<QAbstractButton*>(widget()); }
+  QAbstractButton* Option() const { return qobject_cast<QAbstractButton*>(widget()); }
 };
 
 // A read-only log box whose text is read without the marker at the end of its newest
@@ -89,12 +92,13 @@ class LogAccessible final : public QAccessibleWidget, public QAccessibleTextInte
   explicit LogAccessible(QTextEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
 
   void* interface_cast(QAccessible::InterfaceType t) override {
-    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (t == QAccessible::TextInterface) return Box() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
     return QAccessibleWidget::interface_cast(t);
   }
 
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
+    if (!Box()) return s;
     s.readOnly = Box()->isReadOnly();
     s.editable = !s.readOnly;
     s.multiLine = true;
@@ -103,7 +107,7 @@ class LogAccessible final : public QAccessibleWidget, public QAccessibleTextInte
   }
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return Read().text;
+    if (t == QAccessible::Value) return Box() ? Read().text : QString();
     return QAccessibleWidget::text(t);
   }
 
@@ -241,7 +245,9 @@ class LogAccessible final : public QAccessibleWidget, public QAccessibleTextInte
     return {r.FromBox(line.first), r.FromBox(line.second)};
   }
 
-  QTextEdit* Box() const { return static_cast<QTextEdit*>(widget()); }
+  // Null while the box is being destroyed (it is only a QWidget then): nothing of
+  // it is read any more.
+  QTextEdit* Box() const { return qobject_cast<QTextEdit*>(widget()); }
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
@@ -252,8 +258,15 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (kind == "window") return new RoleAccessible(widget, QAccessible::Window);
   if (kind == "statusbar") return new RoleAccessible(widget, QAccessible::StatusBar);
   if (kind == "notification") return new RoleAccessible(widget, QAccessible::Notification);
-  if (kind == "option") return new OptionAccessible(static_cast<QAbstractButton*>(widget));
-  if (kind == "log") return new LogAccessible(static_cast<QTextEdit*>(widget));
+  // A widget being destroyed is only a QWidget by now: Qt's own interface serves then.
+  if (kind == "option") {
+    auto* option = qobject_cast<QAbstractButton*>(widget);
+    return option ? new OptionAccessible(option) : nullptr;
+  }
+  if (kind == "log") {
+    auto* box = qobject_cast<QTextEdit*>(widget);
+    return box ? new LogAccessible(box) : nullptr;
+  }
   return nullptr;
 }
 
@@ -278,7 +291,7 @@ void Install(QWidget& widget, const char* kind) {
 void ExposeAsWindow(QWidget& window) { Install(window, "window"); }
 
 void JoinOptionGroup(QAbstractButton& option, QLabel& groupName) {
-  option.setProperty(kGroupName, QVariant::fromValue<QObject*>(&groupName));
+  option.setProperty(kGroupName, groupName.objectName());
   Install(option, "option");
 }
 

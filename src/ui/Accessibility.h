@@ -24,8 +24,9 @@ namespace qlm {
 // of a plain QWidget). Call before the window is shown.
 void ExposeAsWindow(QWidget& window);
 
-// An option that belongs to a group named by a label: a screen reader says the
-// group's name when the focus enters it ("Entry Tower", then "NW").
+// An option that belongs to a group named by a label (found by its object name in the
+// option's window): a screen reader says the group's name when the focus enters it
+// ("Entry Tower", then "NW").
 void JoinOptionGroup(QAbstractButton& option, QLabel& groupName);
 
 // A log box, read by a screen reader without the marker "_" that ends its newest
