@@ -13,6 +13,7 @@ packages=(
   unrtf
   xvfb xauth
   qt6-wayland weston adwaita-qt6
+  dbus at-spi2-core python3-pyatspi openbox
   dpkg-dev file desktop-file-utils appstream lintian
 )
 

@@ -1,5 +1,6 @@
 #include "app/Dialog.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "app/Windows.h"
 #include "ui/GameWindow.h"
@@ -120,14 +121,16 @@ Dialog::Dialog(Windows& windows)
   font.setPointSizeF(9.75);
   font.setBold(true);
   setFont(font);
+  ExposeAsWindow(*this);
   BuildControls();
+  speech_ = new Announcer(*this);
   PutLabelsBeneath(*this);
   SetTabOrder();
 
   // Loading: the first spell and a first roll of the attributes.
   rules_.Form_Load();
   Combo1->setCurrentIndex(0);
-  Label12->setText(rules_.Label12);
+  ShowSpell();
   ShowAttributes();
   connect(Combo1, &QComboBox::currentIndexChanged, this, &Dialog::Combo1_Click);
 
@@ -153,26 +156,33 @@ void Dialog::BuildControls() {
   MakeLabel(this, "Label8", Twips(135, 1920, 825, 285), QStringLiteral("Max Life Points"));
   Label4 = MakeValueLabel(this, "Label4", Twips(1275, 1875, 510, 315));
 
-  auto* reroll = Place(new QPushButton(QStringLiteral("Reroll"), this), "Command1", Twips(120, 2430, 1215, 375));
-  connect(reroll, &QPushButton::clicked, this, [this] {
+  Command1 = Place(new QPushButton(QStringLiteral("Reroll"), this), "Command1", Twips(120, 2430, 1215, 375));
+  connect(Command1, &QPushButton::clicked, this, [this] {
     rules_.Roll();
     ShowAttributes();
+    speech_->Say(Command1->accessibleDescription());
   });
 
-  MakeLabel(this, "Label10", Twips(2115, 840, 600, 285), QStringLiteral("Name"));
+  // Each box is tied to the label beside it, which a screen reader reads as its name.
+  QLabel* nameLabel = MakeLabel(this, "Label10", Twips(2115, 840, 600, 285), QStringLiteral("Name"));
   Text1 = MakeTextBox(this, "Text1", Twips(2730, 795, 2655, 375), QStringLiteral("Unknown Adventurer"), true);
-  MakeLabel(this, "Label14", Twips(2235, 1470, 330, 285), QStringLiteral("Age"));
+  nameLabel->setBuddy(Text1);
+  QLabel* ageLabel = MakeLabel(this, "Label14", Twips(2235, 1470, 330, 285), QStringLiteral("Age"));
   Text2 = MakeTextBox(this, "Text2", Twips(2730, 1425, 540, 375), QStringLiteral("99"), true);
+  ageLabel->setBuddy(Text2);
 
   auto* frame = Place(new QFrame(this), "Frame1", Twips(3345, 1410, 2955, 420));
   frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   frame->setAutoFillBackground(true);
   UseColours(*frame, Surface::SexFrame);
-  MakeLabel(frame, "Label16", Twips(90, 75, 405, 225), QStringLiteral("Sex"));
+  QLabel* sexLabel = MakeLabel(frame, "Label16", Twips(90, 75, 405, 225), QStringLiteral("Sex"));
   auto* yes = Place(new QRadioButton(QStringLiteral("Yes!"), frame), "Option4", Twips(660, 75, 690, 270));
   yes->setEnabled(false);  // shown, but never to be had
   Option2 = Place(new QRadioButton(QStringLiteral("M"), frame), "Option2", Twips(1575, 75, 495, 255));
   Option3 = Place(new QRadioButton(QStringLiteral("F"), frame), "Option3", Twips(2325, 75, 450, 270));
+  for (QRadioButton* option : {yes, Option2, Option3}) JoinOptionGroup(*option, *sexLabel);
+  Option2->setAccessibleName(QStringLiteral("Male"));
+  Option3->setAccessibleName(QStringLiteral("Female"));
   auto* sex = new QButtonGroup(this);
   sex->addButton(yes);
   sex->addButton(Option2);
@@ -184,21 +194,22 @@ void Dialog::BuildControls() {
   creditCard->setWordWrap(true);
   Text3 = MakeTextBox(this, "Text3", Twips(2730, 2055, 2655, 375), QString(), false);
   Text3->setToolTip(QStringLiteral("Just kiddin'"));
-  // The text boxes and the list are named after the labels beside them.
+  creditCard->setBuddy(Text3);
+  // The text boxes are named after the labels beside them.
   Text1->setAccessibleName(QStringLiteral("Name"));
   Text2->setAccessibleName(QStringLiteral("Age"));
   Text3->setAccessibleName(QStringLiteral("Credit Card No"));
 
-  MakeLabel(this, "Label9", Twips(2115, 2655, 2235, 285), QStringLiteral("Spell"));
+  QLabel* spellLabel = MakeLabel(this, "Label9", Twips(2115, 2655, 2235, 285), QStringLiteral("Spell"));
   Combo1 = Place(new QComboBox(this), "Combo1", Twips(2115, 2940, 2250, 375));
+  spellLabel->setBuddy(Combo1);
   Combo1->setEditable(false);
-  Combo1->setAccessibleName(QStringLiteral("Spell"));
   for (const QString& spell : SetupRules::kSpells) Combo1->addItem(spell);
   Label12 = MakeLabel(this, "Label12", Twips(2100, 3405, 4185, 885));
   Label12->setWordWrap(true);
   Label12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  MakeLabel(this, "Label11", Twips(120, 3180, 1380, 285), QStringLiteral("Entry Tower"));
+  QLabel* towerLabel = MakeLabel(this, "Label11", Twips(120, 3180, 1380, 285), QStringLiteral("Entry Tower"));
   // Laid out like the corners of a map: NW NE above, SW SE below.
   const std::array<QRect, 4> towerRects = {Twips(120, 3510, 705, 255), Twips(975, 3510, 705, 255),
                                            Twips(975, 3825, 705, 255), Twips(120, 3825, 705, 255)};
@@ -206,6 +217,7 @@ void Dialog::BuildControls() {
   for (int i = 0; i < 4; ++i) {
     const QByteArray name = "Option1_" + QByteArray::number(i);
     auto* option = Place(new QRadioButton(SetupRules::kTowers[i], this), name.constData(), towerRects[i]);
+    JoinOptionGroup(*option, *towerLabel);
     Option1->addButton(option, i);
   }
   Option1->button(0)->setChecked(true);
@@ -240,21 +252,43 @@ void Dialog::SetTabOrder() {
 }
 
 void Dialog::ShowAttributes() {
-  Label1->setText(rules_.Label1);
-  Label2->setText(rules_.Label2);
-  Label3->setText(rules_.Label3);
-  Label4->setText(rules_.Label4);
+  const struct {
+    QLabel* label;
+    const char* caption;  // of the label beside it
+    const QString& value;
+  } values[] = {{Label1, "Ability", rules_.Label1},
+                {Label2, "Toughness", rules_.Label2},
+                {Label3, "Luck", rules_.Label3},
+                {Label4, "Max Life Points", rules_.Label4}};
+  QStringList roll;
+  for (const auto& value : values) {
+    value.label->setText(value.value);
+    // Named with its caption, as the player sees the two side by side.
+    value.label->setAccessibleName(QLatin1String(value.caption) + QLatin1Char(' ') + value.value);
+    roll << value.label->accessibleName();
+  }
+  // Reroll tells the roll it made, and the roll there is when the focus comes to it.
+  Command1->setAccessibleDescription(roll.join(QStringLiteral(", ")) + QLatin1Char('.'));
 }
 
 void Dialog::Form_Activate() {
   rules_.Form_Activate();
   Label13->setText(rules_.Label13);
   NarrowToFit(*Label13);
+  // A screen reader reads the best result so far when the window comes up.
+  setAccessibleDescription(rules_.Label13);
 }
 
 void Dialog::Combo1_Click(int index) {
   rules_.ChooseSpell(index);
+  ShowSpell();
+  speech_->Say(Combo1->accessibleDescription());
+}
+
+void Dialog::ShowSpell() {
   Label12->setText(rules_.Label12);
+  // A screen reader names the list by its label and says this; its own value it misses.
+  Combo1->setAccessibleDescription(Combo1->currentText() + QStringLiteral(": ") + rules_.Label12);
 }
 
 void Dialog::OKButton_Click() {

@@ -15,10 +15,12 @@ class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace qlm {
 
+class Announcer;
 class Windows;
 
 class Dialog final : public QWidget {
@@ -30,6 +32,8 @@ class Dialog final : public QWidget {
   ~Dialog() override;
 
   SetupRules& Rules() { return rules_; }
+  // Speaks to a screen reader: a new roll, a spell's description.
+  Announcer& Speech() { return *speech_; }
 
  protected:
   bool event(QEvent* e) override;
@@ -42,6 +46,7 @@ class Dialog final : public QWidget {
   void BuildControls();
   void SetTabOrder();
   void ShowAttributes();
+  void ShowSpell();
   void Form_Activate();
   void Combo1_Click(int index);
   void OKButton_Click();
@@ -56,6 +61,8 @@ class Dialog final : public QWidget {
   QLabel* Label3 = nullptr;
   QLabel* Label4 = nullptr;
   QLabel* Label12 = nullptr;
+  QPushButton* Command1 = nullptr;
+  Announcer* speech_ = nullptr;
   QLineEdit* Text1 = nullptr;
   QLineEdit* Text2 = nullptr;
   QLineEdit* Text3 = nullptr;

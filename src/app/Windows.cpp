@@ -42,6 +42,8 @@ void Windows::ShowSetupDialog() {
   dialog.activateWindow();
 }
 
+Announcer* Windows::SetupSpeech() { return &SetupDialog().Speech(); }
+
 frmqlmmain* Windows::MainWindow() const {
   return mainWindow_ && mainWindow_->IsOpen() ? mainWindow_.data() : nullptr;
 }

@@ -39,6 +39,7 @@ class Windows final : public MainWindowHost {
   Dialog& SetupDialog();
   // Shows the setup dialog as an ordinary window; showing it again changes nothing.
   void ShowSetupDialog() override;
+  Announcer* SetupSpeech() override;
 
   // The main window of the adventure under way; null once it has closed.
   frmqlmmain* MainWindow() const;

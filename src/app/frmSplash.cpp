@@ -1,5 +1,6 @@
 #include "app/frmSplash.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "app/Windows.h"
 #include "media/Art.h"
@@ -40,6 +41,10 @@ frmSplash::frmSplash(Windows& windows)
   setObjectName(QStringLiteral("frmSplash"));
   setFixedSize(492, 299);  // 7380 x 4485 twips
   setFocusPolicy(Qt::StrongFocus);
+  // It has no caption to show, but a screen reader names it and says how it goes on.
+  ExposeAsWindow(*this);
+  setAccessibleName(QStringLiteral("Quillmere"));
+  setAccessibleDescription(QStringLiteral("A simple game. Press any key or click to go on."));
   setAutoFillBackground(true);
 
   QLabel* picture = MakeLabel(this, "Image1", QRect(0, 0, 334, 298));

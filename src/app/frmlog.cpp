@@ -1,5 +1,6 @@
 #include "app/frmlog.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "app/Windows.h"
 #include "game/Places.h"
@@ -40,9 +41,12 @@ frmlog::frmlog(Windows& windows, QWidget* parent)
   // Positions are the twips of the layout divided by 15.
   rtblog = new QTextEdit(this);
   rtblog->setObjectName(QStringLiteral("rtblog"));
+  ReadWithoutMarker(*rtblog);
   rtblog->setGeometry(8, 6, 427, 289);
   rtblog->setAccessibleName(QStringLiteral("Log"));
   rtblog->setReadOnly(true);  // what is shown is never saved, so it is not edited either
+  // Read with a caret, line by line.
+  rtblog->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
   auto makeButton = [this](const char* name, const QString& caption, int left) {
     auto* button = new QPushButton(caption, this);
@@ -68,6 +72,8 @@ frmlog::frmlog(Windows& windows, QWidget* parent)
 void frmlog::HideFileButtons() {
   buttopen->hide();
   buttprint->hide();
+  // The text is the About text, named as the window is.
+  rtblog->setAccessibleName(windowTitle());
 }
 
 QString frmlog::LoadFile(const QString& path) {
@@ -93,6 +99,8 @@ void frmlog::buttopen_Click() {
     return;
   }
   buttprint->setEnabled(true);
+  // The log opened is read from its start.
+  rtblog->setFocus();
 }
 
 void frmlog::buttprint_Click() {

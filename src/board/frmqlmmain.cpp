@@ -3,12 +3,12 @@
 #include "encounter/frmEvent.h"
 #include "events/frmDragon.h"
 #include "media/Art.h"
+#include "ui/Accessibility.h"
 #include "ui/Dialogs.h"
 #include "ui/GameWindow.h"
 #include "ui/Placement.h"
 #include "ui/Fonts.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +19,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace qlm {
 
@@ -84,11 +85,14 @@ frmqlmmain::frmqlmmain(MainWindowHost& host)
   setWindowIcon(Art::MapIcon());
   setCursor(Art::DaggerCursor(devicePixelRatioF()));
   setFont(WindowFont(8.25, false));
+  ExposeAsWindow(*this);
   BuildControls();
 
   rules_ = std::make_unique<Adventure>(host_.State(), *this, host_.HighScore(), Art::BoardTexture());
   rules_->Form_Load();
   Sync();
+  // The window opens on the map, where the arrows walk.
+  Picture1->setFocus();
 }
 
 frmqlmmain::~frmqlmmain() = default;
@@ -100,14 +104,20 @@ void frmqlmmain::BuildControls() {
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setGeometry(18, 19, 222, 262);
   Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // The map takes the focus, so that a screen reader tells where the adventurer stands.
+  Picture1->setFocusPolicy(Qt::StrongFocus);
 
   RTB = new QTextEdit(this);
   RTB->setObjectName(QStringLiteral("RTB"));
+  ReadWithoutMarker(*RTB);
   RTB->setGeometry(252, 19, 214, 168);
   RTB->setFont(labelFont);
   RTB->setReadOnly(true);
   RTB->setAcceptRichText(false);
+  // Read with a caret, line by line, once Tab has brought the focus here; a click
+  // leaves the focus where it was, so the arrows go on walking.
   RTB->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  RTB->setFocusPolicy(Qt::TabFocus);
   RTB->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The log box would show its own text cursor: it takes the window's dagger.
   RTB->setCursor(cursor());
@@ -179,6 +189,9 @@ void frmqlmmain::BuildControls() {
   Picture1->setAccessibleName(QStringLiteral("Map of the dungeon"));
   RTB->setAccessibleName(QStringLiteral("Log"));
   turns->setAccessibleName(QStringLiteral("Turns"));
+  LblLife->setAccessibleName(QStringLiteral("Life"));
+  LblGold->setAccessibleName(QStringLiteral("Gold"));
+  speech_ = new Announcer(*this);
 
   // The game's keys reach the window before any control: the log box never takes them.
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
@@ -190,6 +203,7 @@ void frmqlmmain::Sync() {
   if (closed_ || !rules_) return;
   const Adventure& r = *rules_;
 
+  KeepFocus();
   for (int i = 0; i < 4; ++i) {
     buttmove[i]->setEnabled(r.buttmove[i].Enabled);
     buttmove[i]->setVisible(r.buttmove[i].Visible);
@@ -217,47 +231,87 @@ void frmqlmmain::Sync() {
   turns->setAccessibleDescription(QStringLiteral("%1 of %2").arg(r.turns.Value).arg(r.turns.Max));
   butthealopen->setAccessibleName(r.butthealopen.Caption.trimmed());
   Picture1->setAccessibleDescription(BoardDescription());
+  LblLife->setAccessibleDescription(QStringLiteral("%1 of %2").arg(r.LP).arg(r.g.MaxLife));
+  LblGold->setAccessibleDescription(r.LblGold.Caption);
 
   if (!shown_ || r.RTB.Revision != shownRtbRevision_) {
-    RTB->setPlainText(r.RTB.Text);
-    QTextCursor caret = RTB->textCursor();
-    const int last = RTB->document()->characterCount() - 1;
-    caret.setPosition(static_cast<int>(std::clamp<qsizetype>(r.RTB.Caret, 0, last)));
-    RTB->setTextCursor(caret);
-    RTB->ensureCursorVisible();
+    ShowLog(*RTB, r.RTB.Text, r.RTB.Caret);
     shownRtbRevision_ = r.RTB.Revision;
-    // A screen reader reads out the lines the log gained (the marker of the newest
-    // line, which moves down with it, aside).
-    const QString text = QString(r.RTB.Text).remove(QLatin1Char('_'));
-    if (shown_ && text.size() > shownRtbText_.size() && text.startsWith(shownRtbText_)) {
-      QAccessibleTextInsertEvent added(RTB, static_cast<int>(shownRtbText_.size()), text.mid(shownRtbText_.size()));
-      QAccessible::updateAccessibility(&added);
-    }
-    shownRtbText_ = text;
   }
   if (!shown_ || r.Picture1Revision != shownPictureRevision_) {
     Picture1->setPixmap(Art::Crisp(r.Picture1, Picture1->devicePixelRatioF()));
     shownPictureRevision_ = r.Picture1Revision;
   }
+  TellWhatHappened();
   shown_ = true;
 }
 
+void frmqlmmain::KeepFocus() {
+  const Adventure& r = *rules_;
+  const std::pair<QPushButton*, const ButtonState*> buttons[] = {
+      {buttmove[0], &r.buttmove[0]}, {buttmove[1], &r.buttmove[1]}, {buttmove[2], &r.buttmove[2]},
+      {buttmove[3], &r.buttmove[3]}, {buttsearch, &r.buttsearch},   {butthealopen, &r.butthealopen},
+      {buttpotion, &r.buttpotion}};
+  QWidget* focused = focusWidget();
+  for (const auto& [button, state] : buttons) {
+    if (button == focused && (!state->Enabled || !state->Visible)) Picture1->setFocus();
+  }
+}
+
+void frmqlmmain::TellWhatHappened() {
+  const Adventure& r = *rules_;
+  const QString log = QString(r.RTB.Text).remove(QLatin1Char('_'));
+  const RoomCell& here = r.g.CurrentRoom;
+  if (shown_) {
+    QStringList said;
+    // A log that does not go on from what was said is a new one: nothing to tell.
+    if (log.startsWith(spokenLog_)) said << Sentences(log.mid(spokenLog_.size()));
+    if (r.LP != spokenLife_) said << QStringLiteral("Life %1 of %2.").arg(r.LP).arg(r.g.MaxLife);
+    if (r.Gold != spokenGold_) said << QStringLiteral("Gold %1.").arg(r.LblGold.Caption);
+    if (here.Col != spokenCol_ || here.Row != spokenRow_) {
+      said << BoardDescription();
+    } else if (r.turns.Value != spokenTurn_) {
+      said << TurnsLeft();
+    }
+    said.removeAll(QString());
+    speech_->Say(said.join(QLatin1Char(' ')));
+  }
+  spokenLog_ = log;
+  spokenLife_ = r.LP;
+  spokenGold_ = r.Gold;
+  spokenCol_ = here.Col;
+  spokenRow_ = here.Row;
+  spokenTurn_ = r.turns.Value;
+}
+
 MsgAnswer frmqlmmain::MsgBox(const QString& prompt, MsgButtons buttons, const QString& title) {
-  // The player sees the new life points, log lines and buttons while the box is open.
+  // The player sees the new life points, log lines and buttons while the box is open;
+  // a screen reader reads the box first, and what happened once the player is back.
+  frmEvent* encounter = host_.ShownEncounterWindow();
+  const Announcer::Hold quiet{speech_, encounter ? &encounter->Speech() : nullptr};
   Sync();
-  if (frmEvent* encounter = host_.ShownEncounterWindow()) encounter->Sync();
+  if (encounter) encounter->Sync();
   return host_.Boxes().Ask(closed_ ? nullptr : this, prompt, buttons, title);
 }
 
 void frmqlmmain::CloseMainWindow() {
+  // What is left to say of the adventure is said in the setup dialog that comes back.
+  Sync();
+  Announcer* next = host_.SetupSpeech();
   // An adventure that ends inside an encounter takes the encounter window with it.
-  if (frmEvent* encounter = host_.ShownEncounterWindow()) encounter->Rules().Abandon();
+  if (frmEvent* encounter = host_.ShownEncounterWindow()) {
+    if (next) encounter->Speech().PassTo(*next);
+    encounter->Rules().Abandon();
+  }
+  if (next) speech_->PassTo(*next);
   close();
 }
 
 Encounter& frmqlmmain::EncounterWindow() { return host_.EncounterWindow().Rules(); }
 
 void frmqlmmain::ShowEncounter() {
+  // What the main log tells of the encounter is read once the player is back here.
+  const Announcer::Hold quiet{speech_};
   Sync();
   // Whatever the player does in the encounter shows at once on this window as well.
   frmEvent& encounter = host_.EncounterWindow();
@@ -269,6 +323,7 @@ void frmqlmmain::ShowEncounter() {
 void frmqlmmain::ShowSetupDialog() { host_.ShowSetupDialog(); }
 
 QString frmqlmmain::ChooseLogFile(const QString& folder) {
+  const Announcer::Hold quiet{speech_};
   Sync();
   return host_.Files().SaveLog(closed_ ? nullptr : this, folder);
 }
@@ -277,6 +332,7 @@ FileSink& frmqlmmain::LogDisk() { return host_.LogDisk(); }
 
 void frmqlmmain::ShowDragon() {
   // The player sees the gold gone and the log line while the Dragon glares.
+  const Announcer::Hold quiet{speech_};
   Sync();
   host_.DragonWindow().exec();
 }
@@ -320,6 +376,7 @@ QPushButton* frmqlmmain::ButtonForKey(const QKeyEvent& e) const {
 }
 
 bool frmqlmmain::PressForKey(QKeyEvent& e) {
+  if (TellStateForKey(e)) return true;
   QPushButton* button = ButtonForKey(e);
   if (!button) return false;
   // A held key does not walk on by itself: every step is a key press of its own.
@@ -329,7 +386,15 @@ bool frmqlmmain::PressForKey(QKeyEvent& e) {
 }
 
 bool frmqlmmain::eventFilter(QObject* watched, QEvent* e) {
-  if (e->type() == QEvent::KeyPress && PressForKey(*static_cast<QKeyEvent*>(e))) return true;
+  if (e->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(e);
+    // In the log, reached with Tab, the arrows and the page keys move its caret.
+    static const int kCaretKeys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
+                                     Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+    if (watched == RTB && RTB->hasFocus() && std::find(std::begin(kCaretKeys), std::end(kCaretKeys), key->key()) != std::end(kCaretKeys))
+      return false;
+    if (PressForKey(*key)) return true;
+  }
   return QWidget::eventFilter(watched, e);
 }
 
@@ -337,7 +402,59 @@ void frmqlmmain::keyPressEvent(QKeyEvent* e) {
   if (!PressForKey(*e)) QWidget::keyPressEvent(e);
 }
 
+bool frmqlmmain::TellStateForKey(const QKeyEvent& e) {
+  if (e.key() != Qt::Key_I || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;
+  if (e.isAutoRepeat() || closed_) return true;
+  const Adventure& r = *rules_;
+  speech_->Say(SpokenState(r.LP, r.g.MaxLife, r.LblGold.Caption, r.turns.Max - r.turns.Value) + QLatin1Char(' ') +
+               Square() + QLatin1Char(' ') + Whereabouts());
+  return true;
+}
+
 QString frmqlmmain::BoardDescription() const {
+  return QStringList{Square(), TurnsLeft(), Whereabouts()}.join(QLatin1Char(' ')).trimmed();
+}
+
+QString frmqlmmain::TurnsLeft() const {
+  const int left = rules_->turns.Max - rules_->turns.Value;
+  return left == 1 ? QStringLiteral("1 turn left.") : QStringLiteral("%1 turns left.").arg(left);
+}
+
+namespace {
+
+// How far a square lies from another, in the words of the compass: "4 east and 5 south".
+QString Distance(const RoomCell& from, int col, int row) {
+  QStringList parts;
+  if (col != from.Col) parts << QStringLiteral("%1 %2").arg(std::abs(col - from.Col)).arg(col > from.Col ? "east" : "west");
+  if (row != from.Row) parts << QStringLiteral("%1 %2").arg(std::abs(row - from.Row)).arg(row > from.Row ? "south" : "north");
+  return parts.join(QStringLiteral(" and "));
+}
+
+}  // namespace
+
+QString frmqlmmain::Whereabouts() const {
+  const RoomCell& here = rules_->g.CurrentRoom;
+  QStringList said;
+  if (here.Kind != QLatin1String("treasure"))
+    said << QStringLiteral("The Treasure Chamber lies %1.").arg(Distance(here, 5, 6));
+  if (here.Kind != QLatin1String("tower")) {
+    // The nearest of the four towers, by the steps to it.
+    static const struct {
+      const char* name;
+      int col, row;
+    } kTowers[] = {{"north-west", 0, 0}, {"north-east", 10, 0}, {"south-east", 10, 12}, {"south-west", 0, 12}};
+    const auto* nearest = &kTowers[0];
+    for (const auto& tower : kTowers) {
+      const auto steps = [&here](const auto& t) { return std::abs(t.col - here.Col) + std::abs(t.row - here.Row); };
+      if (steps(tower) < steps(*nearest)) nearest = &tower;
+    }
+    said << QStringLiteral("The nearest tower, the %1, lies %2.")
+                .arg(QLatin1String(nearest->name), Distance(here, nearest->col, nearest->row));
+  }
+  return said.join(QLatin1Char(' '));
+}
+
+QString frmqlmmain::Square() const {
   const Adventure& r = *rules_;
   const RoomCell& here = r.g.CurrentRoom;
   const QString room = here.Kind == QLatin1String("tower")      ? QStringLiteral("a tower")

@@ -24,6 +24,7 @@ class QTextEdit;
 
 namespace qlm {
 
+class Announcer;
 class FileDialogs;
 class HighScoreFile;
 class MessageBoxes;
@@ -46,6 +47,8 @@ class MainWindowHost {
   virtual frmEvent* ShownEncounterWindow() const = 0;
   virtual frmDragon& DragonWindow() = 0;
   virtual void ShowSetupDialog() = 0;
+  // Speaks in the setup dialog: what is left to say when an adventure ends is said there.
+  virtual Announcer* SetupSpeech() { return nullptr; }
 };
 
 class frmqlmmain final : public QWidget, public AdventureFace {
@@ -92,9 +95,21 @@ class frmqlmmain final : public QWidget, public AdventureFace {
   // Presses the key's button as a click would, when it can be pressed. True when the
   // key is one of the game's, so that no other control acts on it.
   bool PressForKey(QKeyEvent& e);
-  // What a screen reader says of the board: the room the adventurer stands in and
-  // its open ways.
+  // What a screen reader says of the board: the room the adventurer stands in, its
+  // open ways, the turns left, and where the Treasure Chamber and the nearest tower
+  // lie from there.
   QString BoardDescription() const;
+  QString Square() const;
+  QString TurnsLeft() const;
+  QString Whereabouts() const;
+  // Says what the last action changed: the log's new lines, life and gold, and the
+  // square after a move (or the turns left when the adventurer stayed).
+  void TellWhatHappened();
+  // The state key: life, gold, turns left and the square, whenever the player asks.
+  bool TellStateForKey(const QKeyEvent& e);
+  // The focus leaves a control that is about to be disabled or hidden for the board,
+  // rather than falling to the next control in order.
+  void KeepFocus();
 
   MainWindowHost& host_;
   std::unique_ptr<Adventure> rules_;
@@ -120,7 +135,14 @@ class frmqlmmain final : public QWidget, public AdventureFace {
   bool shown_ = false;
   std::uint64_t shownRtbRevision_ = 0;
   std::uint64_t shownPictureRevision_ = 0;
-  QString shownRtbText_;  // the log as last shown, without its marker
+  // What has been said: the log (without its marker), life, gold, square and turn.
+  Announcer* speech_ = nullptr;
+  QString spokenLog_;
+  int spokenLife_ = 0;
+  std::int32_t spokenGold_ = 0;
+  int spokenCol_ = -1;
+  int spokenRow_ = -1;
+  int spokenTurn_ = 0;
 
   bool closed_ = false;
   int busy_ = 0;  // player's actions under way (nested ones run inside modal windows)

@@ -3,6 +3,7 @@
 #include "encounter/ClipDecoder.h"
 #include "media/Art.h"
 #include "media/Resources.h"
+#include "ui/Accessibility.h"
 #include "ui/Placement.h"
 #include "ui/Dialogs.h"
 #include "ui/GameWindow.h"
@@ -41,6 +42,35 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, const QStri
   return button;
 }
 
+// What a picture or a clip of the catalogue shows, for a screen reader.
+QString WhatItShows(const QString& id) {
+  static const struct {
+    const char* id;
+    const char* shows;
+  } kShown[] = {
+      {"BATS", "A swarm of vampire bats."},
+      {"SNAKES", "Snakes coiling on the floor."},
+      {"CENTIPEDE", "A huge centipede rearing up."},
+      {"SPIDER", "A giant spider on its web."},
+      {"SARCOPHAGE", "A stone sarcophagus with a knight carved on its lid."},
+      {"CHEST", "An old chest bound with iron."},
+      {"CORPS", "A long-dead adventurer lying on the floor."},
+      {"EMPTY", "An empty room with a doorway leading on."},
+      {"DRAGONPIPE", "A drawing of the Dragon in an armchair with his pipe."},
+      {"DRAGONWALK", "A drawing of the Dragon and Mrs. Dragon."},
+      {"ORC", "An Orc."},
+      {"SHEORC", "A female Orc."},
+      {"UNDEAD", "An undead warrior."},
+      {"TROLL", "A cave troll."},
+      {"CHAMPION", "A cursed champion."},
+  };
+  for (const auto& picture : kShown) {
+    if (id == QLatin1String(picture.id)) return QLatin1String(picture.shows);
+  }
+  if (id.startsWith(QLatin1String("ADV"))) return QStringLiteral("Another adventurer, greeting you.");
+  return QStringLiteral("The other adventurer, resting by a small fire.");
+}
+
 }  // namespace
 
 frmEvent::frmEvent(GlobalState& state, MessageBoxes& boxes)
@@ -51,6 +81,9 @@ frmEvent::frmEvent(GlobalState& state, MessageBoxes& boxes)
   MakeGameWindow(*this);
   setObjectName(QStringLiteral("frmEvent"));
   setModal(true);
+  // A window, not a dialog, to a screen reader: it then reads what happens here
+  // without naming the window before every line.
+  ExposeAsWindow(*this);
   setFixedSize(324, 360);  // 4860 x 5400 twips
   QFont font(kWindowFont);
   font.setPointSizeF(8.25);
@@ -74,6 +107,7 @@ frmEvent::frmEvent(GlobalState& state, MessageBoxes& boxes)
 
   rtb2 = new QTextEdit(this);
   rtb2->setObjectName(QStringLiteral("rtb2"));
+  ReadWithoutMarker(*rtb2);
   rtb2->setGeometry(0, 203, 321, 78);  // in twips: at 0, 3045, 4815 x 1170
   rtb2->setReadOnly(true);
   rtb2->setAccessibleName(QStringLiteral("Messages"));
@@ -98,6 +132,8 @@ frmEvent::frmEvent(GlobalState& state, MessageBoxes& boxes)
   connect(buttsex, &QPushButton::clicked, this, [this] { Click(&Encounter::buttsex_Click); });
   connect(buttcont, &QPushButton::clicked, this, [this] { Click(&Encounter::buttcont_Click); });
 
+  speech_ = new Announcer(*this);
+
   // Load: the player draws into the video area.
   MM_.setDisplay(Frame);
   MM_.DeviceType = QStringLiteral("AVIVideo");
@@ -112,6 +148,7 @@ frmEvent::~frmEvent() { MM_.Command(QStringLiteral("Close")); }
 
 void frmEvent::Sync() {
   setWindowTitle(rules_.Caption);
+  KeepFocus();
   const std::pair<QPushButton*, const ButtonState*> buttons[] = {
       {buttfight, &rules_.buttfight},   {buttcomb, &rules_.buttcomb},   {buttescape, &rules_.buttescape},
       {buttwnsee, &rules_.buttwnsee},   {buttsearch, &rules_.buttsearch}, {buttsex, &rules_.buttsex},
@@ -119,14 +156,76 @@ void frmEvent::Sync() {
   for (const auto& [button, state] : buttons) button->setVisible(state->Visible);
   ImgEvent->setVisible(rules_.ImgEvent.Visible);
   Frame->setVisible(rules_.Frame.Visible);
+  // The window tells what it shows when it comes up.
+  setAccessibleDescription(rules_.Frame.Visible ? clipShows_ : rules_.ImgEvent.Visible ? pictureShows_ : QString());
   if (rules_.rtb2.Revision != shownRtb2Revision_) {
-    rtb2->setPlainText(rules_.rtb2.Text);
-    QTextCursor caret = rtb2->textCursor();
-    caret.setPosition(static_cast<int>(std::clamp<qsizetype>(rules_.rtb2.Caret, 0, rtb2->document()->characterCount() - 1)));
-    rtb2->setTextCursor(caret);
-    rtb2->ensureCursorVisible();
+    ShowLog(*rtb2, rules_.rtb2.Text, rules_.rtb2.Caret);
     shownRtb2Revision_ = rules_.rtb2.Revision;
   }
+  TellWhatHappened();
+}
+
+void frmEvent::KeepFocus() {
+  // Fight! takes up the fight and strikes the blows after it, as one button to the player.
+  const std::pair<QPushButton*, QPushButton*> pairs[] = {{buttfight, buttcomb}, {buttcomb, buttfight},
+                                                        {buttsearch, buttsex},  {buttsex, buttsearch}};
+  const std::pair<QPushButton*, const ButtonState*> buttons[] = {
+      {buttfight, &rules_.buttfight},   {buttcomb, &rules_.buttcomb},   {buttescape, &rules_.buttescape},
+      {buttwnsee, &rules_.buttwnsee},   {buttsearch, &rules_.buttsearch}, {buttsex, &rules_.buttsex},
+      {buttcont, &rules_.buttcont}};
+  auto shown = [&buttons](QPushButton* button) {
+    for (const auto& [b, state] : buttons) {
+      if (b == button) return state->Visible;
+    }
+    return false;
+  };
+  QWidget* focused = focusWidget();
+  auto* button = qobject_cast<QPushButton*>(focused);
+  if (!button || shown(button)) return;
+  for (const auto& [from, to] : pairs) {
+    if (from == button && shown(to)) {
+      to->setFocus();
+      return;
+    }
+  }
+  for (const auto& [b, state] : buttons) {
+    if (state->Visible) {
+      b->setFocus();
+      return;
+    }
+  }
+}
+
+void frmEvent::TellWhatHappened() {
+  if (!isVisible()) return;
+  QStringList said;
+  const QString box = QString(rules_.rtb2.Text).remove(QLatin1Char('_'));
+  said << Sentences(box.startsWith(spokenBox_) ? box.mid(spokenBox_.size()) : box);
+  // What the picture or the clip shows when it changes (the empty room after a
+  // fight, a drawing found). When the window comes up, a screen reader reads it as
+  // the window's description.
+  const QString shows = accessibleDescription();
+  if (!shows.isEmpty() && shows != spokenShows_ && isActiveWindow()) said << shows;
+  spokenShows_ = shows;
+  spokenBox_ = box;
+  if (const Adventure* main = rules_.MainWindow()) {
+    // The first words of an encounter tell the life the adventurer brings into it.
+    if (main->LP != spokenLife_) said << QStringLiteral("Life %1 of %2.").arg(main->LP).arg(main->g.MaxLife);
+    if (spokenLife_ >= 0 && main->Gold != spokenGold_) said << QStringLiteral("Gold %1.").arg(main->LblGold.Caption);
+    spokenLife_ = main->LP;
+    spokenGold_ = main->Gold;
+  }
+  said.removeAll(QString());
+  speech_->Say(said.join(QLatin1Char(' ')));
+}
+
+bool frmEvent::TellStateForKey(const QKeyEvent& e) {
+  if (e.key() != Qt::Key_I || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;
+  const Adventure* main = rules_.MainWindow();
+  if (!e.isAutoRepeat() && main) {
+    speech_->Say(SpokenState(main->LP, main->g.MaxLife, main->LblGold.Caption, main->turns.Max - main->turns.Value));
+  }
+  return true;
 }
 
 QByteArray frmEvent::TableBytes(const QString& id) {
@@ -151,11 +250,15 @@ void frmEvent::LoadPicture(const QString& id) {
     picture = picture.scaled(ImgEvent->size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
   }
   ImgEvent->setPixmap(Art::CataloguePixmap(id, picture, ImgEvent->devicePixelRatioF()));
+  pictureShows_ = WhatItShows(id);
+  ImgEvent->setAccessibleDescription(pictureShows_);
 }
 
 void frmEvent::OpenClip(const QString& id) {
   const QString file = rules_.g.AviFile;
   if (!Extract(id, QStringLiteral("AVI"), file)) return;
+  clipShows_ = WhatItShows(id);
+  Frame->setAccessibleDescription(clipShows_);
   Frame->show();
   MM_.Notify = true;
   MM_.FileName = file;
@@ -198,6 +301,7 @@ void frmEvent::Click(void (Encounter::*handler)()) {
 }
 
 bool frmEvent::PressForKey(QKeyEvent& e) {
+  if (TellStateForKey(e)) return true;
   if (e.isAutoRepeat() || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;
   const bool enter = e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter;
   const bool space = e.key() == Qt::Key_Space;
@@ -258,6 +362,14 @@ void frmEvent::showEvent(QShowEvent* e) {
   rules_.Form_Activate();
   emit Acted();
   Sync();
+}
+
+void frmEvent::hideEvent(QHideEvent* e) {
+  // The next encounter is told from its first line.
+  spokenBox_.clear();
+  spokenShows_.clear();
+  spokenLife_ = -1;
+  QDialog::hideEvent(e);
 }
 
 // The window offers no way out but Go on: closing it counts as Go on once that is shown.

@@ -18,6 +18,7 @@ class QTextEdit;
 
 namespace qlm {
 
+class Announcer;
 class MessageBoxes;
 
 class frmEvent final : public QDialog, public EncounterFace {
@@ -30,6 +31,8 @@ class frmEvent final : public QDialog, public EncounterFace {
 
   Encounter& Rules() { return rules_; }
   MM& Player() { return MM_; }
+  // Speaks what happens in the encounter to a screen reader.
+  Announcer& Speech() { return *speech_; }
 
   // Copies the rules' state onto the widgets.
   void Sync();
@@ -55,6 +58,7 @@ class frmEvent final : public QDialog, public EncounterFace {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
@@ -68,6 +72,12 @@ class frmEvent final : public QDialog, public EncounterFace {
   // the focused button, and Enter for Go on when no button has the focus: pressed as
   // a click would press it. True when a button took the key.
   bool PressForKey(QKeyEvent& e);
+  // The state key: life, gold and the turns left, whenever the player asks.
+  bool TellStateForKey(const QKeyEvent& e);
+  // Says the lines the message box gained, and life and gold when they changed.
+  void TellWhatHappened();
+  // A focused button about to be hidden hands the focus to the one shown in its place.
+  void KeepFocus();
 
   Encounter rules_;
   bool starting_ = false;  // Present has shown the window and the encounter begins
@@ -77,6 +87,15 @@ class frmEvent final : public QDialog, public EncounterFace {
   QPixmap background_;
   std::uint64_t shownRtb2Revision_ = ~0ull;
   std::uint64_t shownPictureRevision_ = ~0ull;
+  // What has been said in this encounter: the message box (without its marker),
+  // life and gold; -1 before the first word of an encounter.
+  Announcer* speech_ = nullptr;
+  QString spokenBox_;
+  QString spokenShows_;
+  int spokenLife_ = -1;
+  std::int32_t spokenGold_ = 0;
+  QString pictureShows_;  // what the picture or the clip shows, for a screen reader
+  QString clipShows_;
 
   QWidget* Frame = nullptr;
   QLabel* ImgEvent = nullptr;

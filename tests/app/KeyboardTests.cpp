@@ -215,7 +215,8 @@ TEST_F(KeyboardTest, EveryControlOfEveryWindowHasAnAccessibleName) {
   }
   QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&Child<QLabel>(*window, QStringLiteral("Picture1")));
   EXPECT_EQ(board->text(QAccessible::Description),
-            QStringLiteral("You stand in a tower, column 1, row 1. Ways open: east, south."));
+            QStringLiteral("You stand in a tower, column 1, row 1. Ways open: east, south. 30 turns left. "
+                           "The Treasure Chamber lies 5 east and 6 south."));
 
   ScriptedDice dice{{0, 114, 0}, {0, 97, 51}, {1, 15, 13}};  // an Orc, who flees at the first blow
   ClickWhenShown(*windows_, [&](frmEvent& e) {

@@ -1,0 +1,425 @@
+#include "ui/Accessibility.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace qlm {
+
+namespace {
+
+// The widgets that get an accessible interface of ours carry its kind in this property.
+constexpr char kKind[] = "qlmAccessible";
+// An option's group: the object name of the label that names it.
+constexpr char kGroupName[] = "qlmGroupName";
+
+// The interfaces of ours, told apart from those Qt makes.
+class Ours {
+ public:
+  virtual ~Ours() = default;
+};
+
+// A widget with a role Qt does not give it: a window, the announcer and its notes.
+class RoleAccessible final : public QAccessibleWidget, public Ours {
+ public:
+  RoleAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+};
+
+// A radio button whose group is named by a label elsewhere in its window.
+class OptionAccessible final : public QAccessibleWidget, public Ours {
+ public:
+  explicit OptionAccessible(QAbstractButton* option) : QAccessibleWidget(option, QAccessible::RadioButton) {
+    addControllingSignal(QStringLiteral("toggled(bool)"));
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && Option() && Option()->accessibleName().isEmpty())
+      return Option()->text().remove(QLatin1Char('&'));
+    return QAccessibleWidget::text(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = Option() && Option()->isChecked();
+    return s;
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto found = QAccessibleWidget::relations(match);
+    if ((match & QAccessible::Label) && Option()) {
+      // The label is found by its name, so that one gone first is never read.
+      const QString labelName = Option()->property(kGroupName).toString();
+      if (auto* name = Option()->window()->findChild<QLabel*>(labelName)) {
+        if (QAccessibleInterface* label = QAccessible::queryAccessibleInterface(name))
+          found.append({label, QAccessible::Label});
+      }
+    }
+    return found;
+  }
+
+  QStringList actionNames() const override {
+    return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& action) override {
+    if (action == pressAction() || action == toggleAction()) {
+      if (Option() && Option()->isEnabled()) Option()->click();
+      return;
+    }
+    QAccessibleWidget::doAction(action);
+  }
+
+ private:
+  QAbstractButton* Option() const { return qobject_cast<QAbstractButton*>(widget()); }
+};
+
+// A read-only log box whose text is read without the marker at the end of its newest
+// line. Offsets are the box's own, with the marker taken out.
+class LogAccessible final : public QAccessibleWidget, public QAccessibleTextInterface, public Ours {
+ public:
+  explicit LogAccessible(QTextEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return Box() ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (!Box()) return s;
+    s.readOnly = Box()->isReadOnly();
+    s.editable = !s.readOnly;
+    s.multiLine = true;
+    s.selectableText = true;
+    return s;
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return Box() ? Read().text : QString();
+    return QAccessibleWidget::text(t);
+  }
+
+  // Selection and caret.
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+    const QTextCursor caret = Box()->textCursor();
+    if (selectionIndex != 0 || !caret.hasSelection()) return;
+    const Reading r = Read();
+    *startOffset = r.FromBox(caret.selectionStart());
+    *endOffset = r.FromBox(caret.selectionEnd());
+  }
+  int selectionCount() const override { return Box()->textCursor().hasSelection() ? 1 : 0; }
+  void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+  void removeSelection(int selectionIndex) override {
+    if (selectionIndex != 0) return;
+    QTextCursor caret = Box()->textCursor();
+    caret.clearSelection();
+    Box()->setTextCursor(caret);
+  }
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+    if (selectionIndex != 0) return;
+    const Reading r = Read();
+    QTextCursor caret = Box()->textCursor();
+    caret.setPosition(r.ToBox(startOffset));
+    caret.setPosition(r.ToBox(endOffset), QTextCursor::KeepAnchor);
+    Box()->setTextCursor(caret);
+  }
+  int cursorPosition() const override { return Read().FromBox(Box()->textCursor().position()); }
+  void setCursorPosition(int position) override {
+    QTextCursor caret = Box()->textCursor();
+    caret.setPosition(Read().ToBox(position));
+    Box()->setTextCursor(caret);
+  }
+
+  // Text.
+  QString text(int startOffset, int endOffset) const override {
+    const QString all = Read().text;
+    if (endOffset < 0 || endOffset > all.size()) endOffset = static_cast<int>(all.size());
+    startOffset = std::clamp(startOffset, 0, endOffset);
+    return all.mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(Read().text.size()); }
+
+  // A line is a line as the box shows it, wrapped where the box wraps it.
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                       int* endOffset) const override {
+    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
+    const Reading r = Read();
+    const auto [start, end] = LineAround(r, offset);
+    *startOffset = start;
+    *endOffset = end;
+    return r.text.mid(start, end - start);
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                           int* endOffset) const override {
+    if (type != QAccessible::LineBoundary)
+      return QAccessibleTextInterface::textBeforeOffset(offset, type, startOffset, endOffset);
+    const Reading r = Read();
+    const int start = LineAround(r, offset).first;
+    *startOffset = *endOffset = start;
+    if (start == 0) return QString();
+    return textAtOffset(start - 1, type, startOffset, endOffset);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                          int* endOffset) const override {
+    if (type != QAccessible::LineBoundary)
+      return QAccessibleTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
+    const Reading r = Read();
+    const int end = LineAround(r, offset).second;
+    *startOffset = *endOffset = end;
+    if (end >= r.text.size()) return QString();
+    return textAtOffset(end, type, startOffset, endOffset);
+  }
+
+  // Geometry.
+  QRect characterRect(int offset) const override {
+    QTextCursor at(Box()->document());
+    at.setPosition(Read().ToBox(offset));
+    QRect rect = Box()->cursorRect(at);
+    const QString all = Box()->document()->toPlainText();
+    const QChar c = at.position() < all.size() ? all.at(at.position()) : QChar(u' ');
+    rect.setWidth(std::max(1, Box()->fontMetrics().horizontalAdvance(c)));
+    return QRect(Box()->viewport()->mapToGlobal(rect.topLeft()), rect.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const QPoint inside = Box()->viewport()->mapFromGlobal(point);
+    if (!Box()->viewport()->rect().contains(inside)) return -1;
+    return Read().FromBox(Box()->cursorForPosition(inside).position());
+  }
+  void scrollToSubstring(int startIndex, int) override {
+    QTextCursor at(Box()->document());
+    at.setPosition(Read().ToBox(startIndex));
+    const QRect rect = Box()->cursorRect(at);
+    if (Box()->viewport()->rect().contains(rect)) return;
+    QScrollBar* bar = Box()->verticalScrollBar();
+    bar->setValue(bar->value() + rect.top());
+  }
+  QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = offset;
+    return QString();
+  }
+
+ private:
+  // The box's text as it is read: without the marker, where the marker stood.
+  struct Reading {
+    QString text;
+    int marker = -1;  // the marker's offset in the box's own text, or -1
+    int FromBox(int at) const { return marker >= 0 && at > marker ? at - 1 : at; }
+    int ToBox(int offset) const {
+      offset = std::clamp(offset, 0, static_cast<int>(text.size()));
+      return marker >= 0 && offset >= marker ? offset + 1 : offset;
+    }
+  };
+
+  Reading Read() const {
+    Reading r;
+    r.text = Box()->document()->toPlainText();
+    // The marker is the last underscore, with nothing after it but line ends.
+    qsizetype at = r.text.size();
+    while (at > 0 && r.text.at(at - 1) == QLatin1Char('\n')) --at;
+    if (at > 0 && r.text.at(at - 1) == QLatin1Char('_')) {
+      r.marker = static_cast<int>(at - 1);
+      r.text.remove(r.marker, 1);
+    }
+    return r;
+  }
+
+  // The shown line that holds the offset: its start and its end (after its line
+  // break, if it has one).
+  std::pair<int, int> LineAround(const Reading& r, int offset) const {
+    QTextCursor at(Box()->document());
+    at.setPosition(r.ToBox(offset));
+    const QPair<int, int> line = QAccessible::qAccessibleTextBoundaryHelper(at, QAccessible::LineBoundary);
+    return {r.FromBox(line.first), r.FromBox(line.second)};
+  }
+
+  // Null while the box is being destroyed (it is only a QWidget then): nothing of
+  // it is read any more.
+  QTextEdit* Box() const { return qobject_cast<QTextEdit*>(widget()); }
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget) return nullptr;
+  const QByteArray kind = widget->property(kKind).toByteArray();
+  if (kind.isEmpty()) return nullptr;
+  if (kind == "window") return new RoleAccessible(widget, QAccessible::Window);
+  if (kind == "statusbar") return new RoleAccessible(widget, QAccessible::StatusBar);
+  if (kind == "notification") return new RoleAccessible(widget, QAccessible::Notification);
+  // A widget being destroyed is only a QWidget by now: Qt's own interface serves then.
+  if (kind == "option") {
+    auto* option = qobject_cast<QAbstractButton*>(widget);
+    return option ? new OptionAccessible(option) : nullptr;
+  }
+  if (kind == "log") {
+    auto* box = qobject_cast<QTextEdit*>(widget);
+    return box ? new LogAccessible(box) : nullptr;
+  }
+  return nullptr;
+}
+
+// Gives the widget an accessible interface of the kind: ours from now on, in place of
+// one Qt may have made for it already.
+void Install(QWidget& widget, const char* kind) {
+  static const bool installed = [] {
+    QAccessible::installFactory(&Factory);
+    return true;
+  }();
+  Q_UNUSED(installed);
+  widget.setProperty(kKind, QByteArray(kind));
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&widget);
+  if (face && !dynamic_cast<Ours*>(face)) {
+    // Qt made one before the property was set: it goes, and the next query asks us.
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+  }
+}
+
+}  // namespace
+
+void ExposeAsWindow(QWidget& window) { Install(window, "window"); }
+
+void JoinOptionGroup(QAbstractButton& option, QLabel& groupName) {
+  option.setProperty(kGroupName, groupName.objectName());
+  Install(option, "option");
+}
+
+void ReadWithoutMarker(QTextEdit& box) { Install(box, "log"); }
+
+void ShowLog(QTextEdit& box, const QString& text, qsizetype caret) {
+  QTextDocument* document = box.document();
+  // A log box is read-only: nothing it shows is ever undone.
+  if (document->isUndoRedoEnabled()) document->setUndoRedoEnabled(false);
+  const QString shown = document->toPlainText();
+  if (shown != text) {
+    // Only the part between what stays at the start and what stays at the end is
+    // replaced: AddLog inserts the new lines before the marker's line break.
+    const qsizetype most = std::min(shown.size(), text.size());
+    qsizetype same = 0;
+    while (same < most && shown.at(same) == text.at(same)) ++same;
+    qsizetype sameEnd = 0;
+    while (sameEnd < most - same && shown.at(shown.size() - 1 - sameEnd) == text.at(text.size() - 1 - sameEnd))
+      ++sameEnd;
+    QTextCursor edit(document);
+    edit.setPosition(static_cast<int>(same));
+    edit.setPosition(static_cast<int>(shown.size() - sameEnd), QTextCursor::KeepAnchor);
+    edit.insertText(text.mid(same, text.size() - same - sameEnd));
+  }
+  QTextCursor at = box.textCursor();
+  at.setPosition(static_cast<int>(std::clamp<qsizetype>(caret, 0, document->characterCount() - 1)));
+  box.setTextCursor(at);
+  box.ensureCursorVisible();
+}
+
+QString Sentences(const QString& lines) {
+  QStringList sentences;
+  for (QString line : lines.split(QLatin1Char('\n'))) {
+    line = line.remove(QLatin1Char('_')).trimmed();
+    if (line.isEmpty()) continue;
+    const QChar last = line.back();
+    if (last != QLatin1Char('.') && last != QLatin1Char('!') && last != QLatin1Char('?') && last != QLatin1Char(':'))
+      line += QLatin1Char('.');
+    sentences << line;
+  }
+  return sentences.join(QLatin1Char(' '));
+}
+
+QString SpokenState(int life, int maxLife, const QString& gold, int turnsLeft) {
+  return QStringLiteral("Life %1 of %2, gold %3, %4.")
+      .arg(life)
+      .arg(maxLife)
+      .arg(gold, turnsLeft == 1 ? QStringLiteral("1 turn left") : QStringLiteral("%1 turns left").arg(turnsLeft));
+}
+
+// --- The announcer -------------------------------------------------------------
+
+Announcer::Announcer(QWidget& window) : QWidget(&window), window_(window) {
+  setObjectName(QStringLiteral("announcer"));
+  Install(*this, "statusbar");
+  setAccessibleName(QStringLiteral("What happens"));
+  // It takes no room and no clicks: only a screen reader knows of it.
+  setGeometry(0, 0, 0, 0);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  for (QWidget*& note : notes_) {
+    note = new QWidget(this);
+    note->setObjectName(QStringLiteral("announcement"));
+    Install(*note, "notification");
+    note->setGeometry(0, 0, 0, 0);
+    note->hide();
+  }
+  window_.installEventFilter(this);
+}
+
+Announcer::~Announcer() = default;
+
+void Announcer::Say(const QString& text) {
+  if (text.isEmpty()) return;
+  if (!waiting_.isEmpty()) waiting_ += QLatin1Char(' ');
+  waiting_ += text;
+  Flush();
+}
+
+void Announcer::PassTo(Announcer& other) {
+  const QString text = waiting_;
+  waiting_.clear();
+  other.Say(text);
+}
+
+void Announcer::Flush() {
+  if (waiting_.isEmpty() || held_ > 0 || !window_.isVisible() || !window_.isActiveWindow()) return;
+  // A screen reader reads a note when it appears, by the name it has then: each
+  // announcement gets the next of several notes, so that one that follows closely
+  // does not rename a note before it has been read.
+  if (shown_ >= 0) notes_[shown_]->hide();
+  next_ = (next_ + 1) % static_cast<int>(notes_.size());
+  shown_ = next_;
+  QWidget* note = notes_[shown_];
+  note->setAccessibleName(waiting_);
+  waiting_.clear();
+  note->show();
+}
+
+void Announcer::FlushLater() { QTimer::singleShot(0, this, &Announcer::Flush); }
+
+bool Announcer::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == &window_) {
+    // Once the window is active again, after the events that tell where its focus is.
+    if (e->type() == QEvent::WindowActivate) FlushLater();
+    // A note still shown when the window comes back would be read again.
+    if (e->type() == QEvent::Hide && shown_ >= 0) {
+      notes_[shown_]->hide();
+      shown_ = -1;
+    }
+  }
+  return QWidget::eventFilter(watched, e);
+}
+
+Announcer::Hold::Hold(std::initializer_list<Announcer*> announcers) {
+  std::size_t i = 0;
+  for (Announcer* announcer : announcers) {
+    if (!announcer || i == held_.size()) continue;
+    ++announcer->held_;
+    held_[i++] = announcer;
+  }
+}
+
+Announcer::Hold::~Hold() {
+  for (Announcer* announcer : held_) {
+    if (!announcer) continue;
+    if (--announcer->held_ == 0) announcer->FlushLater();
+  }
+}
+
+}  // namespace qlm

@@ -1,0 +1,323 @@
+// What a screen reader is told, read back through Qt's accessibility interfaces: the
+// roles, names and relations of the windows' parts, the log read without its marker,
+// and what the windows say after a move, a trap, a fight round, a search, a reroll
+// and the state key. (On the offscreen platform Qt sends no accessibility events;
+// what is said is read from the notification a window shows. The events themselves
+// reach a real screen-reader client in tests/app/screen_reader_check.py.)
+
+#include "WindowsFixture.h"
+
+#include "app/frmSplash.h"
+#include "app/frmlog.h"
+#include "records/LogFiles.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace qlm::test {
+namespace {
+
+using AccessibilityTest = WindowsTest;
+
+QAccessibleInterface* Face(QWidget& widget) { return QAccessible::queryAccessibleInterface(&widget); }
+
+// What the window said last: the name of the notification it shows.
+QString Said(QWidget& window) {
+  std::function<QString(QAccessibleInterface*)> find = [&find](QAccessibleInterface* face) -> QString {
+    if (face->role() == QAccessible::Notification && !face->state().invisible) return face->text(QAccessible::Name);
+    for (int i = 0; i < face->childCount(); ++i) {
+      if (QAccessibleInterface* child = face->child(i)) {
+        const QString said = find(child);
+        if (!said.isEmpty()) return said;
+      }
+    }
+    return QString();
+  };
+  return find(Face(window));
+}
+
+// Waits, with a generous cap, until the window has said something new.
+QString NextSaid(QWidget& window, const QString& before) {
+  return QTest::qWaitFor([&] { return Said(window) != before; }, 10000) ? Said(window) : QString();
+}
+
+// The names of what the widget's interface says labels it.
+QStringList LabelsOf(QWidget& widget) {
+  QStringList labels;
+  for (const auto& [label, relation] : Face(widget)->relations(QAccessible::Label)) labels << label->text(QAccessible::Name);
+  return labels;
+}
+
+void Type(QWidget& window, Qt::Key key) { QTest::keyClick(window.windowHandle(), key); }
+
+frmqlmmain& ActiveMainWindow(frmqlmmain& window) {
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 10000));
+  return window;
+}
+
+TEST_F(AccessibilityTest, WindowsGroupsAndLabelsAreToldAsWhatTheyAre) {
+  Dialog& dialog = SetupDialog();
+  EXPECT_EQ(Face(dialog)->role(), QAccessible::Window);
+  EXPECT_EQ(Face(dialog)->text(QAccessible::Name), QStringLiteral("Quillmere - Setup"));
+  EXPECT_EQ(Face(dialog)->text(QAccessible::Description), QStringLiteral("Best till now: Unknown Adventurer, 0 GP"));
+
+  const struct {
+    const char* control;
+    QAccessible::Role role;
+    const char* name;
+    QStringList labels;
+  } controls[] = {
+      {"Text1", QAccessible::EditableText, "Name", {"Name"}},
+      {"Text2", QAccessible::EditableText, "Age", {"Age"}},
+      {"Text3", QAccessible::EditableText, "Credit Card No", {"Credit Card No"}},
+      {"Combo1", QAccessible::ComboBox, "Blinding", {"Spell"}},
+      {"Option1_0", QAccessible::RadioButton, "NW", {"Entry Tower"}},
+      {"Option1_2", QAccessible::RadioButton, "SE", {"Entry Tower"}},
+      {"Option4", QAccessible::RadioButton, "Yes!", {"Sex"}},
+      {"Option2", QAccessible::RadioButton, "Male", {"Sex"}},
+      {"Option3", QAccessible::RadioButton, "Female", {"Sex"}},
+  };
+  for (const auto& c : controls) {
+    SCOPED_TRACE(c.control);
+    QWidget& control = Child<QWidget>(dialog, QLatin1String(c.control));
+    EXPECT_EQ(Face(control)->role(), c.role);
+    EXPECT_EQ(Face(control)->text(QAccessible::Name), QLatin1String(c.name));
+    EXPECT_EQ(LabelsOf(control), c.labels);
+  }
+  // The captions stay as they are; the options tell whether they are chosen.
+  EXPECT_EQ(Child<QRadioButton>(dialog, QStringLiteral("Option2")).text(), QStringLiteral("M"));
+  EXPECT_TRUE(Face(Child<QWidget>(dialog, QStringLiteral("Option1_0")))->state().checked);
+  EXPECT_FALSE(Face(Child<QWidget>(dialog, QStringLiteral("Option1_2")))->state().checked);
+  EXPECT_EQ(Face(Child<QWidget>(dialog, QStringLiteral("Combo1")))->text(QAccessible::Description),
+            QStringLiteral("Blinding: Use once. Defeat one enemy without combat."));
+
+  frmSplash splash(*windows_);
+  EXPECT_EQ(Face(splash)->role(), QAccessible::Window);
+  EXPECT_EQ(Face(splash)->text(QAccessible::Name), QStringLiteral("Quillmere"));
+  EXPECT_EQ(Face(splash)->text(QAccessible::Description),
+            QStringLiteral("A simple game. Press any key or click to go on."));
+
+  frmqlmmain& window = EnterDungeon();
+  EXPECT_EQ(Face(window)->role(), QAccessible::Window);
+  EXPECT_EQ(Face(windows_->EncounterWindow())->role(), QAccessible::Window);
+}
+
+TEST_F(AccessibilityTest, ARerollAndAChosenSpellAreSpoken) {
+  Dialog& dialog = SetupDialog();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 10000));
+  ScriptedDice dice{{3, 9, 7}, {3, 9, 7}, {3, 9, 6}};
+  ClickCentreOf(Child<QPushButton>(dialog, QStringLiteral("Command1")));
+  const QString roll = QStringLiteral("Ability 7, Toughness 7, Luck 6, Max Life Points 16.");
+  EXPECT_EQ(NextSaid(dialog, QString()), roll);
+  EXPECT_EQ(Face(Child<QWidget>(dialog, QStringLiteral("Command1")))->text(QAccessible::Description), roll);
+  const char* const values[][2] = {
+      {"Label1", "Ability 7"}, {"Label2", "Toughness 7"}, {"Label3", "Luck 6"}, {"Label4", "Max Life Points 16"}};
+  for (const auto& value : values)
+    EXPECT_EQ(Face(Child<QLabel>(dialog, QLatin1String(value[0])))->text(QAccessible::Name), QLatin1String(value[1]));
+
+  Child<QComboBox>(dialog, QStringLiteral("Combo1")).setCurrentIndex(1);
+  EXPECT_EQ(NextSaid(dialog, roll),
+            QStringLiteral("Healing: Use once. Heal 6 life points. You may never exceed your initial life points."));
+}
+
+// After each action the main window says, in one go, the lines its log gained, the
+// life and gold when they changed, and where the adventurer stands after a move.
+TEST_F(AccessibilityTest, TheMainWindowSpeaksWhatAMoveAndTheStateKeyBring) {
+  const struct {
+    const char* what;
+    std::vector<Roll> dice;
+    const char* said;
+  } moves[] = {
+      {"an empty room", {{0, 114, 0}, {0, 97, 0}, {0, 5, 1}},
+       "EAST. Empty. You stand in a room, column 2, row 1. Ways open: east, south, west. 29 turns left. "
+       "The Treasure Chamber lies 4 east and 6 south. The nearest tower, the north-west, lies 1 west."},
+      {"a crossfire trap", {{0, 114, 0}, {0, 97, 76}, {1, 12, 12}},
+       "EAST. THE ROOM WAS TRAPPED! CROSSFIRE TRAP! I lost 5 LP. Life 11 of 16. You stand in a room, column 2, "
+       "row 1. Ways open: east, south, west. 29 turns left. The Treasure Chamber lies 4 east and 6 south. "
+       "The nearest tower, the north-west, lies 1 west."},
+  };
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.what);
+    State().Toughness = 7;
+    State().MaxLife = 16;
+    frmqlmmain& window = ActiveMainWindow(EnterDungeon());
+    window.Rules().LP = 16;
+    ScriptedDice dice;
+    for (const auto& roll : move.dice) dice.Add(roll);
+    // The map has the focus: the arrow walks.
+    Type(window, Qt::Key_Right);
+    EXPECT_EQ(NextSaid(window, QString()), QLatin1String(move.said));
+    EXPECT_EQ(dice.Left(), 0u);
+
+    Type(window, Qt::Key_I);
+    EXPECT_TRUE(NextSaid(window, QLatin1String(move.said))
+                    .startsWith(QStringLiteral("Life %1 of 16, gold 0, 29 turns left. You stand in a room, column 2, row 1.")
+                                    .arg(window.Rules().LP)));
+    window.close();
+    LetClosedWindowsGo();
+  }
+}
+
+// A fight round and a search are spoken in the encounter window, and what the main
+// log wrote meanwhile once the player is back on the main window.
+TEST_F(AccessibilityTest, TheEncounterWindowSpeaksEachRoundAndSearch) {
+  frmqlmmain& window = ActiveMainWindow(EnterDungeon());
+  window.Rules().LP = 17;
+  State().MaxLife = 17;
+  State().Toughness = 7;
+  ScriptedDice dice{{0, 114, 0}, {0, 97, 51}, {1, 15, 1}};  // an Orc that fights
+  QStringList said;
+  ClickWhenShown(*windows_, [&](frmEvent& e) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e, 10000));
+    said << NextSaid(e, QString());
+    EXPECT_EQ(Face(Child<QWidget>(e, QStringLiteral("Frame")))->text(QAccessible::Description), QStringLiteral("An Orc."));
+    ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttfight")));
+    said << NextSaid(e, said.back());
+    dice.Add({{1, 10, 1}, {1, 12, 1}, {1, 12, 12}});  // the Orc's blow lands
+    Type(e, Qt::Key_F);
+    said << NextSaid(e, said.back());
+    Type(e, Qt::Key_I);
+    said << NextSaid(e, said.back());
+    // The rest of the fight is not this test's: the window goes as at the end of an adventure.
+    e.Rules().Abandon();
+  });
+  boxes_.answers = {MsgAnswer::No};  // no Blinding spell
+  Type(window, Qt::Key_Right);
+  EXPECT_EQ(said, QStringList({"You are confronted by an Orc! Life 17 of 17.", "The Orc attacks back.",
+                                "You loose 1 LP. Life 16 of 17.", "Life 16 of 17, gold 0, 29 turns left."}));
+  // Back on the main window, its own lines of the encounter, in the first person.
+  window.activateWindow();
+  const QString back = NextSaid(window, QString());
+  EXPECT_TRUE(back.startsWith(QStringLiteral("EAST. I was confronted by an Orc!"))) << back.toStdString();
+  EXPECT_TRUE(back.contains(QStringLiteral("I attacked the Orc. The Orc attacked back. I lost 1 LP. Life 16 of 17.")))
+      << back.toStdString();
+}
+
+TEST_F(AccessibilityTest, ASearchIsSpokenAndTheChestDescribed) {
+  frmqlmmain& window = ActiveMainWindow(EnterDungeon());
+  ScriptedDice dice{{0, 114, 0}, {0, 97, 82}};  // a chest east of the tower
+  QString picture, search;
+  ClickWhenShown(*windows_, [&](frmEvent& e) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e, 10000));
+    picture = Face(e)->text(QAccessible::Description);
+    const QString opening = NextSaid(e, QString());
+    dice.Add({0, 16, 0});  // empty
+    Type(e, Qt::Key_S);
+    search = NextSaid(e, opening);
+    Type(e, Qt::Key_G);
+  });
+  Type(window, Qt::Key_Right);
+  EXPECT_EQ(picture, QStringLiteral("An old chest bound with iron."));
+  EXPECT_EQ(search, QStringLiteral("Empty!"));
+}
+
+// The log is read without its marker, line by line as the box shows it, with the
+// caret that Tab brings to it; a log shown by adding the new lines looks exactly as
+// one set whole.
+TEST_F(AccessibilityTest, TheLogIsReadWithoutItsMarkerAndShownAsIfSetWhole) {
+  frmqlmmain& window = ActiveMainWindow(EnterDungeon());
+  ScriptedDice dice{{0, 114, 0}, {0, 97, 0}, {0, 5, 1}};
+  Type(window, Qt::Key_Right);
+  auto& log = Child<QTextEdit>(window, QStringLiteral("RTB"));
+  const QString text = window.Rules().RTB.Text;
+  ASSERT_TRUE(text.endsWith(QStringLiteral("EAST\nEmpty._\n")));
+  EXPECT_EQ(log.toPlainText(), text) << "the marker stays on screen";
+
+  QAccessibleTextInterface* read = Face(log)->textInterface();
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->text(0, read->characterCount()), QString(text).remove(QLatin1Char('_')));
+  int start = 0, end = 0;
+  EXPECT_EQ(read->textAtOffset(read->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+            QStringLiteral("Empty."));
+  EXPECT_TRUE(Face(log)->state().readOnly);
+
+  // The same box with the whole text set again shows the same, scrolled the same.
+  const QString appended = log.document()->toHtml();
+  const int scrolled = log.verticalScrollBar()->value();
+  EXPECT_GT(scrolled, 0) << "the newest line is scrolled into view";
+  log.setPlainText(text);
+  QTextCursor caret = log.textCursor();
+  caret.setPosition(static_cast<int>(window.Rules().RTB.Caret));
+  log.setTextCursor(caret);
+  log.ensureCursorVisible();
+  EXPECT_EQ(log.document()->toHtml(), appended);
+  EXPECT_EQ(log.verticalScrollBar()->value(), scrolled);
+
+  // Tab brings the focus from the map to the log, where the arrows move the caret.
+  ASSERT_TRUE(Child<QLabel>(window, QStringLiteral("Picture1")).hasFocus());
+  Type(window, Qt::Key_Tab);
+  ASSERT_TRUE(log.hasFocus());
+  const int before = read->cursorPosition();
+  Type(window, Qt::Key_Up);
+  EXPECT_LT(read->cursorPosition(), before);
+  EXPECT_EQ(State().CurrentRoom.Col, 1) << "the arrow moved the caret, not the adventurer";
+}
+
+// The last lines of an adventure come after its message boxes: the setup dialog that
+// comes back says them.
+TEST_F(AccessibilityTest, TheEndOfTheAdventureIsSaidInTheSetupDialog) {
+  frmqlmmain& window = ActiveMainWindow(EnterDungeon());
+  ScriptedDice dice{{0, 114, 0}, {0, 97, 0}, {0, 5, 1}};
+  Type(window, Qt::Key_Right);
+  const QString east = NextSaid(window, QString());
+  boxes_.answers = {MsgAnswer::Yes, MsgAnswer::No};  // out of the dungeon, the log not kept
+  Type(window, Qt::Key_Left);
+  ASSERT_EQ(windows_->MainWindow(), nullptr);
+  Dialog& dialog = SetupDialog();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 10000));
+  const QString end = NextSaid(dialog, QString());
+  EXPECT_TRUE(end.startsWith(QStringLiteral("WEST. Tower room. You stand in a tower, column 1, row 1."))) << end.toStdString();
+  EXPECT_TRUE(end.endsWith(QStringLiteral("I got out in time, but with no gold."))) << end.toStdString();
+}
+
+TEST_F(AccessibilityTest, FocusStaysOnTheMapWhenTheFocusedWayCloses) {
+  frmqlmmain& window = ActiveMainWindow(EnterDungeon());
+  auto& east = Child<QPushButton>(window, QStringLiteral("buttmove_1"));
+  east.setFocus();
+  ScriptedDice dice{{0, 114, 105}, {0, 97, 0}, {0, 5, 1}};  // a room with only the way back
+  Type(window, Qt::Key_Space);
+  ASSERT_EQ(State().CurrentRoom.Col, 1);
+  EXPECT_FALSE(east.isEnabled());
+  EXPECT_TRUE(Child<QLabel>(window, QStringLiteral("Picture1")).hasFocus());
+}
+
+TEST_F(AccessibilityTest, TheAboutTextIsNamedAsItsWindowAndReadWithACaret) {
+  frmlog viewer(*windows_);
+  viewer.setWindowTitle(QStringLiteral("About Quillmere"));
+  viewer.HideFileButtons();
+  auto& text = Child<QTextEdit>(viewer, QStringLiteral("rtblog"));
+  EXPECT_EQ(Face(text)->text(QAccessible::Name), QStringLiteral("About Quillmere"));
+  EXPECT_TRUE(text.textInteractionFlags() & Qt::TextSelectableByKeyboard);
+  EXPECT_TRUE(Face(text)->state().readOnly);
+}
+
+}  // namespace
+}  // namespace qlm::test
+
+namespace qlm::test {
+namespace {
+
+// "Open Log" takes the focus to the log it opened, which is read without its marker.
+TEST_F(AccessibilityTest, AnOpenedLogTakesTheFocusAndIsReadWithoutItsMarker) {
+  const QString log = folder_.filePath(QStringLiteral("quest.bsm"));
+  ASSERT_TRUE(SaveLogFile(log, QStringLiteral("MY QUEST\n\nWEST\nTower room_\n"), nullptr));
+  files_.files = {log};
+  frmlog viewer(*windows_);
+  viewer.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer, 10000));
+  ClickCentreOf(Child<QPushButton>(viewer, QStringLiteral("buttopen")));
+  auto& text = Child<QTextEdit>(viewer, QStringLiteral("rtblog"));
+  EXPECT_TRUE(text.hasFocus());
+  QAccessibleTextInterface* read = Face(text)->textInterface();
+  ASSERT_NE(read, nullptr);
+  EXPECT_FALSE(read->text(0, read->characterCount()).contains(QLatin1Char('_')));
+  EXPECT_TRUE(text.toPlainText().contains(QStringLiteral("Tower room_"))) << "the marker stays on screen";
+}
+
+}  // namespace
+}  // namespace qlm::test

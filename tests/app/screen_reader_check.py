@@ -1,0 +1,375 @@
+#!/usr/bin/env python3
+"""What a screen reader meets: the game on a private Xvfb display with the
+accessibility bus, read through AT-SPI (pyatspi) as a screen reader reads it.
+
+Usage: screen_reader_check.py <quillmere executable>
+
+It walks through the splash screen and the setup dialog, rolls, enters the dungeon
+and plays an adventure with the keyboard (the moves, the state key, the encounter
+keys, the message boxes answered by their buttons), and checks on the way:
+
+- the windows are frames with names, the splash says how it goes on, the spell list
+  and the options are tied to their labels, the rolled values are named;
+- a reroll, every move, fight round and search is followed by a notification, and
+  every line the main log and the encounter's box gain is among the notifications
+  of their windows (the main log's last lines at the latest in the setup dialog
+  that comes back), with the life whenever it changed;
+- the log is read without the marker "_" that ends its newest line;
+- the state key speaks life, gold and the turns left.
+
+Exit status 0 when everything held, 1 when something did not, 77 (skipped) when a
+tool is missing. Every wait has a generous cap; the whole check has a timeout.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+WAIT = 30.0  # seconds: the cap on every wait, for a busy machine
+
+
+def outer(game):
+    for tool in ("Xvfb", "dbus-run-session", "openbox"):
+        if not shutil.which(tool):
+            print("skipped: %s is missing" % tool)
+            return SKIP
+    if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+        print("skipped: at-spi2-core is missing")
+        return SKIP
+    try:
+        import pyatspi  # noqa: F401  (only whether it is there)
+    except ImportError:
+        print("skipped: python3-pyatspi is missing")
+        return SKIP
+
+    home = tempfile.mkdtemp(prefix="qlm-a11y-")
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    try:
+        display = b""
+        with os.fdopen(read, "rb") as fd:
+            display = fd.readline().strip()
+        if not display:
+            print("Xvfb did not start")
+            return 1
+        env = dict(os.environ, DISPLAY=":" + display.decode(), HOME=home, XDG_RUNTIME_DIR=home,
+                   XDG_CONFIG_HOME=os.path.join(home, "config"), XDG_DATA_HOME=os.path.join(home, "data"),
+                   XDG_CACHE_HOME=os.path.join(home, "cache"), TMPDIR=home, NO_AT_BRIDGE="0")
+        env.pop("WAYLAND_DISPLAY", None)
+        return subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--inner", game],
+                               env=env, timeout=600)
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+class Check:
+    def __init__(self):
+        self.failures = []
+
+    def expect(self, ok, what):
+        if not ok:
+            self.failures.append(what)
+            print("FAILED: " + what)
+        return ok
+
+
+def inner(game):
+    bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # A window manager, as on a desktop: it gives the focus back to a window when the
+    # one in front of it goes.
+    manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    time.sleep(0.5)
+    import pyatspi
+    from gi.repository import GLib
+
+    check = Check()
+    notes = []   # (window name, text) of every notification shown, in order
+    inserted = []  # texts inserted into the log boxes
+
+    def top(obj):
+        while obj is not None and obj.getRole() not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
+            obj = obj.parent
+        return obj
+
+    def on_event(event):
+        try:
+            if event.type.startswith("object:state-changed:showing") and event.detail1 \
+                    and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                window = top(event.source)
+                notes.append((window.name if window else "", event.source.name))
+            elif event.type.startswith("object:text-changed:insert"):
+                inserted.append(event.any_data)
+        except Exception:  # a source gone meanwhile
+            pass
+
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing", "object:text-changed:insert")
+
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    app_process = subprocess.Popen([game], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def pump(seconds=0.05):
+        end = time.time() + seconds
+        context = GLib.MainContext.default()
+        while True:
+            while context.pending():
+                context.iteration(False)
+            if time.time() >= end:
+                return
+            time.sleep(0.02)
+
+    def wait_for(condition, what):
+        end = time.time() + WAIT
+        while time.time() < end:
+            pump()
+            try:
+                result = condition()
+            except Exception:
+                result = None
+            if result:
+                return result
+        check.expect(False, "waited in vain for " + what)
+        return None
+
+    def application():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name.lower() == "quillmere":
+                return app
+        return None
+
+    def find(root, predicate):
+        if root is None:
+            return None
+        if predicate(root):
+            return root
+        for i in range(root.childCount):
+            try:
+                found = find(root.getChildAtIndex(i), predicate)
+            except Exception:
+                found = None
+            if found is not None:
+                return found
+        return None
+
+    def find_all(root, predicate):
+        found = []
+        for i in range(root.childCount if root is not None else 0):
+            try:
+                child = root.getChildAtIndex(i)
+            except Exception:
+                continue
+            if child is None:
+                continue
+            if predicate(child):
+                found.append(child)
+            found += find_all(child, predicate)
+        return found
+
+    def active_window():
+        app = application()
+        if app is None:
+            return None
+        for window in app:
+            if window is not None and window.getState().contains(pyatspi.STATE_ACTIVE):
+                return window
+        return None
+
+    def labels(obj):
+        found = []
+        for relation in obj.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                found += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+        return found
+
+    def press(obj):
+        action = obj.queryAction()
+        for i in range(action.nActions):
+            if action.getName(i) in ("Press", "press"):
+                action.doAction(i)
+                return
+        action.doAction(0)
+
+    def key(name):
+        keysyms = {"Right": 0xff53, "Left": 0xff51, "Up": 0xff52, "Down": 0xff54, "space": 0x20,
+                   "i": ord("i"), "f": ord("f"), "g": ord("g"), "s": ord("s"), "e": ord("e")}
+        pyatspi.Registry.generateKeyboardEvent(keysyms[name], None, pyatspi.KEY_SYM)
+
+    def text_of(obj):
+        text = obj.queryText()
+        return text.getText(0, text.characterCount)
+
+    def sentences(lines):
+        return [line.replace("_", "").strip() for line in lines.split("\n") if line.replace("_", "").strip()]
+
+    def all_said(window_names):
+        return " ".join(text for window, text in notes if window in window_names)
+
+    try:
+        # The splash screen: a window named, that says how it goes on.
+        splash = wait_for(lambda: find(application(), lambda o: o.getRole() == pyatspi.ROLE_FRAME
+                                       and o.name == "Quillmere" and "key" in o.description), "the splash screen")
+        if splash is None:
+            return 1
+        wait_for(lambda: splash.getState().contains(pyatspi.STATE_ACTIVE), "the splash screen to be active")
+        key("space")
+        setup = wait_for(lambda: find(application(), lambda o: o.getRole() == pyatspi.ROLE_FRAME
+                                      and o.name == "Quillmere - Setup"
+                                      and o.getState().contains(pyatspi.STATE_SHOWING)), "the setup dialog")
+        if setup is None:
+            return 1
+        wait_for(lambda: setup.getState().contains(pyatspi.STATE_ACTIVE), "the setup dialog to be active")
+        combo = find(setup, lambda o: o.getRole() == pyatspi.ROLE_COMBO_BOX)
+        check.expect(combo is not None and labels(combo) == ["Spell"], "the spell list is labelled Spell")
+        check.expect(combo is not None and combo.description.startswith("Blinding: Use once."),
+                     "the spell list tells the spell's description")
+        nw = find(setup, lambda o: o.getRole() == pyatspi.ROLE_RADIO_BUTTON and o.name == "NW")
+        check.expect(nw is not None and labels(nw) == ["Entry Tower"], "NW belongs to the group Entry Tower")
+        male = find(setup, lambda o: o.getRole() == pyatspi.ROLE_RADIO_BUTTON and o.name == "Male")
+        check.expect(male is not None and labels(male) == ["Sex"], "Male belongs to the group Sex")
+
+        reroll = find(setup, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == "Reroll")
+        before = len(notes)
+        press(reroll)
+        said = wait_for(lambda: len(notes) > before and notes[-1][1], "a notification after Reroll")
+        ability = find(setup, lambda o: o.getRole() == pyatspi.ROLE_LABEL and o.name.startswith("Ability "))
+        check.expect(bool(said) and ability is not None and said.startswith(ability.name + ", Toughness "),
+                     "Reroll speaks the new roll: %r" % said)
+
+        press(find(setup, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == "Enter Dungeon!"))
+        main = wait_for(lambda: find(application(), lambda o: o.getRole() == pyatspi.ROLE_FRAME and o.name == "Quillmere"
+                                     and o.getState().contains(pyatspi.STATE_ACTIVE)), "the main window")
+        if main is None:
+            return 1
+        board = wait_for(lambda: find(main, lambda o: o.name == "Map of the dungeon"
+                                      and o.getState().contains(pyatspi.STATE_FOCUSED)), "the focus on the map")
+        check.expect(board is not None and board.description.startswith("You stand in a tower"),
+                     "the map tells where the adventurer stands")
+        log = find(main, lambda o: o.name == "Log" and o.getRole() == pyatspi.ROLE_TEXT)
+        life = find(main, lambda o: o.name == "Life" and o.getRole() == pyatspi.ROLE_LABEL)
+
+        before = len(notes)
+        key("i")
+        said = wait_for(lambda: len(notes) > before and notes[-1][1], "a notification after the state key")
+        check.expect(bool(said) and said.startswith("Life ") and "gold" in said and "turns left" in said,
+                     "the state key speaks life, gold and turns: %r" % said)
+
+        main_lines, box_lines = [], []
+        lives = []
+        keys = {0: "Up", 1: "Right", 2: "Down", 3: "Left"}
+        ended = False
+        for step in range(150):
+            pump(0.2)
+            window = active_window()
+            if os.environ.get("QLM_CHECK_VERBOSE"):
+                print(step, window.name if window else None, window.getRoleName() if window else "")
+            if window is None:
+                continue
+            if window.name == "Quillmere - Setup" and step > 0:
+                ended = True
+                break
+            role = window.getRole()
+            if role in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and window.name not in ("Quillmere",):
+                # A message box: leave the dungeon after a while, keep no log, use no spell.
+                texts = " ".join(o.name for o in find_all(window, lambda o: o.getRole() == pyatspi.ROLE_LABEL))
+                want = "Yes" if ("exit Dungeon" in texts and step > 12) else "No"
+                button = find(window, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name in (want, "OK"))
+                if button is None:
+                    button = find(window, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+                if button is not None:
+                    press(button)
+                else:
+                    key("space")  # the Dragon's window goes with any character key
+                pump(1.0)
+                continue
+            if window.name == "Quillmere":
+                text = text_of(log)
+                check.expect(not text.rstrip("\n").endswith("_"), "the log is read without its marker")
+                main_lines = sentences(text)
+                if life is not None:
+                    lives.append(life.description)
+                buttons = [find(main, lambda o, d=d: o.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                                and o.name == ("North", "East", "South", "West")[d]) for d in range(4)]
+                open_ways = [d for d, b in enumerate(buttons) if b is not None
+                             and b.getState().contains(pyatspi.STATE_SENSITIVE)]
+                if not open_ways:
+                    break
+                before = len(notes)
+                key(keys[open_ways[step % len(open_ways)]])
+                wait_for(lambda: len(notes) > before or (active_window() is not None and active_window().name != "Quillmere"),
+                         "a notification or a window after a move")
+                continue
+            # The encounter window: Go on when it is shown, otherwise fight, and once search.
+            box = find(window, lambda o: o.name == "Messages" and o.getRole() == pyatspi.ROLE_TEXT)
+            shown = [o.name for o in [find(window, lambda o, n=n: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == n
+                                           and o.getState().contains(pyatspi.STATE_SHOWING))
+                                      for n in ("Go on", "Fight!", "Search and Plunder", "Whatever")] if o]
+            before = len(notes)
+            if "Search and Plunder" in shown:
+                key("s")
+            elif "Go on" in shown:
+                if box is not None:
+                    box_lines += sentences(text_of(box))
+                key("g")
+                wait_for(lambda: active_window() is None or active_window().name != window.name, "the encounter to go")
+                continue
+            elif "Fight!" in shown:
+                key("f")
+            else:
+                key("g")
+            wait_for(lambda: len(notes) > before, "a notification after a round or a search in the encounter")
+            if box is not None:
+                box_lines += sentences(text_of(box))
+
+        # What was said: every line of the main log in the main window's notifications
+        # (the last ones in the setup dialog's), every line of the encounter box in the
+        # encounter's, and the life whenever it changed.
+        if ended:
+            wait_for(lambda: any(window == "Quillmere - Setup" and ("I got out in time" in text or "My quest ends" in text)
+                                 for window, text in notes), "the last lines in the setup dialog")
+        said_main = all_said(("Quillmere", "Quillmere - Setup"))
+        said_any = " ".join(text for _, text in notes)
+        header = 6  # the header set up at the start is not spoken: it is there to be read
+        for line in main_lines[header:]:
+            check.expect(line in said_main or line in said_any, "the log's line %r was spoken" % line)
+        for line in set(box_lines):
+            check.expect(line in said_any, "the encounter's line %r was spoken" % line)
+        for value in set(lives):
+            current = value.split(" of ")
+            if len(current) == 2 and current[0] != current[1]:
+                check.expect("Life %s of %s" % tuple(current) in said_any, "the life %s was spoken" % value)
+        check.expect(not any("_" in text for text in inserted if len(text) > 200),
+                     "the log is not written whole again at every line")
+        print("notifications: %d; main log lines checked: %d; encounter lines checked: %d; ended: %s"
+              % (len(notes), max(0, len(main_lines) - header), len(set(box_lines)), ended))
+    finally:
+        app_process.terminate()
+        try:
+            app_process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            app_process.kill()
+        manager.terminate()
+        bus.terminate()
+
+    if check.failures:
+        print("%d checks failed" % len(check.failures))
+        return 1
+    print("all checks held")
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "--inner":
+        sys.exit(inner(sys.argv[2]))
+    if len(sys.argv) != 2:
+        print(__doc__)
+        sys.exit(2)
+    sys.exit(outer(sys.argv[1]))
