@@ -16,9 +16,9 @@
 
 #include <sys/resource.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace {
 

@@ -129,12 +129,12 @@ QByteArray Clip(const QByteArray& frame, int width, int height, int frames) {
                     Le32(quint32(width)) + Le32(quint32(height)) + QByteArray(16, '\0');
   QByteArray strh = QByteArray("vidsMJPG") + QByteArray(12, '\0') + Le32(1) + Le32(30) + Le32(0) +
                     Le32(quint32(frames)) + QByteArray(20, '\0');
-  QByteArray strf = Le32(40) + Le32(quint32(width)) + Le32(quint32(height)) + Le16(1) + Le16(24) + "MJPG" +
-                    QByteArray(20, '\0');
+  QByteArray strf =
+      Le32(40) + Le32(quint32(width)) + Le32(quint32(height)) + Le16(1) + Le16(24) + "MJPG" + QByteArray(20, '\0');
   QByteArray movi;
   for (int i = 0; i < frames; ++i) movi += Chunk("00dc", frame);
-  const QByteArray body = QByteArray("AVI ") + List("hdrl", Chunk("avih", avih) + List("strl", Chunk("strh", strh) +
-                                                                                     Chunk("strf", strf))) +
+  const QByteArray body = QByteArray("AVI ") +
+                          List("hdrl", Chunk("avih", avih) + List("strl", Chunk("strh", strh) + Chunk("strf", strf))) +
                           List("movi", movi);
   return Chunk("RIFF", body);
 }
@@ -178,8 +178,9 @@ int main(int argc, char** argv) {
               static_cast<long long>(frame.size()));
   std::printf("  decoder       %s, %zu frames decoded%s\n", opened ? "opened the clip" : "refused the clip",
               decoded.frames.size(), decoded.endsInError ? ", then a frame it refused" : "");
-  std::printf("  time          %.3f s in all, %.2f ms a frame read\n", seconds,
-              1000.0 * seconds / double(std::max<std::size_t>(1, decoded.frames.size() + (decoded.endsInError ? 1 : 0))));
+  std::printf(
+      "  time          %.3f s in all, %.2f ms a frame read\n", seconds,
+      1000.0 * seconds / double(std::max<std::size_t>(1, decoded.frames.size() + (decoded.endsInError ? 1 : 0))));
   std::printf("  peak memory   %.0f MB before, %.0f MB after\n", before, PeakMB());
   return 0;
 }

@@ -120,8 +120,8 @@ struct Kind {
 
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {
-      {"formats", Formats},   {"runs", Runs},   {"paragraphs", Paragraphs}, {"paragraph-formats", ParagraphFormats},
-      {"fonts", Fonts},       {"lists", Lists},
+      {"formats", Formats}, {"runs", Runs},   {"paragraphs", Paragraphs}, {"paragraph-formats", ParagraphFormats},
+      {"fonts", Fonts},     {"lists", Lists},
   };
   return kinds;
 }
@@ -162,11 +162,11 @@ int Read(const char* path, bool layout) {
   std::printf("result          %s\n", error.isEmpty() ? "read" : qPrintable(error));
   std::printf("read            %.2f s\n", readSeconds);
   std::printf("peak memory     %.0f MB before reading, %.0f MB after\n", before, afterRead);
-  std::printf("kept            %lld characters, %d paragraphs, %lld runs, %lld character formats in use, "
-              "%lld formats in the document\n",
-              static_cast<long long>(document.characterCount()), document.blockCount(),
-              static_cast<long long>(fragments), static_cast<long long>(formats.size()),
-              static_cast<long long>(document.allFormats().size()));
+  std::printf(
+      "kept            %lld characters, %d paragraphs, %lld runs, %lld character formats in use, "
+      "%lld formats in the document\n",
+      static_cast<long long>(document.characterCount()), document.blockCount(), static_cast<long long>(fragments),
+      static_cast<long long>(formats.size()), static_cast<long long>(document.allFormats().size()));
   std::fflush(stdout);
   if (!layout) return 0;
 

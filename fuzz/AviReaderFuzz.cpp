@@ -41,14 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (avi.Next(frame) != qlm::AviReader::End) Fail("the reader goes on after its end");
       break;
     }
-    if (frame.data() < last || frame.data() + frame.size() > file.data() + file.size()) Fail("a frame outside the file");
+    if (frame.data() < last || frame.data() + frame.size() > file.data() + file.size())
+      Fail("a frame outside the file");
     last = frame.data();
     if (++frames > qsizetype(size) / 8) Fail("more frames than chunk headers fit in the file");
   }
 
   qlm::DecodedClip clip;
   if (qlm::DecodeClip(file, clip)) {
-    if (clip.frames.empty() || !(std::isfinite(clip.fps) && clip.fps > 0)) Fail("an opened clip without frames or rate");
+    if (clip.frames.empty() || !(std::isfinite(clip.fps) && clip.fps > 0))
+      Fail("an opened clip without frames or rate");
     qsizetype bytes = 0;
     for (const QImage& f : clip.frames) {
       if (f.format() != QImage::Format_RGB32) Fail("a frame not in RGB32");

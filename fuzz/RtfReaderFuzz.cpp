@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The limits hold for what the document really got, whatever the file wrote.
   if (document.blockCount() > qlm::rtf::kMaxParagraphs + 1 ||
       document.characterCount() > qlm::rtf::kMaxOutputChars + 1) {
-    std::fprintf(stderr, "The document holds %d paragraphs and %d characters, past the limits\n",
-                 document.blockCount(), document.characterCount());
+    std::fprintf(stderr, "The document holds %d paragraphs and %d characters, past the limits\n", document.blockCount(),
+                 document.characterCount());
     std::abort();
   }
   QTextDocument again;

@@ -49,10 +49,10 @@ tests() {
   fi
 }
 
+# The layout of the code (.clang-format), first: it takes a moment.
+step "format" bash "$root/scripts/check-format.sh"
 step "release build" build release
 step "release tests" tests release
 step "sanitize build" build sanitize -DQLM_ART_FROM="$root/build/release"
 step "sanitize tests" tests sanitize
 step "package" bash "$root/scripts/check-release.sh"
-# The layout of the code (.clang-format); on once the tree has been formatted:
-# step "format" bash "$root/scripts/check-format.sh"

@@ -1,10 +1,10 @@
 #include "app/Dialog.h"
 
+#include "app/Windows.h"
+#include "media/Art.h"
 #include "ui/Accessibility.h"
 #include "ui/Fonts.h"
-#include "app/Windows.h"
 #include "ui/GameWindow.h"
-#include "media/Art.h"
 #include "ui/Placement.h"
 
 #include <QButtonGroup>
@@ -94,8 +94,7 @@ QLabel* MakeValueLabel(QWidget* parent, const char* name, const QRect& rect) {
   return label;
 }
 
-QLineEdit* MakeTextBox(QWidget* parent, const char* name, const QRect& rect, const QString& text,
-                       bool selectOnFocus) {
+QLineEdit* MakeTextBox(QWidget* parent, const char* name, const QRect& rect, const QString& text, bool selectOnFocus) {
   QLineEdit* box = selectOnFocus ? new SelectingTextBox(text, parent) : new QLineEdit(text, parent);
   Place(box, name, rect);
   box->setCursorPosition(0);
@@ -106,9 +105,8 @@ QLineEdit* MakeTextBox(QWidget* parent, const char* name, const QRect& rect, con
 }  // namespace
 
 Dialog::Dialog(Windows& windows)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       windows_(windows),
       rules_(windows.State(), windows.HighScore()),
       background_(Art::Pixmap(Art::Background(), devicePixelRatioF())) {
@@ -230,19 +228,20 @@ void Dialog::BuildControls() {
   auto* logs = Place(new WrappingButton(QStringLiteral("View Logs"), this), "Command2", Twips(2760, 4410, 1080, 750));
   connect(logs, &QPushButton::clicked, this, [this] { windows_.ViewLogs(); });
 
-  auto* enter = Place(new WrappingButton(QStringLiteral("Enter Dungeon!"), this), "OKButton", Twips(3990, 4410, 1080, 750));
+  auto* enter =
+      Place(new WrappingButton(QStringLiteral("Enter Dungeon!"), this), "OKButton", Twips(3990, 4410, 1080, 750));
   connect(enter, &QPushButton::clicked, this, &Dialog::OKButton_Click);
-  auto* cancel = Place(new WrappingButton(QStringLiteral("Another time..."), this), "CancelButton",
-                       Twips(5220, 4410, 1080, 750));
+  auto* cancel =
+      Place(new WrappingButton(QStringLiteral("Another time..."), this), "CancelButton", Twips(5220, 4410, 1080, 750));
   connect(cancel, &QPushButton::clicked, this, [this] { windows_.EndProgram(); });
 }
 
 void Dialog::SetTabOrder() {
   // Name, age, credit card, spell, the towers as they stand on the map, the buttons,
   // then the sex and "About...".
-  const char* const order[] = {"Text1",    "Text2",        "Text3",     "Combo1",       "Option1_0", "Option1_1",
-                               "Option1_3", "Option1_2",   "Command1",  "OKButton",     "Command2",  "CancelButton",
-                               "Option4",  "Option2",      "Option3",   "Command3"};
+  const char* const order[] = {"Text1",     "Text2",     "Text3",    "Combo1",   "Option1_0", "Option1_1",
+                               "Option1_3", "Option1_2", "Command1", "OKButton", "Command2",  "CancelButton",
+                               "Option4",   "Option2",   "Option3",  "Command3"};
   QWidget* previous = nullptr;
   for (const char* name : order) {
     auto* widget = findChild<QWidget*>(QLatin1String(name));
@@ -292,7 +291,9 @@ void Dialog::ShowSpell() {
 }
 
 void Dialog::OKButton_Click() {
-  const QString sex = Option2->isChecked() ? QStringLiteral("M") : Option3->isChecked() ? QStringLiteral("F") : QString();
+  const QString sex = Option2->isChecked()   ? QStringLiteral("M")
+                      : Option3->isChecked() ? QStringLiteral("F")
+                                             : QString();
   rules_.EnterDungeon(Text1->text(), Text2->text(), Combo1->currentIndex(), Option1->checkedId(), sex);
   windows_.OpenMainWindow();
   hide();

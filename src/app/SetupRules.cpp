@@ -4,16 +4,15 @@
 
 namespace qlm {
 
-SetupRules::SetupRules(GlobalState& state, const HighScoreFile& highScore)
-    : g(state), highScore_(highScore) {}
+SetupRules::SetupRules(GlobalState& state, const HighScoreFile& highScore) : g(state), highScore_(highScore) {}
 
 void SetupRules::Form_Load() {
   Randomize();
   SpellInfo[0] = QStringLiteral("Use once. Defeat one enemy without combat.");
   SpellInfo[1] = QStringLiteral("Use once. Heal 6 life points. You may never exceed your initial life points.");
   SpellInfo[2] = QStringLiteral("Use twice. Reveal a secret exit, leading to any adjacent room.");
-  SpellInfo[3] = QStringLiteral(
-      "Allways active. Avoid all room traps. Doesn't work when searching items within a room.");
+  SpellInfo[3] =
+      QStringLiteral("Allways active. Avoid all room traps. Doesn't work when searching items within a room.");
   ChooseSpell(0);
   Roll();
 }
@@ -53,8 +52,8 @@ void SetupRules::ChooseTower(int index) {
   g.EntryTower = kTowers[index];
 }
 
-void SetupRules::EnterDungeon(const QString& name, const QString& ageText, int spellIndex,
-                              int towerIndex, const QString& sex) {
+void SetupRules::EnterDungeon(const QString& name, const QString& ageText, int spellIndex, int towerIndex,
+                              const QString& sex) {
   g.PlayerName = name;
   ChooseSpell(spellIndex);
   g.Age = LeadingNumber(ageText);

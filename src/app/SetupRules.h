@@ -13,11 +13,10 @@ namespace qlm {
 
 class SetupRules {
  public:
-  static inline const std::array<QString, 4> kSpells = {
-      QStringLiteral("Blinding"), QStringLiteral("Healing"), QStringLiteral("Opening"),
-      QStringLiteral("Warning")};
-  static inline const std::array<QString, 4> kTowers = {
-      QStringLiteral("NW"), QStringLiteral("NE"), QStringLiteral("SE"), QStringLiteral("SW")};
+  static inline const std::array<QString, 4> kSpells = {QStringLiteral("Blinding"), QStringLiteral("Healing"),
+                                                        QStringLiteral("Opening"), QStringLiteral("Warning")};
+  static inline const std::array<QString, 4> kTowers = {QStringLiteral("NW"), QStringLiteral("NE"),
+                                                        QStringLiteral("SE"), QStringLiteral("SW")};
 
   SetupRules(GlobalState& state, const HighScoreFile& highScore);
 
@@ -28,16 +27,15 @@ class SetupRules {
   void ChooseTower(int index);
 
   // "Enter Dungeon!": stores what the player chose. The window then opens the main window.
-  void EnterDungeon(const QString& name, const QString& ageText, int spellIndex, int towerIndex,
-                    const QString& sex);
+  void EnterDungeon(const QString& name, const QString& ageText, int spellIndex, int towerIndex, const QString& sex);
 
   // The leading number of a text: "27 years" gives 27, "old" gives 0.
   static double LeadingNumber(const QString& text);
 
   std::array<QString, 5> SpellInfo{};
   QString Label1, Label2, Label3, Label4;  // Ability, Toughness, Luck, MaxLife
-  QString Label12;                         // the chosen spell's description
-  QString Label13;                         // the high-score summary
+  QString Label12;  // the chosen spell's description
+  QString Label13;  // the high-score summary
 
   GlobalState& g;
 

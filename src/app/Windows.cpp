@@ -44,9 +44,7 @@ void Windows::ShowSetupDialog() {
 
 Announcer* Windows::SetupSpeech() { return &SetupDialog().Speech(); }
 
-frmqlmmain* Windows::MainWindow() const {
-  return mainWindow_ && mainWindow_->IsOpen() ? mainWindow_.data() : nullptr;
-}
+frmqlmmain* Windows::MainWindow() const { return mainWindow_ && mainWindow_->IsOpen() ? mainWindow_.data() : nullptr; }
 
 frmqlmmain& Windows::OpenMainWindow() {
   if (frmqlmmain* old = MainWindow()) old->close();

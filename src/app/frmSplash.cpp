@@ -1,9 +1,9 @@
 #include "app/frmSplash.h"
 
-#include "ui/Accessibility.h"
-#include "ui/Fonts.h"
 #include "app/Windows.h"
 #include "media/Art.h"
+#include "ui/Accessibility.h"
+#include "ui/Fonts.h"
 #include "ui/GameWindow.h"
 #include "ui/Placement.h"
 
@@ -34,8 +34,7 @@ QFont SplashFont(const QString& family, double points, bool bold) {
 
 }  // namespace
 
-frmSplash::frmSplash(Windows& windows)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), windows_(windows) {
+frmSplash::frmSplash(Windows& windows) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), windows_(windows) {
   MakeGameWindow(*this);
   UseColours(*this, Surface::Splash);
   setObjectName(QStringLiteral("frmSplash"));

@@ -1,12 +1,12 @@
 #include "app/frmlog.h"
 
-#include "ui/Accessibility.h"
-#include "ui/Fonts.h"
 #include "app/Windows.h"
 #include "game/Places.h"
 #include "media/Art.h"
-#include "ui/GameWindow.h"
 #include "records/LogFiles.h"
+#include "ui/Accessibility.h"
+#include "ui/Fonts.h"
+#include "ui/GameWindow.h"
 #include "ui/Placement.h"
 
 #include <QBuffer>
@@ -93,9 +93,9 @@ void frmlog::buttopen_Click() {
   if (path.isEmpty()) return;  // cancelled: the viewer stays as it was
   const QString error = LoadFile(path);
   if (!error.isEmpty()) {
-    windows_.Boxes().Ask(this, QStringLiteral("The log ") + QFileInfo(path).fileName() +
-                                   QStringLiteral(" cannot be opened:\n") + error,
-                         MsgButtons::OKOnly, QStringLiteral("Open Log"));
+    windows_.Boxes().Ask(
+        this, QStringLiteral("The log ") + QFileInfo(path).fileName() + QStringLiteral(" cannot be opened:\n") + error,
+        MsgButtons::OKOnly, QStringLiteral("Open Log"));
     return;
   }
   buttprint->setEnabled(true);
@@ -129,9 +129,10 @@ void frmlog::buttprint_Click() {
   }
   QString error;
   if (!windows_.LogDisk().Replace(printer.outputFileName(), pdf, &error)) {
-    windows_.Boxes().Ask(this, QStringLiteral("The log could not be printed into ") + printer.outputFileName() +
-                                   QStringLiteral(":\n") + error,
-                         MsgButtons::OKOnly, QStringLiteral("Print Log"));
+    windows_.Boxes().Ask(
+        this,
+        QStringLiteral("The log could not be printed into ") + printer.outputFileName() + QStringLiteral(":\n") + error,
+        MsgButtons::OKOnly, QStringLiteral("Print Log"));
   }
 }
 

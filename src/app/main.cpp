@@ -1,12 +1,12 @@
 // Quillmere starts here, with the splash screen.
 
-#include "ui/Fonts.h"
+#include "app/QuitOnSignals.h"
 #include "app/Windows.h"
 #include "app/frmSplash.h"
-#include "app/QuitOnSignals.h"
 #include "game/Places.h"
 #include "media/Art.h"
 #include "media/Resources.h"
+#include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -76,14 +76,13 @@ class Adventure {
   static inline const QString kAppTitle = QStringLiteral("Quillmere");
 
   // boardTexture is the stone picture the board surface starts from.
-  Adventure(GlobalState& state, AdventureFace& face, HighScoreFile& highScore,
-            const QImage& boardTexture);
+  Adventure(GlobalState& state, AdventureFace& face, HighScoreFile& highScore, const QImage& boardTexture);
   virtual ~Adventure();
   Adventure(const Adventure&) = delete;
   Adventure& operator=(const Adventure&) = delete;
 
   // --- The window's life -------------------------------------------------
-  void Form_Load();      // reseed, then set up a new game
+  void Form_Load();  // reseed, then set up a new game
   void Form_Activate();  // reseed
   // True while the adventure goes on: the window is open, the adventurer alive and
   // the sun has not set. Every step that follows a damage, a lost turn or the end of

@@ -58,8 +58,8 @@ void Adventure::buttmove_Click(int index) {
   // Then the square acts: a tower offers the way out, an ordinary room rolls its
   // event, the chamber is plundered.
   if (turns.Value != turns.Min && tower) {
-    if (face_.MsgBox(QStringLiteral("Do you want to exit Dungeon?"), MsgButtons::YesNo,
-                     QStringLiteral("Tower")) == MsgAnswer::Yes) {
+    if (face_.MsgBox(QStringLiteral("Do you want to exit Dungeon?"), MsgButtons::YesNo, QStringLiteral("Tower")) ==
+        MsgAnswer::Yes) {
       EndGame();
       return;
     }

@@ -25,8 +25,7 @@ QString HeaderNumber(double value) {
 
 }  // namespace
 
-Adventure::Adventure(GlobalState& state, AdventureFace& face, HighScoreFile& highScore,
-                     const QImage& boardTexture)
+Adventure::Adventure(GlobalState& state, AdventureFace& face, HighScoreFile& highScore, const QImage& boardTexture)
     : g(state), face_(face), highScore_(highScore), texture_(boardTexture) {
   butthealopen.Caption = QStringLiteral(" ");
 }
@@ -46,11 +45,10 @@ void Adventure::Form_Activate() { Randomize(); }
 bool Adventure::Running() const { return !closed_ && !g.GameEnded && LP > 0; }
 
 void Adventure::InitCounters() {
-  static constexpr std::array<int, 32> kValues = {
-      100, 110, 120, 130, 140, 150, 160, 170, 180, 190,   //
-      200, 200, 220, 230, 240, 250, 260, 270, 280, 300,   //
-      500, 700, 800, 1100, 1500, 1800, 2000, 2200,        //
-      3200, 3800, 4000, 4500};
+  static constexpr std::array<int, 32> kValues = {100,  110,  120,  130,  140,  150,  160,  170,  180, 190,  //
+                                                  200,  200,  220,  230,  240,  250,  260,  270,  280, 300,  //
+                                                  500,  700,  800,  1100, 1500, 1800, 2000, 2200,  //
+                                                  3200, 3800, 4000, 4500};
   for (std::size_t i = 0; i < TreasureDeck.size(); ++i) TreasureDeck[i].Value = kValues[i];
 }
 
@@ -189,8 +187,8 @@ void Adventure::Initialize() {
             (g.Sex == QLatin1String("M") ? QStringLiteral("male, ") : QStringLiteral("female, ")) +
             HeaderNumber(g.Age) + QStringLiteral(" years of age\n\n");
   header += QStringLiteral("Ability ") + HeaderNumber(g.Ability) + QStringLiteral(" Toughness ") +
-            HeaderNumber(g.Toughness) + QStringLiteral(" Luck ") + HeaderNumber(g.Luck) +
-            QStringLiteral(" Life ") + HeaderNumber(g.MaxLife) + QStringLiteral("\n");
+            HeaderNumber(g.Toughness) + QStringLiteral(" Luck ") + HeaderNumber(g.Luck) + QStringLiteral(" Life ") +
+            HeaderNumber(g.MaxLife) + QStringLiteral("\n");
   header += g.Spell + QStringLiteral(" Spell\n\n");
   header += QLocale().toString(Today(), QLocale::ShortFormat) + QStringLiteral("\n\n");
   RTB.SetText(header);
@@ -203,8 +201,6 @@ void Adventure::Initialize() {
   SetArrowButtons();
 }
 
-void Adventure::ShowLife() {
-  LblLife.Caption = QString::number(LP) + QStringLiteral("/") + QString::number(g.MaxLife);
-}
+void Adventure::ShowLife() { LblLife.Caption = QString::number(LP) + QStringLiteral("/") + QString::number(g.MaxLife); }
 
 }  // namespace qlm

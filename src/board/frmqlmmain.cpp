@@ -5,9 +5,9 @@
 #include "media/Art.h"
 #include "ui/Accessibility.h"
 #include "ui/Dialogs.h"
+#include "ui/Fonts.h"
 #include "ui/GameWindow.h"
 #include "ui/Placement.h"
-#include "ui/Fonts.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -73,9 +73,8 @@ QPushButton* MakePictureButton(QWidget* parent, const char* name, const QRect& r
 }  // namespace
 
 frmqlmmain::frmqlmmain(MainWindowHost& host)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       host_(host),
       background_(Art::Pixmap(Art::Background(), devicePixelRatioF())) {
   MakeGameWindow(*this);
@@ -125,8 +124,8 @@ void frmqlmmain::BuildControls() {
   UseColours(*RTB, Surface::LogBox);
 
   // The cross of move buttons around the search button.
-  const std::array<QRect, 4> moveRects = {QRect(339, 199, 45, 45), QRect(384, 246, 45, 45),
-                                          QRect(340, 293, 45, 45), QRect(293, 246, 45, 45)};
+  const std::array<QRect, 4> moveRects = {QRect(339, 199, 45, 45), QRect(384, 246, 45, 45), QRect(340, 293, 45, 45),
+                                          QRect(293, 246, 45, 45)};
   for (int i = 0; i < 4; ++i) {
     const QByteArray name = "buttmove_" + QByteArray::number(i);
     buttmove[i] = MakePictureButton(this, name.constData(), moveRects[i], Art::Arrow(i));
@@ -391,7 +390,8 @@ bool frmqlmmain::eventFilter(QObject* watched, QEvent* e) {
     // In the log, reached with Tab, the arrows and the page keys move its caret.
     static const int kCaretKeys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
                                      Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
-    if (watched == RTB && RTB->hasFocus() && std::find(std::begin(kCaretKeys), std::end(kCaretKeys), key->key()) != std::end(kCaretKeys))
+    if (watched == RTB && RTB->hasFocus() &&
+        std::find(std::begin(kCaretKeys), std::end(kCaretKeys), key->key()) != std::end(kCaretKeys))
       return false;
     if (PressForKey(*key)) return true;
   }
@@ -403,7 +403,8 @@ void frmqlmmain::keyPressEvent(QKeyEvent* e) {
 }
 
 bool frmqlmmain::TellStateForKey(const QKeyEvent& e) {
-  if (e.key() != Qt::Key_I || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;
+  if (e.key() != Qt::Key_I || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    return false;
   if (e.isAutoRepeat() || closed_) return true;
   const Adventure& r = *rules_;
   speech_->Say(SpokenState(r.LP, r.g.MaxLife, r.LblGold.Caption, r.turns.Max - r.turns.Value) + QLatin1Char(' ') +
@@ -425,8 +426,10 @@ namespace {
 // How far a square lies from another, in the words of the compass: "4 east and 5 south".
 QString Distance(const RoomCell& from, int col, int row) {
   QStringList parts;
-  if (col != from.Col) parts << QStringLiteral("%1 %2").arg(std::abs(col - from.Col)).arg(col > from.Col ? "east" : "west");
-  if (row != from.Row) parts << QStringLiteral("%1 %2").arg(std::abs(row - from.Row)).arg(row > from.Row ? "south" : "north");
+  if (col != from.Col)
+    parts << QStringLiteral("%1 %2").arg(std::abs(col - from.Col)).arg(col > from.Col ? "east" : "west");
+  if (row != from.Row)
+    parts << QStringLiteral("%1 %2").arg(std::abs(row - from.Row)).arg(row > from.Row ? "south" : "north");
   return parts.join(QStringLiteral(" and "));
 }
 

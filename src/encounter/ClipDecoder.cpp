@@ -36,9 +36,9 @@ quint32 Upper(quint32 code) {
 struct Chunk {
   quint32 id = 0;
   quint32 size = 0;
-  qsizetype body = 0;    // where the body starts
+  qsizetype body = 0;  // where the body starts
   qsizetype length = 0;  // how much of it lies before the end of the enclosing range
-  qsizetype next = 0;    // where the following chunk starts (bodies are padded to an even size)
+  qsizetype next = 0;  // where the following chunk starts (bodies are padded to an even size)
   bool Whole() const { return length == qsizetype(size); }
   bool IsList(quint32 type, QByteArrayView file) const {
     return id == FourCC("LIST") && length >= 4 && U32(file, body) == type;

@@ -53,7 +53,7 @@ class AviReader {
   // Where the walk through the movi list stands, and the lists it is in.
   qsizetype pos_ = 0;
   struct List {
-    qsizetype end;     // where the list's bytes end
+    qsizetype end;  // where the list's bytes end
     qsizetype resume;  // where the chunk after the list starts
   };
   std::vector<List> lists_;
@@ -63,8 +63,8 @@ class AviReader {
 // A clip decoded whole: every frame as Format_RGB32.
 struct DecodedClip {
   std::vector<QImage> frames;
-  double fps = 0;            // frames per second, finite and above 0
-  int headerFrames = 0;      // as the clip's header says; 0 when it does not say
+  double fps = 0;  // frames per second, finite and above 0
+  int headerFrames = 0;  // as the clip's header says; 0 when it does not say
   bool endsInError = false;  // a frame after the last one in `frames` could not be decoded
 };
 

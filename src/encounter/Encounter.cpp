@@ -407,8 +407,9 @@ void Encounter::TrapDamage(int& dam, const QString& reason) {
 void Encounter::buttsex_Click() {
   if (!Alive()) return;
   buttsex.Visible = false;
-  AddLog(rtb2, QStringLiteral(
-                   "After a pleasant, but time-consuming intercourse, you discover some clues of the Dragon's whereabouts."));
+  AddLog(rtb2,
+         QStringLiteral(
+             "After a pleasant, but time-consuming intercourse, you discover some clues of the Dragon's whereabouts."));
   MainLog(QStringLiteral(
       "After a pleasant, but time-consuming intercourse, I discovered some clues of the Dragon's whereabouts."));
   StopAVI();

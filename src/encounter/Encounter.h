@@ -89,7 +89,7 @@ class Encounter {
   // --- The controls, as data ------------------------------------------------
   QString Caption;
   ButtonState ImgEvent{true, false, QString()};  // Caption: the picture shown
-  ButtonState Frame{true, false, QString()};     // the video area
+  ButtonState Frame{true, false, QString()};  // the video area
   ButtonState buttfight{true, false, QString()};
   ButtonState buttcomb{true, false, QString()};
   ButtonState buttescape{true, false, QString()};

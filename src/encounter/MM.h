@@ -76,13 +76,13 @@ class MM : public QObject {
   // lets go of the frames and clears the display.
   void Command(const QString& command);
 
-  int FrameCount() const;    // as the clip's header says; 0 when closed
-  QSize FrameSize() const;   // 320 x 193 for the game's clips; empty when closed
+  int FrameCount() const;  // as the clip's header says; 0 when closed
+  QSize FrameSize() const;  // 320 x 193 for the game's clips; empty when closed
   double FrameRate() const;  // frames per second; 0 when closed
   int FramesShown() const { return framesShown_; }  // frames put on the display by Play, since creation
   bool IsOpen() const { return clip_ != nullptr; }
   bool IsPlaying() const { return playing_; }
-  QImage CurrentFrame() const { return current_; }   // null when nothing is open
+  QImage CurrentFrame() const { return current_; }  // null when nothing is open
 
  signals:
   void Done(int NotifyCode);
@@ -108,7 +108,7 @@ class MM : public QObject {
   QImage current_;
   QTimer timer_;
   QElapsedTimer clock_;  // since the start of the current Play
-  int nextFrame_ = 0;    // index of the next frame Play shows
+  int nextFrame_ = 0;  // index of the next frame Play shows
   int framesShown_ = 0;
   bool playing_ = false;
   bool playNotifies_ = false;  // the current Play was sent with Notify on

@@ -4,10 +4,10 @@
 #include "media/Art.h"
 #include "media/Resources.h"
 #include "ui/Accessibility.h"
-#include "ui/Placement.h"
 #include "ui/Dialogs.h"
-#include "ui/GameWindow.h"
 #include "ui/Fonts.h"
+#include "ui/GameWindow.h"
+#include "ui/Placement.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -150,8 +150,8 @@ void frmEvent::Sync() {
   setWindowTitle(rules_.Caption);
   KeepFocus();
   const std::pair<QPushButton*, const ButtonState*> buttons[] = {
-      {buttfight, &rules_.buttfight},   {buttcomb, &rules_.buttcomb},   {buttescape, &rules_.buttescape},
-      {buttwnsee, &rules_.buttwnsee},   {buttsearch, &rules_.buttsearch}, {buttsex, &rules_.buttsex},
+      {buttfight, &rules_.buttfight}, {buttcomb, &rules_.buttcomb},     {buttescape, &rules_.buttescape},
+      {buttwnsee, &rules_.buttwnsee}, {buttsearch, &rules_.buttsearch}, {buttsex, &rules_.buttsex},
       {buttcont, &rules_.buttcont}};
   for (const auto& [button, state] : buttons) button->setVisible(state->Visible);
   ImgEvent->setVisible(rules_.ImgEvent.Visible);
@@ -167,11 +167,11 @@ void frmEvent::Sync() {
 
 void frmEvent::KeepFocus() {
   // Fight! takes up the fight and strikes the blows after it, as one button to the player.
-  const std::pair<QPushButton*, QPushButton*> pairs[] = {{buttfight, buttcomb}, {buttcomb, buttfight},
-                                                        {buttsearch, buttsex},  {buttsex, buttsearch}};
+  const std::pair<QPushButton*, QPushButton*> pairs[] = {
+      {buttfight, buttcomb}, {buttcomb, buttfight}, {buttsearch, buttsex}, {buttsex, buttsearch}};
   const std::pair<QPushButton*, const ButtonState*> buttons[] = {
-      {buttfight, &rules_.buttfight},   {buttcomb, &rules_.buttcomb},   {buttescape, &rules_.buttescape},
-      {buttwnsee, &rules_.buttwnsee},   {buttsearch, &rules_.buttsearch}, {buttsex, &rules_.buttsex},
+      {buttfight, &rules_.buttfight}, {buttcomb, &rules_.buttcomb},     {buttescape, &rules_.buttescape},
+      {buttwnsee, &rules_.buttwnsee}, {buttsearch, &rules_.buttsearch}, {buttsex, &rules_.buttsex},
       {buttcont, &rules_.buttcont}};
   auto shown = [&buttons](QPushButton* button) {
     for (const auto& [b, state] : buttons) {
@@ -220,7 +220,8 @@ void frmEvent::TellWhatHappened() {
 }
 
 bool frmEvent::TellStateForKey(const QKeyEvent& e) {
-  if (e.key() != Qt::Key_I || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;
+  if (e.key() != Qt::Key_I || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    return false;
   const Adventure* main = rules_.MainWindow();
   if (!e.isAutoRepeat() && main) {
     speech_->Say(SpokenState(main->LP, main->g.MaxLife, main->LblGold.Caption, main->turns.Max - main->turns.Value));
@@ -283,10 +284,10 @@ void frmEvent::MM_Done(int NotifyCode) {
     if (!ClipDecoderReady(&problem) && !toldNoClips_) {
       // Once a run: the encounters go on with a grey video area.
       toldNoClips_ = true;
-      boxes_.Ask(this,
-                  QStringLiteral("The encounter clips cannot be shown:\n%1\nThe encounters go on without them.")
-                      .arg(problem),
-                  MsgButtons::OKOnly, QStringLiteral("Quillmere"));
+      boxes_.Ask(
+          this,
+          QStringLiteral("The encounter clips cannot be shown:\n%1\nThe encounters go on without them.").arg(problem),
+          MsgButtons::OKOnly, QStringLiteral("Quillmere"));
     }
     return;
   }

@@ -64,8 +64,9 @@ void Adventure::Enemy(const QString& enname, bool sneak) {
       (!enname.isEmpty() && kVowels.contains(enname.at(0).toUpper()) ? QStringLiteral("n ") : QStringLiteral(" ")) +
       enname;
   const bool spider = enname == QLatin1String("Giant Spider");
-  const QString verb = spider ? QStringLiteral("attacked")
-                              : sneak ? QStringLiteral("sneak attacked") : QStringLiteral("confronted");
+  const QString verb = spider  ? QStringLiteral("attacked")
+                       : sneak ? QStringLiteral("sneak attacked")
+                               : QStringLiteral("confronted");
   AddLog(RTB, QStringLiteral("I was ") + verb + QStringLiteral(" by a") + namePart + QStringLiteral("!"));
 
   // The Blinding spell defeats one enemy without a fight.
@@ -93,11 +94,14 @@ void Adventure::Enemy(const QString& enname, bool sneak) {
   g.EventKind = enname;
   encounter.Caption = sneak ? enname + QStringLiteral(" sneak attack") : enname;
   if (sneak) {
-    AddLog(encounter.rtb2, QStringLiteral("You are sneak attacked by a") + namePart + QStringLiteral("! It slashes you!"));
-    AddLog(encounter.rtb2, damage <= 0 ? QStringLiteral("You are not harmed.")
-                                       : QStringLiteral("You loose ") + QString::number(damage) + QStringLiteral(" LP."));
+    AddLog(encounter.rtb2,
+           QStringLiteral("You are sneak attacked by a") + namePart + QStringLiteral("! It slashes you!"));
+    AddLog(encounter.rtb2, damage <= 0
+                               ? QStringLiteral("You are not harmed.")
+                               : QStringLiteral("You loose ") + QString::number(damage) + QStringLiteral(" LP."));
   } else {
-    AddLog(encounter.rtb2, QStringLiteral("You are ") + (spider ? QStringLiteral("attacked") : QStringLiteral("confronted")) +
+    AddLog(encounter.rtb2, QStringLiteral("You are ") +
+                               (spider ? QStringLiteral("attacked") : QStringLiteral("confronted")) +
                                QStringLiteral(" by a") + namePart + QStringLiteral("!"));
   }
   encounter.buttfight.Visible = true;

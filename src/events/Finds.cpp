@@ -42,8 +42,8 @@ void Adventure::Torch() {
                  QStringLiteral("I failed to relight the torch, loosing precious time!"), relight, title);
 }
 
-void Adventure::TryUntilSunset(int attribute, const QString& success, const QString& failure,
-                               const QString& prompt, const QString& title) {
+void Adventure::TryUntilSunset(int attribute, const QString& success, const QString& failure, const QString& prompt,
+                               const QString& title) {
   for (;;) {
     if (D12() <= attribute) {
       AddLog(RTB, success);

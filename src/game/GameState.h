@@ -19,7 +19,7 @@ enum class MsgButtons { OKOnly, YesNo };
 enum class MsgAnswer { OK, Yes, No };
 
 inline constexpr int kColumns = 11;  // numbered from 0 in the west
-inline constexpr int kRows = 13;     // numbered from 0 in the north
+inline constexpr int kRows = 13;  // numbered from 0 in the north
 
 // One square of the board; also the type of CurrentRoom and PreviousRoom.
 // A default-constructed cell is the "all-empty record".
@@ -57,13 +57,13 @@ struct DragonCard {
 // fills the adventurer, the main window's set-up resets the rest.
 struct GlobalState {
   QString PlayerName;
-  QString Sex;       // "M" or "F"
-  double Age = 0;    // the number typed in the setup dialog, may have a fraction
+  QString Sex;  // "M" or "F"
+  double Age = 0;  // the number typed in the setup dialog, may have a fraction
   int Ability = 0;
   int Toughness = 0;
   int Luck = 0;
   int MaxLife = 0;
-  QString Spell;       // "Blinding", "Healing", "Opening" or "Warning"
+  QString Spell;  // "Blinding", "Healing", "Opening" or "Warning"
   QString EntryTower;  // "NW", "NE", "SE" or "SW"
   // The high score as last read from the high-score file. Held in 32 bits so that
   // a score above 32,767 reads back as it was written.

@@ -9,8 +9,7 @@ namespace qlm {
 namespace {
 
 std::uint64_t ClockSeed() {
-  return static_cast<std::uint64_t>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
 }
 
 ClockRandom& DefaultSource() {

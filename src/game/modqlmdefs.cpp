@@ -26,7 +26,8 @@ QString GoldText(std::int64_t amount) {
   // Always threes, with the locale's separator: some locales group only numbers of
   // five digits or more, others in twos after the first three.
   const QString separator = locale.groupSeparator();
-  const QString digits = QString::number(amount < 0 ? 0ull - static_cast<unsigned long long>(amount) : static_cast<unsigned long long>(amount));
+  const QString digits = QString::number(amount < 0 ? 0ull - static_cast<unsigned long long>(amount)
+                                                    : static_cast<unsigned long long>(amount));
   QString text;
   for (qsizetype i = 0; i < digits.size(); ++i) {
     if (i > 0 && (digits.size() - i) % 3 == 0) text += separator;

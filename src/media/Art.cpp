@@ -9,8 +9,8 @@
 #include <QResource>
 
 #include <algorithm>
-#include <unordered_map>
 #include <cmath>
+#include <unordered_map>
 
 // The block that media/ArtData.cpp carries: rcc's binary form of art.qrc.
 extern "C" const unsigned char qlm_art_resources[];
@@ -126,7 +126,8 @@ const QImage& CandleSkull() { return Load(QStringLiteral("CANDLESKULL")); }
 
 const QImage& EncounterButton(const QString& name) {
   static const QImage kNone;
-  if (name == QLatin1String("buttfight") || name == QLatin1String("buttcomb")) return Load(QStringLiteral("BUTTON_FIGHT"));
+  if (name == QLatin1String("buttfight") || name == QLatin1String("buttcomb"))
+    return Load(QStringLiteral("BUTTON_FIGHT"));
   if (name == QLatin1String("buttescape")) return Load(QStringLiteral("BUTTON_ESCAPE"));
   if (name == QLatin1String("buttwnsee")) return Load(QStringLiteral("BUTTON_WAIT"));
   if (name == QLatin1String("buttsearch")) return Load(QStringLiteral("BUTTON_SEARCH"));

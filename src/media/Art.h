@@ -38,11 +38,11 @@ const QImage& BoardTexture();
 // west (directions 0 to 3, as the buttons are numbered).
 const QImage& Arrow(int direction);
 
-const QImage& Torch();   // 32 x 40, the search button
-const QImage& Rope();    // 61 x 64, shown while the adventurer owns a rope
+const QImage& Torch();  // 32 x 40, the search button
+const QImage& Rope();  // 61 x 64, shown while the adventurer owns a rope
 const QImage& Potion();  // 61 x 64, the potion button
-const QImage& Sun();     // 32 x 30, where the turn bar starts
-const QImage& Skull();   // 25 x 32, where the turn bar ends
+const QImage& Sun();  // 32 x 30, where the turn bar starts
+const QImage& Skull();  // 25 x 32, where the turn bar ends
 
 // The dragon window's picture: the red Dragon with spread wings over his hoard,
 // 356 x 451.

@@ -6,6 +6,7 @@ asm(".section .rodata\n"
     ".balign 16\n"
     ".globl qlm_art_resources\n"
     "qlm_art_resources:\n"
-    ".incbin \"" QLM_ART_RCC "\"\n"
+    ".incbin \"" QLM_ART_RCC
+    "\"\n"
     ".byte 0\n"
     ".previous\n");

@@ -43,7 +43,8 @@ QString TempFolder() { return RunFolder().path(); }
 
 void RemoveStaleTempFolders(const QString& root) {
   const QDir folder(root.isEmpty() ? QDir::tempPath() : root);
-  const QStringList names = folder.entryList({kFolderPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoSymLinks | QDir::Hidden);
+  const QStringList names =
+      folder.entryList({kFolderPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoSymLinks | QDir::Hidden);
   for (const QString& name : names) {
     const QString path = folder.filePath(name);
     if (QFileInfo(path).ownerId() != ::getuid()) continue;

@@ -31,15 +31,14 @@ inline bool IsKept(QImage::Format format) {
 }
 
 // Whether the bytes begin as a picture of this kind does (and so are not a PNG or JPEG).
-inline bool Is(QByteArrayView bytes) {
-  return bytes.size() >= 4 && std::memcmp(bytes.data(), kMagic, 4) == 0;
-}
+inline bool Is(QByteArrayView bytes) { return bytes.size() >= 4 && std::memcmp(bytes.data(), kMagic, 4) == 0; }
 
 // The picture's bytes; an image of another format is kept with premultiplied alpha.
 inline QByteArray Pack(const QImage& picture) {
-  const QImage image = IsKept(picture.format()) ? picture
-                                                : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  const std::uint32_t header[3] = {static_cast<std::uint32_t>(image.width()), static_cast<std::uint32_t>(image.height()),
+  const QImage image =
+      IsKept(picture.format()) ? picture : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const std::uint32_t header[3] = {static_cast<std::uint32_t>(image.width()),
+                                   static_cast<std::uint32_t>(image.height()),
                                    static_cast<std::uint32_t>(image.format())};
   const qsizetype row = qsizetype(image.width()) * 4;
   QByteArray bytes(kMagic, 4);

@@ -31,8 +31,8 @@ void Adventure::EndGame() {
   if (record.better) {
     face_.MsgBox(QStringLiteral("NEW HIGHSCORE!"), MsgButtons::OKOnly, kAppTitle);
     if (!record.written) {
-      face_.MsgBox(QStringLiteral("The high score could not be saved in ") + highScore_.Path() +
-                       QStringLiteral(":\n") + record.error,
+      face_.MsgBox(QStringLiteral("The high score could not be saved in ") + highScore_.Path() + QStringLiteral(":\n") +
+                       record.error,
                    MsgButtons::OKOnly, kAppTitle);
     }
   }

@@ -43,9 +43,9 @@ class HighScoreFile {
 
   // What the end of an adventure did with the high score.
   struct Record {
-    bool better = false;   // the gold beat the best in the file
+    bool better = false;  // the gold beat the best in the file
     bool written = false;  // and the file holds the new best
-    QString error;         // why it does not, when it does not
+    QString error;  // why it does not, when it does not
   };
   // The end of an adventure: the file is read as it stands, and replaced when gold
   // beats its best. Several games of one player share the file, so this happens

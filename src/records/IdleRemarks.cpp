@@ -14,12 +14,12 @@ void Adventure::InitJokes() {
       "damage. He stayed D6-toughness months in hospital. Finally, the judge sentenced him to "
       "D12-lawyer-bribe years hard labour.");
   Jokes[4] = QStringLiteral("No saves!.. Someone should report this to the Guild of Thieves!");
-  Jokes[5] = QStringLiteral(
-      "It's so quite... I could only hear my footsteps... That is if the game supported sound...");
+  Jokes[5] =
+      QStringLiteral("It's so quite... I could only hear my footsteps... That is if the game supported sound...");
   Jokes[6] = QStringLiteral("I am so hungry I could eat a Mutant Centipede.");
-  Jokes[7] = (g.Sex == QLatin1String("M") ? QStringLiteral("Three blond female orcs")
-                                          : QStringLiteral("Three blond orcs")) +
-             QStringLiteral(" are standing by the river side...");
+  Jokes[7] =
+      (g.Sex == QLatin1String("M") ? QStringLiteral("Three blond female orcs") : QStringLiteral("Three blond orcs")) +
+      QStringLiteral(" are standing by the river side...");
   Jokes[8] = QString();
 }
 

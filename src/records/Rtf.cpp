@@ -31,10 +31,10 @@ namespace {
 
 // windows-1252 for the bytes 0x80 to 0x9F; 0 marks the five bytes the code page leaves
 // undefined. The bytes 0xA0 to 0xFF are the same as in Latin-1.
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kCp1252High = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                                  0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // The windows-1252 byte of a UTF-16 unit, or -1 when the code page has none.
 int Cp1252Byte(char16_t unit) {
@@ -183,8 +183,8 @@ class Writer {
     }
     out += "}\n{\\colortbl ;";
     for (const QColor& color : colors_) {
-      out += "\\red" + QByteArray::number(color.red()) + "\\green" + QByteArray::number(color.green()) +
-             "\\blue" + QByteArray::number(color.blue()) + ';';
+      out += "\\red" + QByteArray::number(color.red()) + "\\green" + QByteArray::number(color.green()) + "\\blue" +
+             QByteArray::number(color.blue()) + ';';
     }
     out += "}\n";
     out += body;
@@ -216,8 +216,8 @@ class Writer {
     if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) style.vertical = 2;
     if (style.vertical == 0 && format.hasProperty(QTextFormat::TextBaselineOffset)) {
       // The offset is a percentage of the font's height.
-      style.raise = std::clamp(static_cast<int>(std::lround(format.baselineOffset() * style.halfPoints / 100)),
-                               -3276, 3276);
+      style.raise =
+          std::clamp(static_cast<int>(std::lround(format.baselineOffset() * style.halfPoints / 100)), -3276, 3276);
     }
     if (font.capitalization() == QFont::AllUppercase) style.caps = 1;
     if (font.capitalization() == QFont::SmallCaps) style.caps = 2;
@@ -225,8 +225,8 @@ class Writer {
   }
 
   static void AppendTwips(QByteArray& out, const char* word, qreal pixels) {
-    const int twips = std::clamp(static_cast<int>(std::lround(pixels * kTwipsPerPixel)), -kMaxIndentTwips,
-                                 kMaxIndentTwips);
+    const int twips =
+        std::clamp(static_cast<int>(std::lround(pixels * kTwipsPerPixel)), -kMaxIndentTwips, kMaxIndentTwips);
     if (twips != 0) out += word + QByteArray::number(twips);
   }
 
@@ -306,17 +306,17 @@ class Writer {
 
 // Where the text of a group goes.
 enum class Dest : std::uint8_t {
-  Text,           // the document
-  Skip,           // nowhere
+  Text,  // the document
+  Skip,  // nowhere
   FontTable,
   ColorTable,
-  PnDef,          // an old-style list number's definition (\pn), and the texts before
-  PnBefore,       // and after its number
+  PnDef,  // an old-style list number's definition (\pn), and the texts before
+  PnBefore,  // and after its number
   PnAfter,
-  FieldInst,      // a field's instruction, kept for a field that brings no result
-  Shape,          // a shape or drawing object: only the text of its text box is shown
-  ListTable,      // the list table: its lists, their levels, each level's text and the
-  List,           // places of the numbers in that text
+  FieldInst,  // a field's instruction, kept for a field that brings no result
+  Shape,  // a shape or drawing object: only the text of its text box is shown
+  ListTable,  // the list table: its lists, their levels, each level's text and the
+  List,  // places of the numbers in that text
   ListLevel,
   LevelText,
   LevelNumbers,
@@ -342,7 +342,15 @@ bool ReadsCharacters(Dest dest) {
 
 // How a list or note number is written.
 enum class Numbering : std::uint8_t {
-  Arabic, LowerRoman, UpperRoman, LowerLetter, UpperLetter, Symbols, Ordinal, LeadingZero, None
+  Arabic,
+  LowerRoman,
+  UpperRoman,
+  LowerLetter,
+  UpperLetter,
+  Symbols,
+  Ordinal,
+  LeadingZero,
+  None
 };
 
 QString NumberText(int n, Numbering style) {
@@ -351,10 +359,9 @@ QString NumberText(int n, Numbering style) {
     case Numbering::LowerRoman:
     case Numbering::UpperRoman: {
       if (n <= 0 || n >= 4000) return QString::number(n);
-      static const std::pair<int, const char*> parts[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"},
-                                                         {100, "c"},  {90, "xc"},  {50, "l"},  {40, "xl"},
-                                                         {10, "x"},   {9, "ix"},   {5, "v"},   {4, "iv"},
-                                                         {1, "i"}};
+      static const std::pair<int, const char*> parts[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"},
+                                                          {90, "xc"},  {50, "l"},   {40, "xl"}, {10, "x"},   {9, "ix"},
+                                                          {5, "v"},    {4, "iv"},   {1, "i"}};
       QString text;
       for (const auto& [value, letters] : parts) {
         for (; n >= value; n -= value) text += QLatin1String(letters);
@@ -397,7 +404,7 @@ Numbering LevelNumbering(int nfc) {
     case 4: return Numbering::LowerLetter;
     case 5: return Numbering::Ordinal;
     case 22: return Numbering::LeadingZero;
-    case 23:                         // a bullet: the level's text is the bullet
+    case 23:  // a bullet: the level's text is the bullet
     case 255: return Numbering::None;  // no number
     default: return Numbering::Arabic;  // decimal, and the numbers of scripts we do not write out
   }
@@ -417,7 +424,7 @@ char16_t SymbolBullet(int code) {
     case 0x6E: return 0x25A0;  // black square
     case 0x6C: return 0x25CF;  // black circle
     case 0x71: return 0x2751;  // shadowed white square
-    default: return 0x2022;    // 0xB7 in Symbol, and the rest
+    default: return 0x2022;  // 0xB7 in Symbol, and the rest
   }
 }
 
@@ -498,15 +505,96 @@ struct State {
 };
 
 enum class Word : std::uint8_t {
-  SkipDest, FontTable, ColorTable, Ansi, Mac, Pc, Pca, AnsiCpg, Deff, Uc, U, Bold, Italic, Underline,
-  UnderlineNone, Strike, FontSize, Font, ColorFore, Highlight, ColorBack, Plain, Super, Sub, NoSuperSub, Up,
-  Down, Caps, SmallCaps, Hidden, Par, Line, Tab, Pard, AlignLeft, AlignCenter, AlignRight, AlignJustify,
-  LeftIndent, RightIndent, FirstIndent, Bin, Charset, CodePage, Red, Green, Blue, Symbol, Field, FieldInst,
-  FieldResult, Upr, Ud, NoteMark, NoteNumbering, EndnoteNumbering, NoteStart, EndnoteStart, ListText, Pn,
-  PnLevel, PnBullet, PnBody, PnContinue, PnNumbering, PnStart, PnBefore, PnAfter, Shape, ShapeInst,
-  ShapeResult, BoxText, ListTable, List, ListLevel, LevelText, LevelNumbers, LevelNfc, LevelStart,
-  LevelFollow, LevelLegal, LevelNoRestart, ListId, OverrideTable, ListOverride, LfoLevel, OverrideStart,
-  OverrideFormat, Ls, Ilvl,
+  SkipDest,
+  FontTable,
+  ColorTable,
+  Ansi,
+  Mac,
+  Pc,
+  Pca,
+  AnsiCpg,
+  Deff,
+  Uc,
+  U,
+  Bold,
+  Italic,
+  Underline,
+  UnderlineNone,
+  Strike,
+  FontSize,
+  Font,
+  ColorFore,
+  Highlight,
+  ColorBack,
+  Plain,
+  Super,
+  Sub,
+  NoSuperSub,
+  Up,
+  Down,
+  Caps,
+  SmallCaps,
+  Hidden,
+  Par,
+  Line,
+  Tab,
+  Pard,
+  AlignLeft,
+  AlignCenter,
+  AlignRight,
+  AlignJustify,
+  LeftIndent,
+  RightIndent,
+  FirstIndent,
+  Bin,
+  Charset,
+  CodePage,
+  Red,
+  Green,
+  Blue,
+  Symbol,
+  Field,
+  FieldInst,
+  FieldResult,
+  Upr,
+  Ud,
+  NoteMark,
+  NoteNumbering,
+  EndnoteNumbering,
+  NoteStart,
+  EndnoteStart,
+  ListText,
+  Pn,
+  PnLevel,
+  PnBullet,
+  PnBody,
+  PnContinue,
+  PnNumbering,
+  PnStart,
+  PnBefore,
+  PnAfter,
+  Shape,
+  ShapeInst,
+  ShapeResult,
+  BoxText,
+  ListTable,
+  List,
+  ListLevel,
+  LevelText,
+  LevelNumbers,
+  LevelNfc,
+  LevelStart,
+  LevelFollow,
+  LevelLegal,
+  LevelNoRestart,
+  ListId,
+  OverrideTable,
+  ListOverride,
+  LfoLevel,
+  OverrideStart,
+  OverrideFormat,
+  Ls,
+  Ilvl,
 };
 
 struct WordInfo {
@@ -519,55 +607,138 @@ const std::unordered_map<std::string_view, WordInfo>& Words() {
   static const std::unordered_map<std::string_view, WordInfo> words = [] {
     std::unordered_map<std::string_view, WordInfo> w;
     // Destinations whose content is not part of the text.
-    for (std::string_view name :
-         {"pict", "stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
-          "footerr", "footerf", "footnote", "annotation", "atnid", "atnauthor", "xe", "tc", "txe", "rxe",
-          "objdata", "objclass", "objname", "revtbl", "rsidtbl", "generator", "themedata", "colorschememapping",
-          "datastore", "latentstyles", "xmlnstbl", "filetbl", "pgdsctbl", "nonshppict", "template", "docvar",
-          "bkmkstart", "bkmkend", "fontemb", "fontfile", "falt", "panose", "mmathPr", "userprops", "keycode",
-          "datafield", "sp", "sn", "sv", "comment", "author", "title", "subject", "operator", "company",
-          "private", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc", "background", "listpicture", "pnseclvl",
-          "listname"}) {
+    for (std::string_view name : {"pict",        "stylesheet",   "info",
+                                  "header",      "headerl",      "headerr",
+                                  "headerf",     "footer",       "footerl",
+                                  "footerr",     "footerf",      "footnote",
+                                  "annotation",  "atnid",        "atnauthor",
+                                  "xe",          "tc",           "txe",
+                                  "rxe",         "objdata",      "objclass",
+                                  "objname",     "revtbl",       "rsidtbl",
+                                  "generator",   "themedata",    "colorschememapping",
+                                  "datastore",   "latentstyles", "xmlnstbl",
+                                  "filetbl",     "pgdsctbl",     "nonshppict",
+                                  "template",    "docvar",       "bkmkstart",
+                                  "bkmkend",     "fontemb",      "fontfile",
+                                  "falt",        "panose",       "mmathPr",
+                                  "userprops",   "keycode",      "datafield",
+                                  "sp",          "sn",           "sv",
+                                  "comment",     "author",       "title",
+                                  "subject",     "operator",     "company",
+                                  "private",     "ftnsep",       "ftnsepc",
+                                  "aftnsep",     "aftnsepc",     "background",
+                                  "listpicture", "pnseclvl",     "listname"}) {
       w.emplace(name, WordInfo{Word::SkipDest});
     }
-    const std::pair<std::string_view, Word> plain[] = {
-        {"fonttbl", Word::FontTable}, {"colortbl", Word::ColorTable}, {"ansi", Word::Ansi},
-        {"mac", Word::Mac}, {"pc", Word::Pc}, {"pca", Word::Pca}, {"ansicpg", Word::AnsiCpg},
-        {"deff", Word::Deff}, {"uc", Word::Uc}, {"u", Word::U}, {"b", Word::Bold}, {"i", Word::Italic},
-        {"ul", Word::Underline}, {"uld", Word::Underline}, {"uldb", Word::Underline},
-        {"ulw", Word::Underline}, {"uldash", Word::Underline}, {"ulwave", Word::Underline},
-        {"ulth", Word::Underline}, {"ulnone", Word::UnderlineNone}, {"strike", Word::Strike},
-        {"striked", Word::Strike}, {"fs", Word::FontSize}, {"f", Word::Font}, {"cf", Word::ColorFore},
-        {"highlight", Word::Highlight}, {"cb", Word::ColorBack}, {"chcbpat", Word::ColorBack},
-        {"plain", Word::Plain}, {"super", Word::Super}, {"sub", Word::Sub}, {"nosupersub", Word::NoSuperSub},
-        {"up", Word::Up}, {"dn", Word::Down}, {"caps", Word::Caps}, {"scaps", Word::SmallCaps},
-        {"v", Word::Hidden}, {"deleted", Word::Hidden},
-        {"par", Word::Par}, {"page", Word::Par}, {"sect", Word::Par}, {"row", Word::Par},
-        {"line", Word::Line}, {"tab", Word::Tab}, {"cell", Word::Tab}, {"nestcell", Word::Tab},
-        {"pard", Word::Pard}, {"ql", Word::AlignLeft}, {"qc", Word::AlignCenter}, {"qr", Word::AlignRight},
-        {"qj", Word::AlignJustify}, {"li", Word::LeftIndent}, {"ri", Word::RightIndent},
-        {"fi", Word::FirstIndent}, {"bin", Word::Bin}, {"fcharset", Word::Charset}, {"cpg", Word::CodePage},
-        {"red", Word::Red}, {"green", Word::Green}, {"blue", Word::Blue}, {"field", Word::Field},
-        {"fldinst", Word::FieldInst}, {"fldrslt", Word::FieldResult}, {"upr", Word::Upr}, {"ud", Word::Ud},
-        {"chftn", Word::NoteMark}, {"ftnstart", Word::NoteStart}, {"aftnstart", Word::EndnoteStart},
-        {"pntext", Word::ListText}, {"listtext", Word::ListText}, {"pn", Word::Pn}, {"pnlvl", Word::PnLevel},
-        {"pnlvlblt", Word::PnBullet}, {"pnlvlbody", Word::PnBody}, {"pnlvlcont", Word::PnContinue},
-        {"pnstart", Word::PnStart}, {"pntxtb", Word::PnBefore}, {"pntxta", Word::PnAfter},
-        {"shp", Word::Shape}, {"shpgrp", Word::Shape}, {"shpinst", Word::ShapeInst}, {"do", Word::ShapeInst},
-        {"shprslt", Word::ShapeResult}, {"shptxt", Word::BoxText}, {"dptxbxtext", Word::BoxText},
-        {"listtable", Word::ListTable}, {"list", Word::List}, {"listlevel", Word::ListLevel},
-        {"leveltext", Word::LevelText}, {"levelnumbers", Word::LevelNumbers}, {"levelnfc", Word::LevelNfc},
-        {"levelnfcn", Word::LevelNfc}, {"levelstartat", Word::LevelStart}, {"levelfollow", Word::LevelFollow},
-        {"levellegal", Word::LevelLegal}, {"levelnorestart", Word::LevelNoRestart}, {"listid", Word::ListId},
-        {"listoverridetable", Word::OverrideTable}, {"listoverride", Word::ListOverride},
-        {"lfolevel", Word::LfoLevel}, {"listoverridestartat", Word::OverrideStart},
-        {"listoverrideformat", Word::OverrideFormat}, {"ls", Word::Ls}, {"ilvl", Word::Ilvl}};
+    const std::pair<std::string_view, Word> plain[] = {{"fonttbl", Word::FontTable},
+                                                       {"colortbl", Word::ColorTable},
+                                                       {"ansi", Word::Ansi},
+                                                       {"mac", Word::Mac},
+                                                       {"pc", Word::Pc},
+                                                       {"pca", Word::Pca},
+                                                       {"ansicpg", Word::AnsiCpg},
+                                                       {"deff", Word::Deff},
+                                                       {"uc", Word::Uc},
+                                                       {"u", Word::U},
+                                                       {"b", Word::Bold},
+                                                       {"i", Word::Italic},
+                                                       {"ul", Word::Underline},
+                                                       {"uld", Word::Underline},
+                                                       {"uldb", Word::Underline},
+                                                       {"ulw", Word::Underline},
+                                                       {"uldash", Word::Underline},
+                                                       {"ulwave", Word::Underline},
+                                                       {"ulth", Word::Underline},
+                                                       {"ulnone", Word::UnderlineNone},
+                                                       {"strike", Word::Strike},
+                                                       {"striked", Word::Strike},
+                                                       {"fs", Word::FontSize},
+                                                       {"f", Word::Font},
+                                                       {"cf", Word::ColorFore},
+                                                       {"highlight", Word::Highlight},
+                                                       {"cb", Word::ColorBack},
+                                                       {"chcbpat", Word::ColorBack},
+                                                       {"plain", Word::Plain},
+                                                       {"super", Word::Super},
+                                                       {"sub", Word::Sub},
+                                                       {"nosupersub", Word::NoSuperSub},
+                                                       {"up", Word::Up},
+                                                       {"dn", Word::Down},
+                                                       {"caps", Word::Caps},
+                                                       {"scaps", Word::SmallCaps},
+                                                       {"v", Word::Hidden},
+                                                       {"deleted", Word::Hidden},
+                                                       {"par", Word::Par},
+                                                       {"page", Word::Par},
+                                                       {"sect", Word::Par},
+                                                       {"row", Word::Par},
+                                                       {"line", Word::Line},
+                                                       {"tab", Word::Tab},
+                                                       {"cell", Word::Tab},
+                                                       {"nestcell", Word::Tab},
+                                                       {"pard", Word::Pard},
+                                                       {"ql", Word::AlignLeft},
+                                                       {"qc", Word::AlignCenter},
+                                                       {"qr", Word::AlignRight},
+                                                       {"qj", Word::AlignJustify},
+                                                       {"li", Word::LeftIndent},
+                                                       {"ri", Word::RightIndent},
+                                                       {"fi", Word::FirstIndent},
+                                                       {"bin", Word::Bin},
+                                                       {"fcharset", Word::Charset},
+                                                       {"cpg", Word::CodePage},
+                                                       {"red", Word::Red},
+                                                       {"green", Word::Green},
+                                                       {"blue", Word::Blue},
+                                                       {"field", Word::Field},
+                                                       {"fldinst", Word::FieldInst},
+                                                       {"fldrslt", Word::FieldResult},
+                                                       {"upr", Word::Upr},
+                                                       {"ud", Word::Ud},
+                                                       {"chftn", Word::NoteMark},
+                                                       {"ftnstart", Word::NoteStart},
+                                                       {"aftnstart", Word::EndnoteStart},
+                                                       {"pntext", Word::ListText},
+                                                       {"listtext", Word::ListText},
+                                                       {"pn", Word::Pn},
+                                                       {"pnlvl", Word::PnLevel},
+                                                       {"pnlvlblt", Word::PnBullet},
+                                                       {"pnlvlbody", Word::PnBody},
+                                                       {"pnlvlcont", Word::PnContinue},
+                                                       {"pnstart", Word::PnStart},
+                                                       {"pntxtb", Word::PnBefore},
+                                                       {"pntxta", Word::PnAfter},
+                                                       {"shp", Word::Shape},
+                                                       {"shpgrp", Word::Shape},
+                                                       {"shpinst", Word::ShapeInst},
+                                                       {"do", Word::ShapeInst},
+                                                       {"shprslt", Word::ShapeResult},
+                                                       {"shptxt", Word::BoxText},
+                                                       {"dptxbxtext", Word::BoxText},
+                                                       {"listtable", Word::ListTable},
+                                                       {"list", Word::List},
+                                                       {"listlevel", Word::ListLevel},
+                                                       {"leveltext", Word::LevelText},
+                                                       {"levelnumbers", Word::LevelNumbers},
+                                                       {"levelnfc", Word::LevelNfc},
+                                                       {"levelnfcn", Word::LevelNfc},
+                                                       {"levelstartat", Word::LevelStart},
+                                                       {"levelfollow", Word::LevelFollow},
+                                                       {"levellegal", Word::LevelLegal},
+                                                       {"levelnorestart", Word::LevelNoRestart},
+                                                       {"listid", Word::ListId},
+                                                       {"listoverridetable", Word::OverrideTable},
+                                                       {"listoverride", Word::ListOverride},
+                                                       {"lfolevel", Word::LfoLevel},
+                                                       {"listoverridestartat", Word::OverrideStart},
+                                                       {"listoverrideformat", Word::OverrideFormat},
+                                                       {"ls", Word::Ls},
+                                                       {"ilvl", Word::Ilvl}};
     for (const auto& [name, word] : plain) w.emplace(name, WordInfo{word});
     const std::pair<std::string_view, char16_t> symbols[] = {
-        {"emdash", 0x2014}, {"endash", 0x2013}, {"bullet", 0x2022}, {"lquote", 0x2018},
-        {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},
-        {"enspace", 0x2002}, {"qmspace", 0x2005}, {"zwj", 0x200D}, {"zwnj", 0x200C},
-        {"ltrmark", 0x200E}, {"rtlmark", 0x200F}};
+        {"emdash", 0x2014},    {"endash", 0x2013},    {"bullet", 0x2022},  {"lquote", 0x2018},  {"rquote", 0x2019},
+        {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003}, {"enspace", 0x2002}, {"qmspace", 0x2005},
+        {"zwj", 0x200D},       {"zwnj", 0x200C},      {"ltrmark", 0x200E}, {"rtlmark", 0x200F}};
     for (const auto& [name, symbol] : symbols) w.emplace(name, WordInfo{Word::Symbol, symbol});
     // Footnote and endnote numbering, for the document (\ftnn, \aftnn) and a section.
     const std::tuple<std::string_view, Word, Numbering> notes[] = {
@@ -597,10 +768,9 @@ const std::unordered_map<std::string_view, WordInfo>& Words() {
         {"saftnnchi", Word::EndnoteNumbering, Numbering::Symbols}};
     for (const auto& [name, word, numbering] : notes) w.emplace(name, WordInfo{word, 0, numbering});
     const std::pair<std::string_view, Numbering> pnNumberings[] = {
-        {"pndec", Numbering::Arabic},       {"pnord", Numbering::Arabic},       {"pncard", Numbering::Arabic},
-        {"pnordt", Numbering::Arabic},      {"pncardt", Numbering::Arabic},     {"pnlcrm", Numbering::LowerRoman},
-        {"pnucrm", Numbering::UpperRoman},  {"pnlcltr", Numbering::LowerLetter},
-        {"pnucltr", Numbering::UpperLetter}};
+        {"pndec", Numbering::Arabic},      {"pnord", Numbering::Arabic},        {"pncard", Numbering::Arabic},
+        {"pnordt", Numbering::Arabic},     {"pncardt", Numbering::Arabic},      {"pnlcrm", Numbering::LowerRoman},
+        {"pnucrm", Numbering::UpperRoman}, {"pnlcltr", Numbering::LowerLetter}, {"pnucltr", Numbering::UpperLetter}};
     for (const auto& [name, numbering] : pnNumberings) w.emplace(name, WordInfo{Word::PnNumbering, 0, numbering});
     return w;
   }();
@@ -737,7 +907,8 @@ class Equation {
     } else if (name == QLatin1String("f") && args.size() == 2) {
       part.text = args[0].text + QLatin1Char('/') + args[1].text;
     } else if (name == QLatin1String("r")) {
-      part.text = args.size() == 2 ? args[0].text + QChar(0x221A) + args[1].text : QChar(0x221A) + join(QString(), true);
+      part.text =
+          args.size() == 2 ? args[0].text + QChar(0x221A) + args[1].text : QChar(0x221A) + join(QString(), true);
     } else if (name == QLatin1String("b")) {
       part.text = open + join(QString(), true) + close;
     } else if (name == QLatin1String("l")) {
@@ -839,9 +1010,18 @@ class Reader {
   void Step() {
     const char c = *p_;
     switch (c) {
-      case '{': OpenGroup(); ++p_; return;
-      case '}': CloseGroup(); ++p_; return;
-      case '\\': ++p_; ControlWord(); return;
+      case '{':
+        OpenGroup();
+        ++p_;
+        return;
+      case '}':
+        CloseGroup();
+        ++p_;
+        return;
+      case '\\':
+        ++p_;
+        ControlWord();
+        return;
       case '\r':
       case '\n': ++p_; return;
       default: break;
@@ -973,12 +1153,15 @@ class Reader {
       return;
     }
     switch (c) {
-      case '\\': case '{': case '}': Char(static_cast<char16_t>(c)); break;
+      case '\\':
+      case '{':
+      case '}': Char(static_cast<char16_t>(c)); break;
       case '~': Char(0x00A0); break;
       case '-': Char(0x00AD); break;
       case '_': Char(0x2011); break;
       case '*': state_.dest = Dest::Skip; break;
-      case '\r': case '\n': Char(0x2029); break;
+      case '\r':
+      case '\n': Char(0x2029); break;
       default: break;  // \| \: and the rest show nothing
     }
   }
@@ -1003,7 +1186,9 @@ class Reader {
     Chars& c = s.chars;
     switch (info.word) {
       case Word::SkipDest: s.dest = Dest::Skip; break;
-      case Word::FontTable: if (s.dest != Dest::Skip) s.dest = Dest::FontTable; break;
+      case Word::FontTable:
+        if (s.dest != Dest::Skip) s.dest = Dest::FontTable;
+        break;
       case Word::ColorTable:
         if (s.dest != Dest::Skip) {
           s.dest = Dest::ColorTable;
@@ -1014,9 +1199,15 @@ class Reader {
       case Word::Mac: codePage_ = 10000; break;
       case Word::Pc: codePage_ = 437; break;
       case Word::Pca: codePage_ = 850; break;
-      case Word::AnsiCpg: if (hasParam) codePage_ = value; break;
-      case Word::Deff: if (hasParam) defaultFont_ = value; break;
-      case Word::Uc: if (hasParam) s.uc = std::clamp(value, 0, 16); break;
+      case Word::AnsiCpg:
+        if (hasParam) codePage_ = value;
+        break;
+      case Word::Deff:
+        if (hasParam) defaultFont_ = value;
+        break;
+      case Word::Uc:
+        if (hasParam) s.uc = std::clamp(value, 0, 16);
+        break;
       case Word::U: Unicode(value); break;
       case Word::Bold: c.bold = on; break;
       case Word::Italic: c.italic = on; break;
@@ -1039,37 +1230,61 @@ class Reader {
       case Word::Plain: s.PlainCharacters(); break;
       case Word::Super: c.vertical = 1; break;
       case Word::Sub: c.vertical = 2; break;
-      case Word::NoSuperSub: c.vertical = 0; c.raise = 0; break;
+      case Word::NoSuperSub:
+        c.vertical = 0;
+        c.raise = 0;
+        break;
       case Word::Up: c.raise = hasParam ? std::clamp(value, -3276, 3276) : 6; break;
       case Word::Down: c.raise = hasParam ? -std::clamp(value, -3276, 3276) : -6; break;
       case Word::Caps: c.caps = on ? 1 : 0; break;
       case Word::SmallCaps: c.caps = on ? 2 : 0; break;
       case Word::Hidden: s.hidden = on; break;
-      case Word::Par: if (s.dest == Dest::Text && !s.listText) Paragraph(); break;
+      case Word::Par:
+        if (s.dest == Dest::Text && !s.listText) Paragraph();
+        break;
       case Word::Line: Char(0x2028); break;
       case Word::Tab: Char(u'\t'); break;
       case Word::Pard:
         s.para = Para{};
         MarkParagraph();
         break;
-      case Word::AlignLeft: s.para.align = Qt::AlignLeft; MarkParagraph(); break;
-      case Word::AlignCenter: s.para.align = Qt::AlignHCenter; MarkParagraph(); break;
-      case Word::AlignRight: s.para.align = Qt::AlignRight; MarkParagraph(); break;
-      case Word::AlignJustify: s.para.align = Qt::AlignJustify; MarkParagraph(); break;
+      case Word::AlignLeft:
+        s.para.align = Qt::AlignLeft;
+        MarkParagraph();
+        break;
+      case Word::AlignCenter:
+        s.para.align = Qt::AlignHCenter;
+        MarkParagraph();
+        break;
+      case Word::AlignRight:
+        s.para.align = Qt::AlignRight;
+        MarkParagraph();
+        break;
+      case Word::AlignJustify:
+        s.para.align = Qt::AlignJustify;
+        MarkParagraph();
+        break;
       case Word::LeftIndent:
         s.para.left = std::clamp(value, 0, kMaxIndentTwips);
         s.para.hasLeft = true;
         MarkParagraph();
         break;
-      case Word::RightIndent: s.para.right = std::clamp(value, 0, kMaxIndentTwips); MarkParagraph(); break;
+      case Word::RightIndent:
+        s.para.right = std::clamp(value, 0, kMaxIndentTwips);
+        MarkParagraph();
+        break;
       case Word::FirstIndent:
         s.para.first = std::clamp(value, -kMaxIndentTwips, kMaxIndentTwips);
         s.para.hasFirst = true;
         MarkParagraph();
         break;
       case Word::Bin: SkipBinary(value); break;
-      case Word::Charset: if (s.dest == Dest::FontTable) tableCodePage_ = CharsetCodePage(value); break;
-      case Word::CodePage: if (s.dest == Dest::FontTable && hasParam) tableCodePage_ = value; break;
+      case Word::Charset:
+        if (s.dest == Dest::FontTable) tableCodePage_ = CharsetCodePage(value);
+        break;
+      case Word::CodePage:
+        if (s.dest == Dest::FontTable && hasParam) tableCodePage_ = value;
+        break;
       case Word::Red: SetColorPart(redValue_, value); break;
       case Word::Green: SetColorPart(greenValue_, value); break;
       case Word::Blue: SetColorPart(blueValue_, value); break;
@@ -1078,14 +1293,17 @@ class Reader {
         s.resultDest = s.dest;
         s.hasResultDest = true;
         // A field in the text keeps its instruction, for when it brings no result.
-        if (s.dest == Dest::Text && fields_.size() < kMaxFields) fields_.push_back(Field{stack_.size(), {}, outputChars_});
+        if (s.dest == Dest::Text && fields_.size() < kMaxFields)
+          fields_.push_back(Field{stack_.size(), {}, outputChars_});
         break;
       case Word::FieldInst:
         s.dest = !fields_.empty() && fields_.back().depth + 1 == stack_.size() ? Dest::FieldInst : Dest::Skip;
         break;
       // The field's result stands in the text in place of the field, even when a \* in
       // front of \fldrslt marks it as a destination that may be skipped.
-      case Word::FieldResult: if (s.hasResultDest) s.dest = s.resultDest; break;
+      case Word::FieldResult:
+        if (s.hasResultDest) s.dest = s.resultDest;
+        break;
       // \upr holds the same text twice: first for readers without Unicode, then in \ud.
       case Word::Upr:
         if (OuterDest() == Dest::Skip) break;
@@ -1093,12 +1311,18 @@ class Reader {
         s.hasResultDest = true;
         s.dest = Dest::Skip;
         break;
-      case Word::Ud: if (s.hasResultDest) s.dest = s.resultDest; break;
+      case Word::Ud:
+        if (s.hasResultDest) s.dest = s.resultDest;
+        break;
       case Word::NoteMark: NoteMark(); break;
       case Word::NoteNumbering: noteNumbering_ = info.numbering; break;
       case Word::EndnoteNumbering: endnoteNumbering_ = info.numbering; break;
-      case Word::NoteStart: if (hasParam) noteNext_ = std::clamp(value, 0, 100'000); break;
-      case Word::EndnoteStart: if (hasParam) endnoteNext_ = std::clamp(value, 0, 100'000); break;
+      case Word::NoteStart:
+        if (hasParam) noteNext_ = std::clamp(value, 0, 100'000);
+        break;
+      case Word::EndnoteStart:
+        if (hasParam) endnoteNext_ = std::clamp(value, 0, 100'000);
+        break;
       case Word::ListText:
         if (s.dest == Dest::Text && !s.listText && OuterDest() == Dest::Text) {
           s.listText = true;
@@ -1112,12 +1336,24 @@ class Reader {
           pnDef_.kind = ListNumber::Kind::Numbered;
         }
         break;
-      case Word::PnLevel: if (s.dest == Dest::PnDef && hasParam) pnDef_.level = std::clamp(value, 1, 9); break;
-      case Word::PnBody: if (s.dest == Dest::PnDef) pnDef_.level = 0; break;
-      case Word::PnBullet: if (s.dest == Dest::PnDef) pnDef_.kind = ListNumber::Kind::Bullet; break;
-      case Word::PnContinue: if (s.dest == Dest::PnDef) pnDef_.kind = ListNumber::Kind::Continue; break;
-      case Word::PnNumbering: if (s.dest == Dest::PnDef) pnDef_.numbering = info.numbering; break;
-      case Word::PnStart: if (s.dest == Dest::PnDef) pnDef_.start = std::clamp(value, 0, 100'000); break;
+      case Word::PnLevel:
+        if (s.dest == Dest::PnDef && hasParam) pnDef_.level = std::clamp(value, 1, 9);
+        break;
+      case Word::PnBody:
+        if (s.dest == Dest::PnDef) pnDef_.level = 0;
+        break;
+      case Word::PnBullet:
+        if (s.dest == Dest::PnDef) pnDef_.kind = ListNumber::Kind::Bullet;
+        break;
+      case Word::PnContinue:
+        if (s.dest == Dest::PnDef) pnDef_.kind = ListNumber::Kind::Continue;
+        break;
+      case Word::PnNumbering:
+        if (s.dest == Dest::PnDef) pnDef_.numbering = info.numbering;
+        break;
+      case Word::PnStart:
+        if (s.dest == Dest::PnDef) pnDef_.start = std::clamp(value, 0, 100'000);
+        break;
       case Word::PnBefore:
         if (s.dest == Dest::PnDef) {
           s.dest = Dest::PnBefore;
@@ -1142,7 +1378,9 @@ class Reader {
           s.dest = Dest::Skip;
         }
         break;
-      case Word::ShapeResult: if (shapeRead_) s.dest = Dest::Skip; break;
+      case Word::ShapeResult:
+        if (shapeRead_) s.dest = Dest::Skip;
+        break;
       case Word::BoxText:
         if (s.dest == Dest::Shape) {
           s.dest = Dest::Text;
@@ -1178,14 +1416,22 @@ class Reader {
           level_.hasNumbers = true;
         }
         break;
-      case Word::LevelNfc: if (s.dest == Dest::ListLevel) level_.numbering = LevelNumbering(value); break;
+      case Word::LevelNfc:
+        if (s.dest == Dest::ListLevel) level_.numbering = LevelNumbering(value);
+        break;
       case Word::LevelStart:
         if (s.dest == Dest::ListLevel) level_.start = std::clamp(value, 0, kMaxListNumber);
         if (s.dest == Dest::OverrideLevel) lfo_.start = std::clamp(value, 0, kMaxListNumber);
         break;
-      case Word::LevelFollow: if (s.dest == Dest::ListLevel) level_.follow = std::clamp(value, 0, 2); break;
-      case Word::LevelLegal: if (s.dest == Dest::ListLevel) level_.legal = on; break;
-      case Word::LevelNoRestart: if (s.dest == Dest::ListLevel) level_.noRestart = on; break;
+      case Word::LevelFollow:
+        if (s.dest == Dest::ListLevel) level_.follow = std::clamp(value, 0, 2);
+        break;
+      case Word::LevelLegal:
+        if (s.dest == Dest::ListLevel) level_.legal = on;
+        break;
+      case Word::LevelNoRestart:
+        if (s.dest == Dest::ListLevel) level_.noRestart = on;
+        break;
       case Word::ListId:
         if (s.dest == Dest::List) list_.id = value;
         if (s.dest == Dest::Override) override_.listId = value;
@@ -1202,8 +1448,12 @@ class Reader {
           lfo_ = OverrideLevelDef{};
         }
         break;
-      case Word::OverrideStart: if (s.dest == Dest::OverrideLevel) lfo_.restart = true; break;
-      case Word::OverrideFormat: if (s.dest == Dest::OverrideLevel) lfo_.format = true; break;
+      case Word::OverrideStart:
+        if (s.dest == Dest::OverrideLevel) lfo_.restart = true;
+        break;
+      case Word::OverrideFormat:
+        if (s.dest == Dest::OverrideLevel) lfo_.format = true;
+        break;
       case Word::Ls:
         if (s.dest == Dest::Override) override_.ls = value;
         if (s.dest == Dest::Text && !s.listText) {
@@ -1705,8 +1955,8 @@ class Reader {
     if (!FindList(para, override, list, level)) return false;
     ListCounters& counters = counters_[override->ls];
     const auto at = static_cast<std::size_t>(level);
-    counters.value[at] = counters.live[at] ? std::min(counters.value[at] + 1, kMaxListNumber)
-                                           : StartOf(*override, *list, level);
+    counters.value[at] =
+        counters.live[at] ? std::min(counters.value[at] + 1, kMaxListNumber) : StartOf(*override, *list, level);
     counters.live[at] = true;
     const int levels = static_cast<int>(list->levels.size());
     for (int deeper = level + 1; deeper < kListLevels; ++deeper) {
@@ -1920,7 +2170,6 @@ class Reader {
 };
 
 }  // namespace
-
 
 QByteArray Write(const QTextDocument& document) { return Writer(document).Run(); }
 

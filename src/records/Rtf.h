@@ -52,19 +52,15 @@ QByteArray Write(const QTextDocument& document);
 // paragraphs of their own where the shape stands.
 // List items are numbered as word processors number them: from the list table (\ls,
 // \ilvl, with each level's number format, text, start and indents; each list override
-// counting on its own) where the file has one, otherwise with the number the file wrote (\pntext, \listtext), otherwise from the
-// item's old-style \pn definition, each outline level counting on its own.
-// Formatting beyond kMaxCharFormats, kMaxRuns, kMaxFontFamilies or kMaxParagraphFormats
-// is dropped (the text goes on in the format before it, or in the default font); the
-// text itself is always kept. A \'h escape with fewer than two hex digits is dropped; a
-// \u number outside 16 bits reads as U+FFFD, and so do U+FDD0 and U+FDD1, which the
-// document keeps for itself.
-// The document wraps its lines at word boundaries, or anywhere when it holds a run of
-// more than 2,000 characters without a blank or hyphen, which would take the layout
-// minutes otherwise (its default text option).
-// A file cut short, with groups still open at its end, is not an error: what was read
-// up to there is shown, as word processors do. Anything after the closing brace of
-// the outermost group is ignored.
+// counting on its own) where the file has one, otherwise with the number the file wrote (\pntext, \listtext), otherwise
+// from the item's old-style \pn definition, each outline level counting on its own. Formatting beyond kMaxCharFormats,
+// kMaxRuns, kMaxFontFamilies or kMaxParagraphFormats is dropped (the text goes on in the format before it, or in the
+// default font); the text itself is always kept. A \'h escape with fewer than two hex digits is dropped; a \u number
+// outside 16 bits reads as U+FFFD, and so do U+FDD0 and U+FDD1, which the document keeps for itself. The document wraps
+// its lines at word boundaries, or anywhere when it holds a run of more than 2,000 characters without a blank or
+// hyphen, which would take the layout minutes otherwise (its default text option). A file cut short, with groups still
+// open at its end, is not an error: what was read up to there is shown, as word processors do. Anything after the
+// closing brace of the outermost group is ignored.
 QString Read(const QByteArray& data, QTextDocument& document);
 
 }  // namespace qlm::rtf

@@ -55,8 +55,7 @@ class OptionAccessible final : public QAccessibleWidget, public Ours {
     return s;
   }
 
-  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation match) const override {
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
     auto found = QAccessibleWidget::relations(match);
     if ((match & QAccessible::Label) && Option()) {
       // The label is found by its name, so that one gone first is never read.
@@ -155,7 +154,8 @@ class LogAccessible final : public QAccessibleWidget, public QAccessibleTextInte
   // A line is a line as the box shows it, wrapped where the box wraps it.
   QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                        int* endOffset) const override {
-    if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
+    if (type != QAccessible::LineBoundary)
+      return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
     const Reading r = Read();
     const auto [start, end] = LineAround(r, offset);
     *startOffset = start;

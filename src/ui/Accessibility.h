@@ -84,7 +84,7 @@ class Announcer final : public QWidget {
 
   QWidget& window_;
   std::array<QWidget*, 8> notes_{};
-  int next_ = -1;   // the note the last announcement took
+  int next_ = -1;  // the note the last announcement took
   int shown_ = -1;  // the note shown, or -1
   QString waiting_;
   int held_ = 0;

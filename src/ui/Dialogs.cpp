@@ -12,8 +12,7 @@
 
 namespace qlm {
 
-MsgAnswer QtMessageBoxes::Ask(QWidget* parent, const QString& text, MsgButtons buttons,
-                              const QString& title) {
+MsgAnswer QtMessageBoxes::Ask(QWidget* parent, const QString& text, MsgButtons buttons, const QString& title) {
   QMessageBox box(parent);
   KeepFixedSize(box);
   box.setWindowTitle(title);
@@ -80,9 +79,9 @@ QString QtFileDialogs::SaveLog(QWidget* parent, const QString& folder) {
     const QString chosen = RunFileDialog(dialog);
     if (chosen.isEmpty()) return QString();
     const QString file = LogFileToWrite(chosen, [parent](const QString& existing) {
-      return QMessageBox::question(parent, QStringLiteral("Save Log"),
-                                   QFileInfo(existing).fileName() +
-                                       QStringLiteral(" already exists.\nDo you want to replace it?")) ==
+      return QMessageBox::question(
+                 parent, QStringLiteral("Save Log"),
+                 QFileInfo(existing).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?")) ==
              QMessageBox::Yes;
     });
     if (!file.isEmpty()) return file;

@@ -21,15 +21,13 @@ class MessageBoxes {
   virtual ~MessageBoxes() = default;
   // Shows text under title with OK, or Yes and No, over parent (may be null), and
   // waits for the answer. Only a Yes answer is ever acted on.
-  virtual MsgAnswer Ask(QWidget* parent, const QString& text, MsgButtons buttons,
-                        const QString& title) = 0;
+  virtual MsgAnswer Ask(QWidget* parent, const QString& text, MsgButtons buttons, const QString& title) = 0;
 };
 
 // The real boxes: an application-modal QMessageBox with no icon.
 class QtMessageBoxes final : public MessageBoxes {
  public:
-  MsgAnswer Ask(QWidget* parent, const QString& text, MsgButtons buttons,
-                const QString& title) override;
+  MsgAnswer Ask(QWidget* parent, const QString& text, MsgButtons buttons, const QString& title) override;
 };
 
 // The file dialogs and the printer dialog, so that tests can answer them too.

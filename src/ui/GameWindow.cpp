@@ -207,7 +207,8 @@ void UseColours(QWidget& widget, Surface surface) {
       case Surface::LogBox: return {QPalette::Base, qRgb(224, 224, 224), QPalette::Text, qRgb(0, 0, 0)};
       case Surface::SexFrame: return {QPalette::Window, qRgb(224, 224, 224), QPalette::WindowText, qRgb(0, 0, 0)};
       case Surface::TextBox: return {QPalette::Base, kFace, QPalette::Text, qRgb(0, 0, 0)};
-      case Surface::PictureButton: return {QPalette::Button, qRgb(64, 64, 64), QPalette::ButtonText, qRgb(240, 240, 240)};
+      case Surface::PictureButton:
+        return {QPalette::Button, qRgb(64, 64, 64), QPalette::ButtonText, qRgb(240, 240, 240)};
       case Surface::ClipArea: return {QPalette::Window, qRgb(192, 192, 192), QPalette::WindowText, qRgb(0, 0, 0)};
       case Surface::Splash: return {QPalette::Window, qRgb(0, 0, 0), QPalette::WindowText, qRgb(255, 255, 0)};
       case Surface::DragonCaption:

@@ -31,12 +31,12 @@ void KeepFixedSize(QWidget& window);
 
 // The surfaces whose colours the art fixes beyond the window's palette.
 enum class Surface {
-  LogBox,         // the main window's log: light grey, black text
-  SexFrame,       // the setup dialog's frame around the sex options: light grey
-  TextBox,        // the setup dialog's text boxes: grey like a button face
+  LogBox,  // the main window's log: light grey, black text
+  SexFrame,  // the setup dialog's frame around the sex options: light grey
+  TextBox,  // the setup dialog's text boxes: grey like a button face
   PictureButton,  // the dark grey picture buttons, light text
-  ClipArea,       // the encounter window's video area: light grey
-  Splash,         // the splash screen: yellow on black
+  ClipArea,  // the encounter window's video area: light grey
+  Splash,  // the splash screen: yellow on black
   DragonCaption,  // the dragon window: gold on the dark of its picture
 };
 

@@ -13,8 +13,9 @@ namespace {
 using WholeAdventureTest = AdventureTest;
 
 QString Header(const QString& spell = QStringLiteral("Blinding")) {
-  return QStringLiteral("MY QUEST\n\nby\n\nUnknown Adventurer, male, 99 years of age\n\n"
-                        "Ability 8 Toughness 7 Luck 5 Life 16\n") +
+  return QStringLiteral(
+             "MY QUEST\n\nby\n\nUnknown Adventurer, male, 99 years of age\n\n"
+             "Ability 8 Toughness 7 Luck 5 Life 16\n") +
          spell + QStringLiteral(" Spell\n\n") + QLocale().toString(WatchedAdventure::kToday, QLocale::ShortFormat) +
          QStringLiteral("\n\n");
 }
@@ -88,7 +89,8 @@ TEST_F(WholeAdventureTest, OvertakenByTheNight) {
   }
   expected += "The sun is setting...\n\nMy quest ends here, as well as my li___________\n";
   EXPECT_EQ(game->RTB.Text, expected);
-  EXPECT_EQ(face.boxes, (std::vector<Box>{{"Night falls...\nSo do you.", MsgButtons::OKOnly, "Game Over"}, {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
+  EXPECT_EQ(face.boxes, (std::vector<Box>{{"Night falls...\nSo do you.", MsgButtons::OKOnly, "Game Over"},
+                                          {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
   EXPECT_TRUE(g.GameEnded);
   EXPECT_EQ(g.CurrentRoom.Col, 2);
   EXPECT_EQ(face.closed, 1);

@@ -49,7 +49,8 @@ QString NextSaid(QWidget& window, const QString& before) {
 // The names of what the widget's interface says labels it.
 QStringList LabelsOf(QWidget& widget) {
   QStringList labels;
-  for (const auto& [label, relation] : Face(widget)->relations(QAccessible::Label)) labels << label->text(QAccessible::Name);
+  for (const auto& [label, relation] : Face(widget)->relations(QAccessible::Label))
+    labels << label->text(QAccessible::Name);
   return labels;
 }
 
@@ -133,10 +134,12 @@ TEST_F(AccessibilityTest, TheMainWindowSpeaksWhatAMoveAndTheStateKeyBring) {
     std::vector<Roll> dice;
     const char* said;
   } moves[] = {
-      {"an empty room", {{0, 114, 0}, {0, 97, 0}, {0, 5, 1}},
+      {"an empty room",
+       {{0, 114, 0}, {0, 97, 0}, {0, 5, 1}},
        "EAST. Empty. You stand in a room, column 2, row 1. Ways open: east, south, west. 29 turns left. "
        "The Treasure Chamber lies 4 east and 6 south. The nearest tower, the north-west, lies 1 west."},
-      {"a crossfire trap", {{0, 114, 0}, {0, 97, 76}, {1, 12, 12}},
+      {"a crossfire trap",
+       {{0, 114, 0}, {0, 97, 76}, {1, 12, 12}},
        "EAST. THE ROOM WAS TRAPPED! CROSSFIRE TRAP! I lost 5 LP. Life 11 of 16. You stand in a room, column 2, "
        "row 1. Ways open: east, south, west. 29 turns left. The Treasure Chamber lies 4 east and 6 south. "
        "The nearest tower, the north-west, lies 1 west."},
@@ -155,9 +158,10 @@ TEST_F(AccessibilityTest, TheMainWindowSpeaksWhatAMoveAndTheStateKeyBring) {
     EXPECT_EQ(dice.Left(), 0u);
 
     Type(window, Qt::Key_I);
-    EXPECT_TRUE(NextSaid(window, QLatin1String(move.said))
-                    .startsWith(QStringLiteral("Life %1 of 16, gold 0, 29 turns left. You stand in a room, column 2, row 1.")
-                                    .arg(window.Rules().LP)));
+    EXPECT_TRUE(
+        NextSaid(window, QLatin1String(move.said))
+            .startsWith(QStringLiteral("Life %1 of 16, gold 0, 29 turns left. You stand in a room, column 2, row 1.")
+                            .arg(window.Rules().LP)));
     window.close();
     LetClosedWindowsGo();
   }
@@ -175,7 +179,8 @@ TEST_F(AccessibilityTest, TheEncounterWindowSpeaksEachRoundAndSearch) {
   ClickWhenShown(*windows_, [&](frmEvent& e) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&e, 10000));
     said << NextSaid(e, QString());
-    EXPECT_EQ(Face(Child<QWidget>(e, QStringLiteral("Frame")))->text(QAccessible::Description), QStringLiteral("An Orc."));
+    EXPECT_EQ(Face(Child<QWidget>(e, QStringLiteral("Frame")))->text(QAccessible::Description),
+              QStringLiteral("An Orc."));
     ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttfight")));
     said << NextSaid(e, said.back());
     dice.Add({{1, 10, 1}, {1, 12, 1}, {1, 12, 12}});  // the Orc's blow lands
@@ -189,7 +194,7 @@ TEST_F(AccessibilityTest, TheEncounterWindowSpeaksEachRoundAndSearch) {
   boxes_.answers = {MsgAnswer::No};  // no Blinding spell
   Type(window, Qt::Key_Right);
   EXPECT_EQ(said, QStringList({"You are confronted by an Orc! Life 17 of 17.", "The Orc attacks back.",
-                                "You loose 1 LP. Life 16 of 17.", "Life 16 of 17, gold 0, 29 turns left."}));
+                               "You loose 1 LP. Life 16 of 17.", "Life 16 of 17, gold 0, 29 turns left."}));
   // Back on the main window, its own lines of the encounter, in the first person.
   window.activateWindow();
   const QString back = NextSaid(window, QString());
@@ -271,7 +276,8 @@ TEST_F(AccessibilityTest, TheEndOfTheAdventureIsSaidInTheSetupDialog) {
   Dialog& dialog = SetupDialog();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 10000));
   const QString end = NextSaid(dialog, QString());
-  EXPECT_TRUE(end.startsWith(QStringLiteral("WEST. Tower room. You stand in a tower, column 1, row 1."))) << end.toStdString();
+  EXPECT_TRUE(end.startsWith(QStringLiteral("WEST. Tower room. You stand in a tower, column 1, row 1.")))
+      << end.toStdString();
   EXPECT_TRUE(end.endsWith(QStringLiteral("I got out in time, but with no gold."))) << end.toStdString();
 }
 

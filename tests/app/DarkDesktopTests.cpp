@@ -223,12 +223,15 @@ TEST_P(DarkDesktopTest, TheEncounterWindowIsReadable) {
   frmqlmmain& window = EnterDungeon();
   ScriptedDice dice{{0, 114, 0}, {0, 97, 51}, {1, 15, 13}};  // an Orc whose row says "Flee"
   bool checked = false;
-  ClickWhenShown(*windows_, [&](frmEvent& e) {
-    ExpectReadable(e, 1);
-    checked = true;
-    ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttfight")));
-    ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttcont")));
-  }, 300);
+  ClickWhenShown(
+      *windows_,
+      [&](frmEvent& e) {
+        ExpectReadable(e, 1);
+        checked = true;
+        ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttfight")));
+        ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttcont")));
+      },
+      300);
   ClickCentreOf(Child<QPushButton>(window, QStringLiteral("buttmove_1")));
   EXPECT_TRUE(checked);
 }

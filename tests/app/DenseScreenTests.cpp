@@ -102,9 +102,12 @@ TEST_F(DenseScreenTest, TheBoardIsScaledByWholePixelsAndKeepsItsWallsCrisp) {
 TEST_F(DenseScreenTest, TheEncounterWindowShowsButtonsAndPicturesAtTheScreensResolution) {
   EnterDungeon();  // a game names the temporary file the pictures pass through
   frmEvent& window = windows_->EncounterWindow();
-  for (const auto& [name, art] : {std::pair{"buttfight", "BUTTON_FIGHT"}, {"buttcomb", "BUTTON_FIGHT"},
-                                  {"buttescape", "BUTTON_ESCAPE"}, {"buttwnsee", "BUTTON_WAIT"},
-                                  {"buttsearch", "BUTTON_SEARCH"}, {"buttcont", "BUTTON_GOON"}}) {
+  for (const auto& [name, art] : {std::pair{"buttfight", "BUTTON_FIGHT"},
+                                  {"buttcomb", "BUTTON_FIGHT"},
+                                  {"buttescape", "BUTTON_ESCAPE"},
+                                  {"buttwnsee", "BUTTON_WAIT"},
+                                  {"buttsearch", "BUTTON_SEARCH"},
+                                  {"buttcont", "BUTTON_GOON"}}) {
     ExpectSharpButton(window, name, QStringLiteral(":/ART/") + QLatin1String(art), QSize(52, 52));
   }
   window.LoadPicture(QStringLiteral("BATS"));
@@ -114,7 +117,8 @@ TEST_F(DenseScreenTest, TheEncounterWindowShowsButtonsAndPicturesAtTheScreensRes
   window.LoadPicture(QStringLiteral("EMPTY"));
   const QPixmap empty = Child<QLabel>(window, QStringLiteral("ImgEvent")).pixmap();
   EXPECT_EQ(empty.devicePixelRatio(), 2.0);
-  const QSize fitted = QImage(QStringLiteral(":/JPG/EMPTY")).scaled(QSize(322, 195), Qt::KeepAspectRatioByExpanding).size();
+  const QSize fitted =
+      QImage(QStringLiteral(":/JPG/EMPTY")).scaled(QSize(322, 195), Qt::KeepAspectRatioByExpanding).size();
   EXPECT_EQ(empty.deviceIndependentSize().toSize(), fitted);
   EXPECT_EQ(empty.size(), fitted * 2);
 }

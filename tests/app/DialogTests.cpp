@@ -30,12 +30,12 @@ TEST_F(DialogTest, ControlsStandWhereTheLayoutPutsThem) {
     const char* name;
     QRect rect;  // relative to the control's parent: Frame1 for the sex options
   } controls[] = {
-      {"Label13", {1, 7, 428, 25}},       {"Label1", {85, 54, 34, 21}},     {"Command1", {8, 162, 81, 25}},
-      {"Text1", {182, 53, 177, 25}},      {"Text2", {182, 95, 36, 25}},     {"Frame1", {223, 94, 197, 28}},
-      {"Option4", {44, 5, 46, 18}},       {"Option2", {105, 5, 33, 17}},    {"Combo1", {141, 196, 150, 25}},
-      {"Label12", {140, 227, 279, 59}},   {"Option1_0", {8, 234, 47, 17}},  {"Option1_1", {65, 234, 47, 17}},
-      {"Option1_2", {65, 255, 47, 17}},   {"Option1_3", {8, 255, 47, 17}},  {"Command3", {102, 294, 72, 50}},
-      {"OKButton", {266, 294, 72, 50}},   {"CancelButton", {348, 294, 72, 50}},
+      {"Label13", {1, 7, 428, 25}},     {"Label1", {85, 54, 34, 21}},         {"Command1", {8, 162, 81, 25}},
+      {"Text1", {182, 53, 177, 25}},    {"Text2", {182, 95, 36, 25}},         {"Frame1", {223, 94, 197, 28}},
+      {"Option4", {44, 5, 46, 18}},     {"Option2", {105, 5, 33, 17}},        {"Combo1", {141, 196, 150, 25}},
+      {"Label12", {140, 227, 279, 59}}, {"Option1_0", {8, 234, 47, 17}},      {"Option1_1", {65, 234, 47, 17}},
+      {"Option1_2", {65, 255, 47, 17}}, {"Option1_3", {8, 255, 47, 17}},      {"Command3", {102, 294, 72, 50}},
+      {"OKButton", {266, 294, 72, 50}}, {"CancelButton", {348, 294, 72, 50}},
   };
   for (const auto& control : controls) {
     SCOPED_TRACE(control.name);
@@ -55,8 +55,8 @@ TEST_F(DialogTest, TabVisitsTheControlsInTheGamesOrder) {
     widget = widget->nextInFocusChain();
   } while (widget != start && visited.size() < 40);
   EXPECT_EQ(visited, (QStringList{"Text1", "Text2", "Text3", "Combo1", "Option1_0", "Option1_1", "Option1_3",
-                                  "Option1_2", "Command1", "OKButton", "Command2", "CancelButton", "Option4",
-                                  "Option2", "Option3", "Command3"}));
+                                  "Option1_2", "Command1", "OKButton", "Command2", "CancelButton", "Option4", "Option2",
+                                  "Option3", "Command3"}));
 }
 
 TEST_F(DialogTest, ShowsTheHighScoreAndTheRolledAdventurer) {
@@ -71,8 +71,8 @@ TEST_F(DialogTest, ShowsTheHighScoreAndTheRolledAdventurer) {
     return values;
   };
   const GlobalState& g = State();
-  EXPECT_EQ(shown(), (QStringList{QString::number(g.Ability), QString::number(g.Toughness),
-                                  QString::number(g.Luck), QString::number(g.MaxLife)}));
+  EXPECT_EQ(shown(), (QStringList{QString::number(g.Ability), QString::number(g.Toughness), QString::number(g.Luck),
+                                  QString::number(g.MaxLife)}));
 
   // "Reroll" rolls until the three attributes make 20, and shows the new values.
   ScriptedDice dice{{3, 9, 5}, {3, 9, 5}, {3, 9, 5}, {3, 9, 9}, {3, 9, 4}, {3, 9, 7}};

@@ -73,7 +73,7 @@ TEST_F(EncounterWindowTest, WithoutTheClipDecoderTheEncounterGoesOnInAGreyArea) 
   ASSERT_EQ(aboutClips().size(), 1u);
   const QString text = aboutClips().front();
   EXPECT_EQ(text, QStringLiteral("The encounter clips cannot be shown:\nQt's JPEG image reader is not installed\n"
-                                  "The encounters go on without them."));
+                                 "The encounters go on without them."));
   EXPECT_EQ(windows_->ShownEncounterWindow(), nullptr);
   EXPECT_TRUE(window->Rules().RTB.Text.endsWith(QStringLiteral("I attacked the Orc.\nThe Orc fled._\n")));
 

@@ -32,16 +32,16 @@ void ExpectBackAtItsSize(QWidget& window, Qt::WindowState state) {
     return handle.windowStates() == Qt::WindowNoState && window.size() == size && handle.maximumSize() == size &&
            handle.minimumSize() == size;
   };
-  EXPECT_TRUE(QTest::qWaitFor(settled, 20000)) << "state " << int(handle.windowStates()) << ", "
-                                                << window.width() << " x " << window.height();
+  EXPECT_TRUE(QTest::qWaitFor(settled, 20000))
+      << "state " << int(handle.windowStates()) << ", " << window.width() << " x " << window.height();
   EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(FixedSizeTest, EveryGameWindowComesBackToItsSizeAndOffersNoMaximise) {
   frmSplash splash(*windows_);
   frmlog viewer(*windows_, &SetupDialog());
-  std::vector<QWidget*> shown = {&splash, &SetupDialog(), &EnterDungeon(), &windows_->EncounterWindow(),
-                                 &windows_->DragonWindow(), &viewer};
+  std::vector<QWidget*> shown = {
+      &splash, &SetupDialog(), &EnterDungeon(), &windows_->EncounterWindow(), &windows_->DragonWindow(), &viewer};
   for (QWidget* window : shown) {
     window->show();
     EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint) << window->objectName().toStdString();

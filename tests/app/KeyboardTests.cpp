@@ -180,9 +180,8 @@ TEST_F(KeyboardTest, TheSetupDialogTakesEnterAndEscape) {
 QStringList Unnamed(QWidget& window) {
   QStringList missing;
   for (QWidget* w : window.findChildren<QWidget*>()) {
-    const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
-                         qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-                         qobject_cast<QTextEdit*>(w) || qobject_cast<QProgressBar*>(w);
+    const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QLineEdit*>(w) ||
+                         qobject_cast<QComboBox*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QProgressBar*>(w);
     if (!control || !w->isVisible()) continue;
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
     if (!face || face->text(QAccessible::Name).trimmed().isEmpty()) missing << w->objectName();
@@ -213,7 +212,8 @@ TEST_F(KeyboardTest, EveryControlOfEveryWindowHasAnAccessibleName) {
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(NameOf(Child<QPushButton>(*window, QStringLiteral("buttmove_%1").arg(i))), QLatin1String(ways[i]));
   }
-  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(&Child<QLabel>(*window, QStringLiteral("Picture1")));
+  QAccessibleInterface* board =
+      QAccessible::queryAccessibleInterface(&Child<QLabel>(*window, QStringLiteral("Picture1")));
   EXPECT_EQ(board->text(QAccessible::Description),
             QStringLiteral("You stand in a tower, column 1, row 1. Ways open: east, south. 30 turns left. "
                            "The Treasure Chamber lies 5 east and 6 south."));
@@ -229,10 +229,12 @@ TEST_F(KeyboardTest, EveryControlOfEveryWindowHasAnAccessibleName) {
   });
   boxes_.answers = {MsgAnswer::No};  // no Blinding spell
   Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
-  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(&Child<QProgressBar>(*window, QStringLiteral("turns")));
+  QAccessibleInterface* bar =
+      QAccessible::queryAccessibleInterface(&Child<QProgressBar>(*window, QStringLiteral("turns")));
   EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Turns"));
   EXPECT_EQ(bar->text(QAccessible::Description), QStringLiteral("1 of 30"));
-  EXPECT_TRUE(board->text(QAccessible::Description).startsWith(QStringLiteral("You stand in a room, column 2, row 1.")));
+  EXPECT_TRUE(
+      board->text(QAccessible::Description).startsWith(QStringLiteral("You stand in a room, column 2, row 1.")));
 }
 
 }  // namespace

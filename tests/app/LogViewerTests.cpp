@@ -182,8 +182,8 @@ TEST_F(LogViewerTest, ALogNameWithoutExtensionAsksBeforeReplacingWhateverTheDial
     const char* result;  // empty: choose again
   };
   const Case cases[] = {
-      {"quest", true, true, "quest.bsm"},  {"quest", false, true, ""},
-      {"fresh", false, false, "fresh.bsm"}, {"quest.bsm", false, false, "quest.bsm"},
+      {"quest", true, true, "quest.bsm"},       {"quest", false, true, ""},
+      {"fresh", false, false, "fresh.bsm"},     {"quest.bsm", false, false, "quest.bsm"},
       {"notes.txt", false, false, "notes.txt"},
   };
   for (const Case& c : cases) {

@@ -22,8 +22,7 @@ QImage ShownBoard(frmqlmmain& window) { return Child<QLabel>(window, QStringLite
 
 std::array<bool, 4> EnabledMoves(frmqlmmain& window) {
   std::array<bool, 4> enabled{};
-  for (int i = 0; i < 4; ++i)
-    enabled[i] = Child<QPushButton>(window, QStringLiteral("buttmove_%1").arg(i)).isEnabled();
+  for (int i = 0; i < 4; ++i) enabled[i] = Child<QPushButton>(window, QStringLiteral("buttmove_%1").arg(i)).isEnabled();
   return enabled;
 }
 
@@ -124,10 +123,10 @@ TEST_F(MainWindowTest, EachEntryTowerIsMarkedOnTheBoardAndOpensItsWaysIn) {
     int k, l;
     std::array<bool, 4> moves;  // north, east, south, west
   } towers[] = {
-      {0, 0, 0, {false, true, true, false}},    // NW
-      {1, 10, 0, {false, false, true, true}},   // NE
+      {0, 0, 0, {false, true, true, false}},  // NW
+      {1, 10, 0, {false, false, true, true}},  // NE
       {2, 10, 12, {true, false, false, true}},  // SE
-      {3, 0, 12, {true, true, false, false}},   // SW
+      {3, 0, 12, {true, true, false, false}},  // SW
   };
   for (const auto& tower : towers) {
     SCOPED_TRACE(tower.option);

@@ -39,7 +39,7 @@ TEST_F(SetupRulesTest, RollRepeatsUntilTheSumIsTwenty) {
   for (const Case& c : {Case{4, 15}, Case{5, 16}, Case{7, 16}, Case{8, 17}, Case{3, 15}, Case{9, 17}}) {
     const int ability = (20 - c.toughness) / 2;
     const int luck = 20 - c.toughness - ability;
-    test::ScriptedDice dice{{3, 9, 9}, {3, 9, 9}, {3, 9, 9},  // 27: again
+    test::ScriptedDice dice{{3, 9, 9},       {3, 9, 9},           {3, 9, 9},  // 27: again
                             {3, 9, ability}, {3, 9, c.toughness}, {3, 9, luck}};
     setup.Roll();
     EXPECT_EQ(g.Toughness, c.toughness);
@@ -61,8 +61,8 @@ TEST_F(SetupRulesTest, LoadingChoosesBlindingAndTheSpellsExplainThemselves) {
   EXPECT_EQ(setup.Label12,
             QStringLiteral("Use once. Heal 6 life points. You may never exceed your initial life points."));
   setup.ChooseSpell(3);
-  EXPECT_EQ(setup.Label12, QStringLiteral(
-                               "Allways active. Avoid all room traps. Doesn't work when searching items within a room."));
+  EXPECT_EQ(setup.Label12,
+            QStringLiteral("Allways active. Avoid all room traps. Doesn't work when searching items within a room."));
   EXPECT_TRUE(setup.SpellInfo[4].isEmpty());
 }
 

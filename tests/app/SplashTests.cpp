@@ -98,7 +98,8 @@ TEST_F(SplashTest, ItShowsItsPicturesAndItsFacesOrTheirStandIns) {
   // whatever the font system finds nearest.
   const QLabel& credit = Child<QLabel>(splash, "Label1");
   const QString serif = QFontInfo(credit.font()).family();
-  EXPECT_TRUE(serif == QStringLiteral("Times New Roman") || serif == QStringLiteral("Liberation Serif")) << serif.toStdString();
+  EXPECT_TRUE(serif == QStringLiteral("Times New Roman") || serif == QStringLiteral("Liberation Serif"))
+      << serif.toStdString();
   // Its three lines fit the label's height.
   const QRect room = credit.contentsRect();
   EXPECT_LE(QFontMetrics(credit.font()).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, credit.text()).height(),
@@ -128,7 +129,8 @@ TEST_F(SplashTest, AnyClickOrCharacterKeyLeavesForTheSetupDialog) {
       {"the credit line", [](frmSplash& s) { Click(Child<QLabel>(s, "Label1")); }},
       {"the name", [](frmSplash& s) { Click(Child<QLabel>(s, "Label2")); }},
       {"the subtitle", [](frmSplash& s) { Click(Child<QLabel>(s, "Label3")); }},
-      {"a key", [](frmSplash& s) {
+      {"a key",
+       [](frmSplash& s) {
          QKeyEvent key(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
          QApplication::sendEvent(&s, &key);
        }},

@@ -17,8 +17,8 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <csignal>
 #include <unistd.h>
+#include <csignal>
 
 namespace qlm::test {
 namespace {
@@ -43,8 +43,7 @@ TEST(WaylandGame, StartsUnderTheMenuEntrysNameAndEndsOnSigterm) {
         return named >= 0 && requests.indexOf(QStringLiteral(".commit()"), named) > named;
       },
       60000);
-  EXPECT_TRUE(shown) << "no window named " << id.toStdString() << " was shown:\n"
-                     << requests.right(3000).toStdString();
+  EXPECT_TRUE(shown) << "no window named " << id.toStdString() << " was shown:\n" << requests.right(3000).toStdString();
   ASSERT_EQ(game.state(), QProcess::Running);
 
   ::kill(static_cast<pid_t>(game.processId()), SIGTERM);
@@ -62,8 +61,8 @@ void MaximiseAndWaitForItsSize(QWidget& window) {
   const QSize size = window.size();
   window.windowHandle()->setWindowStates(Qt::WindowMaximized);
   EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }, 30000)) << "the compositor maximised it";
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return window.windowState() == Qt::WindowNoState && window.size() == size; }, 60000));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return window.windowState() == Qt::WindowNoState && window.size() == size; }, 60000));
 }
 
 using WaylandWindowsTest = WindowsTest;

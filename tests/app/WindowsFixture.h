@@ -3,22 +3,22 @@
 // holding the program's windows with a high-score file of their own.
 
 #include "app/Dialog.h"
-#include "ui/Fonts.h"
 #include "app/Windows.h"
 #include "board/frmqlmmain.h"
 #include "encounter/frmEvent.h"
 #include "support/Patience.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDice.h"
+#include "ui/Fonts.h"
 
 #include <QAbstractButton>
-#include <QTest>
-#include <QPrinter>
 #include <QCoreApplication>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ class ScriptedBoxes final : public MessageBoxes {
     QString text;
     MsgButtons buttons;
     QString title;
-    QString logShown;    // the log box's text as the player saw it
+    QString logShown;  // the log box's text as the player saw it
     int turnShown = -1;  // the turn bar's value as the player saw it
   };
 
@@ -68,7 +68,7 @@ class ScriptedFiles final : public FileDialogs {
  public:
   std::deque<QString> files;
   std::vector<QString> asked;  // "Save Log in <folder>", "Open Log in <folder>"
-  QString printInto;           // empty: the printer dialog is cancelled
+  QString printInto;  // empty: the printer dialog is cancelled
   int printerDialogs = 0;
   QString printedDocName;  // the document name the printer dialog was given
 
@@ -97,7 +97,8 @@ class ScriptedFiles final : public FileDialogs {
 template <typename W>
 W& Child(QWidget& window, const QString& name) {
   W* widget = window.findChild<W*>(name);
-  if (!widget) throw std::runtime_error("no control " + name.toStdString() + " in " + window.objectName().toStdString());
+  if (!widget)
+    throw std::runtime_error("no control " + name.toStdString() + " in " + window.objectName().toStdString());
   return *widget;
 }
 

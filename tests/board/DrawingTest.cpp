@@ -18,8 +18,7 @@ class DrawingTest : public AdventureTest {
     return false;
   }
   std::array<bool, 4> Moves() const {
-    return {game->buttmove[0].Enabled, game->buttmove[1].Enabled, game->buttmove[2].Enabled,
-            game->buttmove[3].Enabled};
+    return {game->buttmove[0].Enabled, game->buttmove[1].Enabled, game->buttmove[2].Enabled, game->buttmove[3].Enabled};
   }
 };
 
@@ -65,9 +64,9 @@ TEST_F(DrawingTest, AMoveIsRefusedWhenTheNeighboursFacingSideIsClosed) {
   NewGame();
   MoveIntoNewRoom(East, FirstCard("left-right"), 0);  // (1, 0): east closed
   EXPECT_TRUE(WallAt(40, 0, 40, 20));
-  MoveIntoNewRoom(South, FirstCard("cross"), 0);       // (1, 1)
-  MoveIntoNewRoom(East, FirstCard("cross") + 1, 0);    // (2, 1)
-  MoveIntoNewRoom(North, FirstCard("cross") + 2, 0);   // (2, 0): open on every side
+  MoveIntoNewRoom(South, FirstCard("cross"), 0);  // (1, 1)
+  MoveIntoNewRoom(East, FirstCard("cross") + 1, 0);  // (2, 1)
+  MoveIntoNewRoom(North, FirstCard("cross") + 2, 0);  // (2, 0): open on every side
   ASSERT_EQ(g.CurrentRoom.Col, 2);
   ASSERT_TRUE(g.CurrentRoom.Exits[West]);
   EXPECT_FALSE(game->buttmove[West].Enabled) << "(1, 0) is walled on its east side";

@@ -78,7 +78,8 @@ TEST_F(MovingTest, SunsetOutsideATowerIsTheEndAndTheRoomStaysQuiet) {
   EXPECT_TRUE(g.GameEnded);
   EXPECT_EQ(LogAfterHeader(),
             QStringLiteral("EAST\nThe sun is setting...\n\nMy quest ends here, as well as my li___________\n"));
-  EXPECT_EQ(face.boxes, (std::vector<Box>{{"Night falls...\nSo do you.", MsgButtons::OKOnly, "Game Over"}, {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
+  EXPECT_EQ(face.boxes, (std::vector<Box>{{"Night falls...\nSo do you.", MsgButtons::OKOnly, "Game Over"},
+                                          {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
   EXPECT_EQ(face.closed, 1);
   EXPECT_EQ(face.dialogShown, 1);
   EXPECT_TRUE(game->events.empty());

@@ -8,8 +8,8 @@ using RoomCardsTest = AdventureTest;
 // The open sides of each layout, relative to the direction of travel:
 // A ahead, R right, B back, L left.
 const std::pair<const char*, const char*> kLayouts[] = {
-    {"cross", "ARBL"},   {"left-right", "RBL"}, {"opp-right", "ARB"}, {"opp-left", "ABL"},
-    {"opposite", "AB"},  {"right", "RB"},       {"left", "BL"},       {"backonly", "B"},
+    {"cross", "ARBL"},  {"left-right", "RBL"}, {"opp-right", "ARB"}, {"opp-left", "ABL"},
+    {"opposite", "AB"}, {"right", "RB"},       {"left", "BL"},       {"backonly", "B"},
 };
 
 std::array<bool, 4> OpenSides(const char* relative, int travel) {
@@ -47,10 +47,8 @@ TEST_F(RoomCardsTest, NamedCases) {
     std::array<bool, 4> open;  // north, east, south, west
   };
   const Case cases[] = {
-      {"left", East, {true, false, false, true}},
-      {"backonly", North, {false, false, true, false}},
-      {"opposite", West, {false, true, false, true}},
-      {"opposite", South, {true, false, true, false}},
+      {"left", East, {true, false, false, true}},      {"backonly", North, {false, false, true, false}},
+      {"opposite", West, {false, true, false, true}},  {"opposite", South, {true, false, true, false}},
       {"opp-right", South, {true, false, true, true}},
   };
   NewGame();
@@ -108,8 +106,8 @@ TEST_F(RoomCardsTest, AnExploredSquareKeepsItsWallsAndOnlyTheCopyIsVisited) {
 TEST_F(RoomCardsTest, TheRoomRollChoosesTheEvent) {
   struct Range {
     int from, to;
-    const char* event;         // what the rules hand over to; empty for an empty room
-    std::vector<Roll> extra;   // dice rolled after r for the event's argument
+    const char* event;  // what the rules hand over to; empty for an empty room
+    std::vector<Roll> extra;  // dice rolled after r for the event's argument
   };
   const std::vector<Range> table = {
       {0, 45, "", {{0, 5, 3}}},  // "Empty.", and the remark roll: nothing said

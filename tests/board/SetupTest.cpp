@@ -76,9 +76,8 @@ TEST_F(SetupTest, TheDecksAreDealtFresh) {
     ++layouts[card.Layout];
     EXPECT_TRUE(!card.Drawn && card.Searchable && card.Kind.isEmpty());
   }
-  const std::map<QString, int> expected = {{"cross", 30},    {"left-right", 14}, {"opp-right", 12},
-                                           {"opp-left", 14}, {"opposite", 17},   {"right", 10},
-                                           {"left", 8},      {"backonly", 10}};
+  const std::map<QString, int> expected = {{"cross", 30},    {"left-right", 14}, {"opp-right", 12}, {"opp-left", 14},
+                                           {"opposite", 17}, {"right", 10},      {"left", 8},       {"backonly", 10}};
   EXPECT_EQ(layouts, expected);
   EXPECT_EQ(game->RoomDeck[29].Layout, QStringLiteral("cross"));
   EXPECT_EQ(game->RoomDeck[30].Layout, QStringLiteral("left-right"));
@@ -135,8 +134,8 @@ TEST_F(SetupTest, TheSpellGetsAButtonOrALabel) {
     const char* spell;
     bool button;
   };
-  for (const Case& c : {Case{"Blinding", false}, Case{"Healing", true}, Case{"Opening", true},
-                        Case{"Warning", false}}) {
+  for (const Case& c :
+       {Case{"Blinding", false}, Case{"Healing", true}, Case{"Opening", true}, Case{"Warning", false}}) {
     SCOPED_TRACE(c.spell);
     g.Spell = c.spell;
     NewGame();

@@ -121,8 +121,7 @@ TEST_F(ClipDecoderTest, DamagedClipsGiveTheFramesBeforeTheDamageOrNothing) {
        4, true},
       {"a frame that is no JPEG picture",
        changed([&](QByteArray& b) { b.replace(clip.frames[2] + 8, 16, QByteArray(16, '\0')); }), 2, true},
-      {"a frame declaring a picture of 60000 x 60000",
-       changed([&](QByteArray& b) {
+      {"a frame declaring a picture of 60000 x 60000", changed([&](QByteArray& b) {
          const qsizetype sof = b.indexOf("\xff\xc0", clip.frames[1]);
          b.replace(sof + 5, 4, QByteArray("\xea\x60\xea\x60", 4));
        }),

@@ -146,7 +146,8 @@ TEST_F(EncounterTest, ASneakAttackHurtsFirstAndOffersNoWaiting) {
   g.Luck = 4;
   face.OnEncounter([&](Encounter& e) {
     EXPECT_EQ(e.Caption, QStringLiteral("Cave Troll sneak attack"));
-    EXPECT_EQ(e.rtb2.Text, QStringLiteral("You are sneak attacked by a Cave Troll! It slashes you!\nYou loose 5 LP._\n"));
+    EXPECT_EQ(e.rtb2.Text,
+              QStringLiteral("You are sneak attacked by a Cave Troll! It slashes you!\nYou loose 5 LP._\n"));
     EXPECT_TRUE(e.buttfight.Visible && e.buttescape.Visible);
     EXPECT_FALSE(e.buttwnsee.Visible);
     e.buttescape_Click();  // row 3: no strike, and away
@@ -155,8 +156,9 @@ TEST_F(EncounterTest, ASneakAttackHurtsFirstAndOffersNoWaiting) {
   dice.Add({{0, 114, FirstCard("cross")}, {0, 97, 63}, D12(9), {1, 15, 3}});
   face.Answer(MsgAnswer::No);  // back in the tower: stay
   game->buttmove_Click(East);
-  EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nI was sneak attacked by a Cave Troll!\nIt slashed me!\nI lost 5 LP.\n"
-                                             "I tried to escape.\nI managed to escape.\nTower room_\n"));
+  EXPECT_EQ(LogAfterHeader(),
+            QStringLiteral("EAST\nI was sneak attacked by a Cave Troll!\nIt slashed me!\nI lost 5 LP.\n"
+                           "I tried to escape.\nI managed to escape.\nTower room_\n"));
   EXPECT_EQ(face.boxes.back(), (Box{"Do you want to exit Dungeon?", MsgButtons::YesNo, "Tower"}));
   EXPECT_EQ(g.CurrentRoom.Kind, QStringLiteral("tower"));
   EXPECT_EQ(game->PreviousRoom.Col, 1) << "the room fled from";
@@ -171,8 +173,8 @@ TEST_F(EncounterTest, TheBlindingSpellDefeatsOneEnemyWithoutAFight) {
   face.Answer(MsgAnswer::Yes);
   dice.Add({{0, 114, FirstCard("cross")}, {0, 97, 54}});  // an Orc's sneak attack: no damage rolled
   game->buttmove_Click(East);
-  EXPECT_EQ(face.boxes.front(), (Box{"Orc sneak attack! Do you want to use the Blinding spell?", MsgButtons::YesNo,
-                                     "Orc sneak attack!"}));
+  EXPECT_EQ(face.boxes.front(),
+            (Box{"Orc sneak attack! Do you want to use the Blinding spell?", MsgButtons::YesNo, "Orc sneak attack!"}));
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nI was sneak attacked by an Orc!\n"
                                              "Using the Blinding spell, I defeated the Orc._\n"));
   EXPECT_EQ(face.encountersShown, 0);
@@ -305,10 +307,16 @@ TEST_F(EncounterTest, SearchingACrypt) {
       {"Sarcophage", 6, {D12(5)}, "Trapped! It almost got you!", "Trapped! It almost got me!"},
       {"Sarcophage", 7, {D6(3)}, "Trap! You loose 3 LP.", "Trap!\nI lost 3 LP."},
       {"Chest", 8, {D6(6)}, "Trapped! You loose 4 LP.", "Trapped!\nI lost 4 LP."},
-      {"Chest", 9, {}, "You come across a vial containing a mysterious potion...",
+      {"Chest",
+       9,
+       {},
+       "You come across a vial containing a mysterious potion...",
        "I came across a vial containing a mysterious potion..."},
       {"Sarcophage", 12, {{50, 250, 250}}, "You find treasure worth 250 GP inside.", "I found treasure worth 250 GP."},
-      {"Chest", 16, {{0, 1, 0}}, "A drawing... This must be Smauk! The fierce, tobacco-breathing Dragon!",
+      {"Chest",
+       16,
+       {{0, 1, 0}},
+       "A drawing... This must be Smauk! The fierce, tobacco-breathing Dragon!",
        "I found a drawing inside."},
       {"Chest", 16, {{0, 1, 1}}, "A drawing... The Dragon and Mrs. Dragon, I presume.", "I found a drawing inside."},
       {"Sarcophage", 16, {{0, 1, 0}}, "There is a skeleton inside!", "There was a skeleton inside."},
@@ -357,9 +365,9 @@ TEST_F(EncounterTest, ASkeletonRisesFromTheSarcophagus) {
   MeetOnFirstMove(79);
   EXPECT_EQ(face.encounterFace.clips, std::vector<QString>{"UNDEAD"});
   EXPECT_EQ(face.encounterFace.pictures, (std::vector<QString>{"SARCOPHAGE", "EMPTY"}));
-  EXPECT_TRUE(LogAfterHeader().endsWith(QStringLiteral(
-      "I found a Sarcophage.\nThere was a skeleton inside.\nThe skeleton sprang to life!\nI waited...\n"
-      "The Skeleton fled._\n")));
+  EXPECT_TRUE(LogAfterHeader().endsWith(
+      QStringLiteral("I found a Sarcophage.\nThere was a skeleton inside.\nThe skeleton sprang to life!\nI waited...\n"
+                     "The Skeleton fled._\n")));
 }
 
 TEST_F(EncounterTest, SearchingACorpse) {
@@ -373,7 +381,9 @@ TEST_F(EncounterTest, SearchingACorpse) {
       {0, {}, "Nothing!", "Nothing!"},
       {5, {D6(1), {0, 2, 2}}, "Scorpion! It almost got you!", "Scorpion! It almost got me!"},
       {6, {D6(5), {0, 2, 2}}, "Scorpion! You loose 3 LP.", "Scorpion!\nI lost 3 LP."},
-      {7, {}, "You come across a vial containing a mysterious potion...",
+      {7,
+       {},
+       "You come across a vial containing a mysterious potion...",
        "I came across a vial containing a mysterious potion..."},
       {10, {{20, 150, 20}}, "You find treasure worth 20 GP.", "I found treasure worth 20 GP."},
       {11, {}, "You find a rope.", "I found a piece of rope."},
@@ -460,8 +470,7 @@ TEST_F(EncounterTest, SwarmsHurtOnlyAfterTheWindowIsLeft) {
   dice.Add({{0, 114, FirstCard("cross")}, {0, 97, 70}, D6(1)});
   game->buttmove_Click(East);
   EXPECT_EQ(face.encounterFace.pictures, std::vector<QString>{"BATS"});
-  EXPECT_EQ(LogAfterHeader(),
-            QStringLiteral("EAST\nI was attacked by a swarm of vampire bats!\nI was not harmed._\n"));
+  EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nI was attacked by a swarm of vampire bats!\nI was not harmed._\n"));
 
   face.OnEncounter([&](Encounter& e) {
     EXPECT_EQ(e.rtb2.Text, QStringLiteral("The room is full of snakes!\nYou loose 5 LP._\n"));

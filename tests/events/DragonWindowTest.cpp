@@ -52,8 +52,16 @@ TEST_F(DragonWindowTest, ClicksOnThePictureAndCharacterKeysSendItAway) {
     bool hides;
   };
   const Case cases[] = {
-      {"click on the picture", [](frmDragon& d) { Click(d, {170, 200}); }, true},
-      {"click on the caption line", [](frmDragon& d) { Click(*d.findChild<QLabel*>("Label1"), {50, 10}); }, false},
+      {"click on the picture",
+       [](frmDragon& d) {
+         Click(d, {170, 200});
+       },
+       true},
+      {"click on the caption line",
+       [](frmDragon& d) {
+         Click(*d.findChild<QLabel*>("Label1"), {50, 10});
+       },
+       false},
       {"a letter", [](frmDragon& d) { Press(d, Qt::Key_A, "a"); }, true},
       {"Enter", [](frmDragon& d) { Press(d, Qt::Key_Return, "\r"); }, true},
       {"Escape", [](frmDragon& d) { Press(d, Qt::Key_Escape, QString(QChar(27))); }, true},

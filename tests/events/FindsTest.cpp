@@ -24,10 +24,10 @@ TEST_F(FindsTest, OnlyOnePotionIsCarried) {
   EXPECT_TRUE(game->buttpotion.Visible);
   game->FindPotion();
   EXPECT_TRUE(game->buttpotion.Visible);
-  EXPECT_EQ(game->RTB.Text, QStringLiteral(
-                                "I came across a vial containing a mysterious potion...\n"
-                                "I came across a vial containing a mysterious potion... But since I already had one, "
-                                "I left it there._\n"));
+  EXPECT_EQ(game->RTB.Text,
+            QStringLiteral("I came across a vial containing a mysterious potion...\n"
+                           "I came across a vial containing a mysterious potion... But since I already had one, "
+                           "I left it there._\n"));
 }
 
 TEST_F(FindsTest, HealingNeverPassesTheMaximum) {

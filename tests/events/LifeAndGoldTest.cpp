@@ -34,9 +34,10 @@ TEST_F(LifeAndGoldTest, DamageLowersLifeLogsAndEndsTheAdventureAtZero) {
     EXPECT_EQ(game->LP, c.lpAfter);
     EXPECT_EQ(game->LblLife.Caption, QString::fromLatin1(c.label));
     if (c.dies) {
-      EXPECT_EQ(LogAfterHeader(), QString::fromLatin1(c.line) +
-                                      "\n\nMy quest ends here, as well as my li__________" + "_\n");
-      EXPECT_EQ(face.boxes, (std::vector<Box>{{"You die...", MsgButtons::OKOnly, "Game Over"}, {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
+      EXPECT_EQ(LogAfterHeader(),
+                QString::fromLatin1(c.line) + "\n\nMy quest ends here, as well as my li__________" + "_\n");
+      EXPECT_EQ(face.boxes, (std::vector<Box>{{"You die...", MsgButtons::OKOnly, "Game Over"},
+                                              {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
       EXPECT_EQ(labelDuringBox, QString::fromLatin1(c.label)) << "the label is up to date while the box shows";
       EXPECT_EQ(face.closed, 1);
     } else {

@@ -151,11 +151,8 @@ TEST_F(RoomActionsTest, TheOpeningSpellOpensEveryWayThatStaysOnTheBoard) {
     std::array<bool, 4> moves;
   };
   const Case cases[] = {
-      {0, 5, {true, true, true, false}},
-      {10, 5, {true, false, true, true}},
-      {5, 0, {false, true, true, true}},
-      {5, 12, {true, true, false, true}},
-      {5, 6, {true, true, true, true}},
+      {0, 5, {true, true, true, false}},  {10, 5, {true, false, true, true}}, {5, 0, {false, true, true, true}},
+      {5, 12, {true, true, false, true}}, {5, 6, {true, true, true, true}},
   };
   g.Spell = QStringLiteral("Opening");
   for (const Case& c : cases) {
@@ -166,7 +163,8 @@ TEST_F(RoomActionsTest, TheOpeningSpellOpensEveryWayThatStaysOnTheBoard) {
     game->SetArrowButtons();
     face.Answer(MsgAnswer::Yes);
     game->butthealopen_Click();
-    for (int d = 0; d < 4; ++d) EXPECT_EQ(game->buttmove[d].Enabled, c.moves[d]) << c.col << "," << c.row << " way " << d;
+    for (int d = 0; d < 4; ++d)
+      EXPECT_EQ(game->buttmove[d].Enabled, c.moves[d]) << c.col << "," << c.row << " way " << d;
     EXPECT_EQ(g.CurrentRoom.Exits, (std::array<bool, 4>{false, false, false, false})) << "the walls stay";
   }
 }
@@ -176,17 +174,20 @@ TEST_F(RoomActionsTest, TheOpeningSpellIsRefusedInATowerAndCountedDown) {
   NewGame();  // in the north-west tower
   game->RTB.SetText(QString());
   game->butthealopen_Click();
-  EXPECT_EQ(face.boxes.back(), (Box{"You cannot use the Opening spell in a Tower room.", MsgButtons::OKOnly, "Opening spell"}));
+  EXPECT_EQ(face.boxes.back(),
+            (Box{"You cannot use the Opening spell in a Tower room.", MsgButtons::OKOnly, "Opening spell"}));
   EXPECT_EQ(game->OpeningLeft, 2);
 
   g.CurrentRoom = game->Board[3][3];
   face.Answer(MsgAnswer::Yes);
   game->butthealopen_Click();
-  EXPECT_EQ(face.boxes.back().prompt, QStringLiteral("Are you sure you want to use the Opening spell? You have 2  left."));
+  EXPECT_EQ(face.boxes.back().prompt,
+            QStringLiteral("Are you sure you want to use the Opening spell? You have 2  left."));
   EXPECT_TRUE(game->butthealopen.Visible);
   face.Answer(MsgAnswer::Yes);
   game->butthealopen_Click();
-  EXPECT_EQ(face.boxes.back().prompt, QStringLiteral("Are you sure you want to use the Opening spell? You have 1  left."));
+  EXPECT_EQ(face.boxes.back().prompt,
+            QStringLiteral("Are you sure you want to use the Opening spell? You have 1  left."));
   EXPECT_EQ(game->OpeningLeft, 0);
   EXPECT_FALSE(game->butthealopen.Visible);
   EXPECT_EQ(game->RTB.Text, QStringLiteral("I used the Opening spell.\nI used the Opening spell._\n"));
@@ -231,7 +232,7 @@ TEST_F(RoomActionsTest, AWallWalkedThroughByTheSpellStaysAWayBothWays) {
   struct Case {
     const char* name;
     const char* steps;  // N E S W: a move; * the spell
-    int col, row;       // where the adventurer ends
+    int col, row;  // where the adventurer ends
     std::array<bool, 4> arrows;
   };
   const Case cases[] = {

@@ -17,8 +17,7 @@ TEST_F(TrapsTest, TheWarningSpellAvoidsEveryTrapWithoutDice) {
   for (const char* kind : {"Trapdoor", "Cave-In", "Crossfire Trap", "Poisonous Gas", "Explosion"}) {
     game->RTB.SetText(QString());
     game->Trap(kind);
-    EXPECT_EQ(game->RTB.Text,
-              QStringLiteral("THE ROOM WAS TRAPPED!\nUsing the Warning Spell, I avoided the trap._\n"));
+    EXPECT_EQ(game->RTB.Text, QStringLiteral("THE ROOM WAS TRAPPED!\nUsing the Warning Spell, I avoided the trap._\n"));
   }
   EXPECT_EQ(game->LP, 16);
 }
@@ -38,10 +37,11 @@ TEST_F(TrapsTest, TheTrapdoorSwallowsOnARollAboveAbility) {
     dice.Add(D12(c.roll));
     if (c.swallowed) dice.Add(D6(2));
     game->Trap("Trapdoor");
-    const QString expected = c.swallowed ? QStringLiteral(
-                                               "THE ROOM WAS TRAPPED!\nTRAPDOOR!\nThe opening swallowed me!\n"
-                                               "I lost 2 LP.\nI managed to climb up using my rope._\n")
-                                         : QStringLiteral("THE ROOM WAS TRAPPED!\nTRAPDOOR!\nI managed to avoid the trap._\n");
+    const QString expected = c.swallowed
+                                 ? QStringLiteral(
+                                       "THE ROOM WAS TRAPPED!\nTRAPDOOR!\nThe opening swallowed me!\n"
+                                       "I lost 2 LP.\nI managed to climb up using my rope._\n")
+                                 : QStringLiteral("THE ROOM WAS TRAPPED!\nTRAPDOOR!\nI managed to avoid the trap._\n");
     EXPECT_EQ(game->RTB.Text, expected);
     EXPECT_EQ(face.boxes.size(), c.swallowed ? 1u : 0u);
     EXPECT_EQ(game->turns.Value, 0) << "the rope costs no time";
@@ -69,9 +69,13 @@ TEST_F(TrapsTest, ClimbingIntoTheNightEndsWithoutAFurtherBox) {
   dice.Add({D12(12), D6(1), D12(12), D12(12)});
   game->Trap("Trapdoor");
   EXPECT_TRUE(g.GameEnded);
-  EXPECT_EQ(face.boxes, (std::vector<Box>{kClimb, kClimb, {"Night falls...\nSo do you.", MsgButtons::OKOnly, "Game Over"}, {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
-  EXPECT_TRUE(game->RTB.Text.endsWith(QStringLiteral(
-      "I failed to climb up, loosing precious time!\nThe sun is setting...\n\nMy quest ends here, as well as my li___________\n")));
+  EXPECT_EQ(face.boxes, (std::vector<Box>{kClimb,
+                                          kClimb,
+                                          {"Night falls...\nSo do you.", MsgButtons::OKOnly, "Game Over"},
+                                          {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
+  EXPECT_TRUE(
+      game->RTB.Text.endsWith(QStringLiteral("I failed to climb up, loosing precious time!\nThe sun is "
+                                             "setting...\n\nMy quest ends here, as well as my li___________\n")));
   EXPECT_EQ(face.closed, 1);
 }
 
@@ -79,7 +83,8 @@ TEST_F(TrapsTest, AFatalFallShowsNoClimbingBox) {
   game->LP = 3;
   dice.Add({D12(12), D6(4)});
   game->Trap("Trapdoor");
-  EXPECT_EQ(face.boxes, (std::vector<Box>{{"You die...", MsgButtons::OKOnly, "Game Over"}, {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
+  EXPECT_EQ(face.boxes, (std::vector<Box>{{"You die...", MsgButtons::OKOnly, "Game Over"},
+                                          {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
   EXPECT_TRUE(game->RTB.Text.contains(QStringLiteral("The opening swallowed me!\nI lost 4 LP.\n\nMy quest ends here")));
 }
 
@@ -90,8 +95,8 @@ TEST_F(TrapsTest, TheDeadlyCaveInKillsWithTheOldLifeStillShown) {
   face.onBox = [&](const Box&) { lifeDuringBox = game->LblLife.Caption; };
   dice.Add(D6(1));
   game->Trap("Cave-In");
-  EXPECT_EQ(face.boxes,
-            (std::vector<Box>{{"You are killed in the Cave-In.", MsgButtons::OKOnly, "Game Over"}, {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
+  EXPECT_EQ(face.boxes, (std::vector<Box>{{"You are killed in the Cave-In.", MsgButtons::OKOnly, "Game Over"},
+                                          {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
   EXPECT_EQ(lifeDuringBox, QStringLiteral("12/16"));
   EXPECT_EQ(game->LP, 12);
   EXPECT_EQ(face.closed, 1);
@@ -120,7 +125,8 @@ TEST_F(TrapsTest, DamageOfTheOtherTraps) {
     game->RTB.SetText(QString());
     for (const Roll& roll : c.rolls) dice.Add(roll);
     game->Trap(c.kind);
-    EXPECT_EQ(game->RTB.Text, "THE ROOM WAS TRAPPED!\n" + QString::fromLatin1(c.kind).toUpper() + "!\n" + c.lines + "_\n");
+    EXPECT_EQ(game->RTB.Text,
+              "THE ROOM WAS TRAPPED!\n" + QString::fromLatin1(c.kind).toUpper() + "!\n" + c.lines + "_\n");
     EXPECT_EQ(game->LP, c.lp);
     EXPECT_EQ(game->turns.Value, c.turns);
   }

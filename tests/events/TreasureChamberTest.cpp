@@ -75,7 +75,8 @@ TEST_F(TreasureChamberTest, TheDragonsFireCanKillOnceItsWindowIsClosed) {
   face.onDragon = [&] { boxesWhileDragon = static_cast<int>(face.boxes.size()); };
   game->Loot();
   EXPECT_EQ(boxesWhileDragon, 0);
-  EXPECT_EQ(face.boxes, (std::vector<Box>{{"You die...", MsgButtons::OKOnly, "Game Over"}, {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
+  EXPECT_EQ(face.boxes, (std::vector<Box>{{"You die...", MsgButtons::OKOnly, "Game Over"},
+                                          {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
 }
 
 TEST_F(TreasureChamberTest, NoTreasureCardIsDrawnTwiceAcrossVisits) {

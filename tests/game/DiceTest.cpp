@@ -66,8 +66,7 @@ TEST(MinMaxInt, PickTheSmallerOrLarger) {
     int min;
     int max;
   };
-  for (const Case& c : {Case{5, 3, 3, 5}, Case{3, 5, 3, 5}, Case{4, 4, 4, 4}, Case{-2, 0, -2, 0},
-                        Case{2.6, 9, 3, 9}}) {
+  for (const Case& c : {Case{5, 3, 3, 5}, Case{3, 5, 3, 5}, Case{4, 4, 4, 4}, Case{-2, 0, -2, 0}, Case{2.6, 9, 3, 9}}) {
     EXPECT_EQ(MinInt(c.a, c.b), c.min) << c.a << "," << c.b;
     EXPECT_EQ(MaxInt(c.a, c.b), c.max) << c.a << "," << c.b;
   }
@@ -76,8 +75,8 @@ TEST(MinMaxInt, PickTheSmallerOrLarger) {
 const QByteArray kKey = QByteArrayLiteral("ABCDEFGHIJKLMNO");
 
 TEST(Scramble, IsItsOwnInverseForPrintableText) {
-  for (const QByteArray& text : {QByteArray("Unknown Adventurer"), QByteArray("0"), QByteArray("2500"),
-                                QByteArray(""), QByteArray("Sir Pommeroy of the Seventeen Quills")}) {
+  for (const QByteArray& text : {QByteArray("Unknown Adventurer"), QByteArray("0"), QByteArray("2500"), QByteArray(""),
+                                 QByteArray("Sir Pommeroy of the Seventeen Quills")}) {
     const QByteArray once = Scramble(text, kKey);
     EXPECT_EQ(once.size(), text.size());
     EXPECT_EQ(Scramble(once, kKey), text);
@@ -88,7 +87,11 @@ TEST(Scramble, UsesKeyPositionsOneToFourteenThenOneTwice) {
   // 'a' (97) against each key letter: the key letter used at each position shows in the result.
   const QByteArray text(17, 'a');
   const QByteArray scrambled = Scramble(text, kKey);
-  const QByteArray keyUsed = "ABCDEFGHIJKLMN" "A" "A" "B";  // positions 1..14, then 1, 1, 2
+  const QByteArray keyUsed =
+      "ABCDEFGHIJKLMN"
+      "A"
+      "A"
+      "B";  // positions 1..14, then 1, 1, 2
   for (int i = 0; i < text.size(); ++i) {
     EXPECT_EQ(static_cast<unsigned char>(scrambled[i]), static_cast<unsigned char>('a' ^ keyUsed[i]))
         << "position " << i + 1;

@@ -29,9 +29,13 @@ TEST(AddLog, EdgeCasesOfTheLineText) {
       // A leading line feed leaves an empty line before the text.
       {"A\n", "\nB", "A\n\nB_\n"},
       // Underscores inside the newest line stay until the next line is added...
-      {"A\n", "my li___", "A\nmy li___" "_\n"},
+      {"A\n", "my li___",
+       "A\nmy li___"
+       "_\n"},
       // ...and every underscore of the box goes with the next one.
-      {"A\nmy li___" "_\n", "B", "A\nmy li\nB_\n"},
+      {"A\nmy li___"
+       "_\n",
+       "B", "A\nmy li\nB_\n"},
   };
   for (const Case& c : cases) {
     LogBox box;
@@ -65,10 +69,14 @@ TEST(GoldText, GroupsByThreesInEveryLocale) {
   };
   const QString nbsp(QChar(0x00A0));
   const Case cases[] = {
-      {"es_ES", 1500, "1.500"},           {"es_ES", 150000, "150.000"},
-      {"pl_PL", 1500, "1" + nbsp + "500"}, {"en_IN", 150000, "150,000"},
-      {"en_IN", 12345678, "12,345,678"},   {"de_DE", 1500, "1.500"},
-      {"C", 1500, "1,500"},               {"en_US", 999, "999"},
+      {"es_ES", 1500, "1.500"},
+      {"es_ES", 150000, "150.000"},
+      {"pl_PL", 1500, "1" + nbsp + "500"},
+      {"en_IN", 150000, "150,000"},
+      {"en_IN", 12345678, "12,345,678"},
+      {"de_DE", 1500, "1.500"},
+      {"C", 1500, "1,500"},
+      {"en_US", 999, "999"},
       {"en_US", -2500, "-2,500"},
   };
   const QLocale saved;

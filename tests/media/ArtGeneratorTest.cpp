@@ -21,7 +21,8 @@ QMap<QString, QByteArray> Digests(const QString& root) {
     const QString path = it.next();
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    digests.insert(QDir(root).relativeFilePath(path), QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
+    digests.insert(QDir(root).relativeFilePath(path),
+                   QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
   }
   return digests;
 }

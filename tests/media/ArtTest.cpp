@@ -27,16 +27,16 @@ struct Picture {
 
 // Every JPG of the catalogue and every picture the windows show.
 const Picture kPictures[] = {
-    {":/JPG/BATS", 320, 193},        {":/JPG/SNAKES", 320, 193},     {":/JPG/CENTIPEDE", 320, 193},
-    {":/JPG/SPIDER", 320, 193},      {":/JPG/SARCOPHAGE", 320, 193}, {":/JPG/CHEST", 320, 193},
-    {":/JPG/CORPS", 320, 193},       {":/JPG/EMPTY", 384, 232},      {":/JPG/DRAGONPIPE", 319, 192},
+    {":/JPG/BATS", 320, 193},        {":/JPG/SNAKES", 320, 193},      {":/JPG/CENTIPEDE", 320, 193},
+    {":/JPG/SPIDER", 320, 193},      {":/JPG/SARCOPHAGE", 320, 193},  {":/JPG/CHEST", 320, 193},
+    {":/JPG/CORPS", 320, 193},       {":/JPG/EMPTY", 384, 232},       {":/JPG/DRAGONPIPE", 319, 192},
     {":/JPG/DRAGONWALK", 320, 193},  {":/JPG/GIRLBREASTS", 320, 193}, {":/JPG/MANARM", 320, 193},
-    {":/JPG/GIRLTHIGHS", 320, 193},  {":/JPG/MANCHEST", 320, 193},
-    {":/ART/BACKGROUND", 552, 850},  {":/ART/BOARD", 222, 262},      {":/ART/SPLASH", 334, 298},
-    {":/ART/CANDLESKULL", 49, 64},   {":/ART/DRAGONHOARD", 356, 451}, {":/ART/ROPE", 61, 64},
-    {":/ART/POTION", 61, 64},        {":/ART/SUN", 32, 30},          {":/ART/SKULL", 25, 32},
-    {":/ART/ICON_CANDLESKULL", 32, 32}, {":/ART/ICON_MAP", 32, 32},  {":/ART/CURSOR", 32, 32},
-    {":/ART/APPICON_16", 16, 16},    {":/ART/APPICON_64", 64, 64},
+    {":/JPG/GIRLTHIGHS", 320, 193},  {":/JPG/MANCHEST", 320, 193},    {":/ART/BACKGROUND", 552, 850},
+    {":/ART/BOARD", 222, 262},       {":/ART/SPLASH", 334, 298},      {":/ART/CANDLESKULL", 49, 64},
+    {":/ART/DRAGONHOARD", 356, 451}, {":/ART/ROPE", 61, 64},          {":/ART/POTION", 61, 64},
+    {":/ART/SUN", 32, 30},           {":/ART/SKULL", 25, 32},         {":/ART/ICON_CANDLESKULL", 32, 32},
+    {":/ART/ICON_MAP", 32, 32},      {":/ART/CURSOR", 32, 32},        {":/ART/APPICON_16", 16, 16},
+    {":/ART/APPICON_64", 64, 64},
 };
 
 const char* const kClips[] = {"ORC", "SHEORC", "UNDEAD", "TROLL", "CHAMPION", "ADV1M", "ADV1F", "ADV2M", "ADV2F"};
@@ -87,8 +87,7 @@ TEST(Art, TheWindowsGetTheirPictures) {
   }
   EXPECT_TRUE(qlm::Art::EncounterButton("buttsex").isNull());
   EXPECT_FALSE(qlm::Art::CandleSkullIcon().isNull());
-  EXPECT_EQ(qlm::Art::AppIcon().availableSizes(),
-            (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+  EXPECT_EQ(qlm::Art::AppIcon().availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
   EXPECT_FALSE(qlm::Art::DaggerCursor().pixmap().isNull());
 }
 

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -35,8 +35,7 @@ QByteArray WithHeader(std::uint32_t width, std::uint32_t height, std::uint32_t f
 }
 
 TEST(UnpackedPicture, ComesBackPixelForPixel) {
-  for (QImage::Format format :
-       {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
+  for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
     const QImage sample = Sample(format);
     const QImage back = Unpack(Pack(sample));
     EXPECT_EQ(back.format(), format);

@@ -84,7 +84,8 @@ TEST_F(EndOfAdventureTest, DyingKeepsNoGoldAndTouchesNoHighScore) {
   game->SetGold(5000);
   game->GameOver(QStringLiteral("You die..."));
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("\nMy quest ends here, as well as my li___________\n"));
-  EXPECT_EQ(face.boxes, (std::vector<Box>{{"You die...", MsgButtons::OKOnly, "Game Over"}, {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
+  EXPECT_EQ(face.boxes, (std::vector<Box>{{"You die...", MsgButtons::OKOnly, "Game Over"},
+                                          {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
   EXPECT_EQ(FileBytes(highScore.Path()), before);
   EXPECT_EQ(face.closed, 1);
   EXPECT_EQ(face.dialogShown, 1);
@@ -108,8 +109,8 @@ TEST_F(EndOfAdventureTest, AHighScoreThatCannotBeWrittenIsReportedAndTheAdventur
   game->EndGame();
   ASSERT_EQ(face.boxes.size(), 4u);
   EXPECT_EQ(face.boxes[1].prompt, QStringLiteral("NEW HIGHSCORE!"));
-  EXPECT_TRUE(face.boxes[2].prompt.startsWith(
-      QStringLiteral("The high score could not be saved in ") + unwritable.Path() + ":\n"))
+  EXPECT_TRUE(face.boxes[2].prompt.startsWith(QStringLiteral("The high score could not be saved in ") +
+                                              unwritable.Path() + ":\n"))
       << face.boxes[2];
   EXPECT_EQ(face.boxes[2].title, QStringLiteral("Quillmere"));
   EXPECT_EQ(face.closed, 1);

@@ -1,6 +1,6 @@
-#include "records/HighScore.h"
 #include "game/Mylib.h"
 #include "game/Places.h"
+#include "records/HighScore.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -61,8 +61,8 @@ TEST_F(HighScoreTest, ANewHighScoreReadsBackGrouped) {
 }
 
 TEST_F(HighScoreTest, NamesOutsideTheSingleByteCharactersSurvive) {
-  for (const QString& name : {QStringLiteral("Ærøskøbing Ølsen"), QStringLiteral("Дракон"),
-                              QStringLiteral("勇者 🐉"), QString()}) {
+  for (const QString& name :
+       {QStringLiteral("Ærøskøbing Ølsen"), QStringLiteral("Дракон"), QStringLiteral("勇者 🐉"), QString()}) {
     ASSERT_TRUE(file.Write(name, 10));
     EXPECT_EQ(file.Read().Name, name);
   }

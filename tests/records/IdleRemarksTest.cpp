@@ -30,8 +30,9 @@ TEST_F(IdleRemarksTest, TheRemarks) {
   EXPECT_EQ(game->Jokes[0],
             QStringLiteral("I wonder if this \"Return-Before-Sunset\" rule, applies to the non-married as well..."));
   EXPECT_EQ(game->Jokes[0].count('"'), 2);
-  EXPECT_EQ(game->Jokes[5],
-            QStringLiteral("It's so quite... I could only hear my footsteps... That is if the game supported sound..."));
+  EXPECT_EQ(
+      game->Jokes[5],
+      QStringLiteral("It's so quite... I could only hear my footsteps... That is if the game supported sound..."));
   for (int i = 0; i < 8; ++i) EXPECT_FALSE(game->Jokes[i].isEmpty()) << i;
   EXPECT_TRUE(game->Jokes[8].isEmpty());
 }

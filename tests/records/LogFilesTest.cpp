@@ -87,14 +87,14 @@ TEST_F(LogFilesTest, AFailedSaveNamesItsCauseAndTheDialogComesBackUntilSavedOrCa
   for (const QString& file : {first, second, QString()}) face.ChooseFile(file);
   face.boxes.clear();
   game->EndGame();
-  EXPECT_EQ(face.boxes, (std::vector<Box>{
-                            {"You got out in time, but with no gold.", MsgButtons::OKOnly, "You made it!"},
-                            kSaveQuestion,
-                            {"The log could not be saved in " + first + ":\nNo space left on device",
-                             MsgButtons::OKOnly, "Quillmere"},
-                            {"The log could not be saved in " + second + ":\nNo space left on device",
-                             MsgButtons::OKOnly, "Quillmere"},
-                        }));
+  EXPECT_EQ(
+      face.boxes,
+      (std::vector<Box>{
+          {"You got out in time, but with no gold.", MsgButtons::OKOnly, "You made it!"},
+          kSaveQuestion,
+          {"The log could not be saved in " + first + ":\nNo space left on device", MsgButtons::OKOnly, "Quillmere"},
+          {"The log could not be saved in " + second + ":\nNo space left on device", MsgButtons::OKOnly, "Quillmere"},
+      }));
   EXPECT_EQ(full.tried, (std::vector<QString>{first, second}));
   EXPECT_EQ(face.logFolders.size(), 5u);
   EXPECT_EQ(face.closed, 2);

@@ -178,7 +178,7 @@ TEST(RtfTest, BackgroundsRaisedTextCapitalsAndIndentsComeBack) {
   original.setDefaultFont(QFont(QStringLiteral("Cataneo BT"), 12));
   QTextCursor cursor(&original);
   QTextBlockFormat indented;
-  indented.setLeftMargin(48);    // 720 twips
+  indented.setLeftMargin(48);  // 720 twips
   indented.setRightMargin(24);
   indented.setTextIndent(-16);
   cursor.setBlockFormat(indented);
@@ -238,10 +238,10 @@ TEST(RtfTest, WriterEscapesWhatRtfReservesAndEverythingBeyondAscii) {
     QByteArray written;
   } table[] = {
       {QStringLiteral("a\\b{c}d"), "a\\\\b\\{c\\}d"},
-      {QStringLiteral("caf\u00e9"), "caf\\u233\\'e9"},          // windows-1252 fallback byte
-      {QStringLiteral("\u20ac5"), "\\u8364\\'805"},               // € is 0x80 there
-      {QStringLiteral("\u0414"), "\\u1044\\'3f"},                  // no windows-1252 byte: '?'
-      {QStringLiteral("\U0001F409"), "\\u-10179\\'3f\\u-9207\\'3f"},      // a surrogate pair, as signed numbers
+      {QStringLiteral("caf\u00e9"), "caf\\u233\\'e9"},  // windows-1252 fallback byte
+      {QStringLiteral("\u20ac5"), "\\u8364\\'805"},  // € is 0x80 there
+      {QStringLiteral("\u0414"), "\\u1044\\'3f"},  // no windows-1252 byte: '?'
+      {QStringLiteral("\U0001F409"), "\\u-10179\\'3f\\u-9207\\'3f"},  // a surrogate pair, as signed numbers
       {QStringLiteral("\uFFFD"), "\\u-3\\'3f"},
       {QStringLiteral("a\tb"), "a\\tab b"},
       {QStringLiteral("a\u00a0b\u00adc"), "a\\~b\\-c"},
@@ -314,10 +314,10 @@ TEST(RtfTest, PandocFileKeepsTextFormatsAndFieldResultsAndSkipsThePicture) {
 TEST(RtfTest, AbiwordFileKeepsFontsColoursSizesAndCodePageBytes) {
   QTextDocument document;
   ASSERT_EQ(Read(Fixture("abiword-tower.rtf"), document), QString());
-  EXPECT_TRUE(document.toPlainText().startsWith(
-      QStringLiteral("The THE ROOM WAS TRAPPED!\n"
-                     "Caf\u00e9 cr\u00e8me for the weary knight \u2013 5 \u20ac.\n"
-                     "Tab: end\n")))
+  EXPECT_TRUE(
+      document.toPlainText().startsWith(QStringLiteral("The THE ROOM WAS TRAPPED!\n"
+                                                       "Caf\u00e9 cr\u00e8me for the weary knight \u2013 5 \u20ac.\n"
+                                                       "Tab: end\n")))
       << document.toPlainText().toStdString();
   const QTextCharFormat trapped = FormatAt(document, QStringLiteral("TRAPPED"));
   EXPECT_EQ(trapped.foreground().color(), QColor(192, 0, 0));
@@ -388,7 +388,10 @@ TEST(RtfTest, ReaderDecodesTheRtfText) {
       // U+FDD0 and U+FDD1 are the document's own marks: shown as U+FFFD, in \u and in
       // UTF-8; U+2029 is a paragraph however it is written.
       {"{\\rtf1\\ansi a\\u64976?b\\u64977?c}", QStringLiteral("a\uFFFDb\uFFFDc")},
-      {"{\\rtf1\\ansi\\ansicpg65001 a\xef\xb7\x90" "b\xef\xb7\x91" "c\xe2\x80\xa9" "d\\u8233?e}",
+      {"{\\rtf1\\ansi\\ansicpg65001 a\xef\xb7\x90"
+       "b\xef\xb7\x91"
+       "c\xe2\x80\xa9"
+       "d\\u8233?e}",
        QStringLiteral("a\uFFFDb\uFFFDc\u2029d\u2029e")},
       // Old-style list numbers, made when the written number is missing or blank.
       {"{\\rtf1 {\\pntext\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart3{\\pntxta .}}One\\par Two\\par\\pard Plain\\par"
@@ -429,9 +432,9 @@ TEST(RtfTest, ReaderKeepsCharacterStatePerGroup) {
     bool bold, italic, underline;
     bool coloured;
   } table[] = {
-      {"a", "Beta", 15, false, false, false, false}, {"b", "Alpha", 8, true, true, true, true},
+      {"a", "Beta", 15, false, false, false, false},  {"b", "Alpha", 8, true, true, true, true},
       {"c", "Alpha", 12, false, false, false, false}, {"d", "Beta", 15, false, false, false, false},
-      {"e", "Beta", 15, false, false, true, false},  {"f", "Beta", 15, false, false, false, false},
+      {"e", "Beta", 15, false, false, true, false},   {"f", "Beta", 15, false, false, false, false},
       {"g", "Beta", 15, true, false, false, false},   {"h", "Beta", 15, false, false, false, false},
   };
   for (const auto& row : table) {
@@ -460,8 +463,7 @@ TEST(RtfTest, ReaderKeepsRaisedTextCapitalsBackgroundsAndIndents) {
                  "\\li99999999\\fi-99999999 far}",
                  document),
             QString());
-  EXPECT_EQ(document.toPlainText(),
-            QStringLiteral("H2O and E=mcx.sqsuskyloudquiethicbbothnone\nindented\nflush\nfar"));
+  EXPECT_EQ(document.toPlainText(), QStringLiteral("H2O and E=mcx.sqsuskyloudquiethicbbothnone\nindented\nflush\nfar"));
   const struct {
     const char* word;
     double offset;
@@ -469,8 +471,7 @@ TEST(RtfTest, ReaderKeepsRaisedTextCapitalsBackgroundsAndIndents) {
   } raised[] = {
       {"2", -100.0 * 4 / 24, QTextCharFormat::AlignNormal}, {"x", 100.0 * 6 / 24, QTextCharFormat::AlignNormal},
       {"sq", 100.0 * 6 / 24, QTextCharFormat::AlignNormal}, {"su", 0, QTextCharFormat::AlignSuperScript},
-      {"sky", 100, QTextCharFormat::AlignNormal},
-      {"O", 0, QTextCharFormat::AlignNormal}};
+      {"sky", 100, QTextCharFormat::AlignNormal},           {"O", 0, QTextCharFormat::AlignNormal}};
   for (const auto& row : raised) {
     SCOPED_TRACE(row.word);
     const QTextCharFormat format = FormatAt(document, QLatin1String(row.word));
@@ -517,12 +518,11 @@ TEST(RtfTest, LibreOfficeAndAbiwordDocumentsReadAsTheyShowThem) {
        QStringLiteral("What I carried:\n1.\tA torch\n2.\tA rope\na)\tten feet\nb)\tfrayed\n3.\tA potion\n"
                       "Towers:\nI.\tNorth-west\nII.\tSouth-east\nFoes:\n\u2022\tRats\n\u2022\tThe Dragon\n"
                       "The end.\n")},
-      {"libreoffice-notes.rtf",
-       QStringLiteral("The dragon1 sleeps and the rats2 run.\n"
-                      "An endnote herei too.\n"
-                      "See the map of the hall before you go.\n"
-                      "This is page 1 of 2, written by Thorin Oakleaf.\n"
-                      "Written on 3/14/26.\n")},
+      {"libreoffice-notes.rtf", QStringLiteral("The dragon1 sleeps and the rats2 run.\n"
+                                               "An endnote herei too.\n"
+                                               "See the map of the hall before you go.\n"
+                                               "This is page 1 of 2, written by Thorin Oakleaf.\n"
+                                               "Written on 3/14/26.\n")},
       {"libreoffice-scripts.rtf",
        QStringLiteral("Latin: \u00c6r\u00f8sk\u00f8bing, caf\u00e9 cr\u00e8me, \u0141\u00f3d\u017a, \u00c6r\u00f8 "
                       "\u2014 \u201cquoted\u201d \u2018single\u2019 \u2026 5 \u20ac.\n"
@@ -575,7 +575,8 @@ QStringList Paragraphs(const QTextDocument& document) {
   QStringList paragraphs;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     const QTextBlockFormat format = block.blockFormat();
-    paragraphs.append(QStringLiteral("%1 @ %2, %3").arg(block.text()).arg(format.leftMargin()).arg(format.textIndent()));
+    paragraphs.append(
+        QStringLiteral("%1 @ %2, %3").arg(block.text()).arg(format.leftMargin()).arg(format.textIndent()));
   }
   if (document.lastBlock().text().isEmpty()) paragraphs.removeLast();
   return paragraphs;
@@ -619,13 +620,14 @@ TEST(RtfTest, ListsAreNumberedAsWordProcessorsNumberThem) {
        "\\pard\\ls1\\ilvl0 Find the key\\par\\pard\\ls1\\ilvl0 Turn it thrice\\par\\pard\\ls1\\ilvl1 left\\par"
        "\\pard\\ls1\\ilvl1 right\\par\\pard\\ls1\\ilvl0 Pull\\par\\pard\\ls1\\ilvl1 again\\par"
        "\\pard\\ls3\\ilvl0 alpha\\par\\pard\\ls3\\ilvl1 one\\par\\pard\\ls3\\ilvl0 beta",
-       {"1.\tFind the key @ 48, -24", "2.\tTurn it thrice @ 48, -24", "2.1.\tleft @ 96, -24",
-        "2.2.\tright @ 96, -24", "3.\tPull @ 48, -24", "3.1.\tagain @ 96, -24", "c)\talpha @ 48, -24",
-        "(i)\tone @ 96, -24", "d)\tbeta @ 48, -24"}},
+       {"1.\tFind the key @ 48, -24", "2.\tTurn it thrice @ 48, -24", "2.1.\tleft @ 96, -24", "2.2.\tright @ 96, -24",
+        "3.\tPull @ 48, -24", "3.1.\tagain @ 96, -24", "c)\talpha @ 48, -24", "(i)\tone @ 96, -24",
+        "d)\tbeta @ 48, -24"}},
       {"two levels of bullets",
        "\\pard\\ls2 Rope\\par\\pard\\ls2\\ilvl1 frayed\\par\\pard\\ls2\\ilvl0 Torch",
        {"\u2022 Rope @ 48, -24", "\u25e6 frayed @ 96, -24", "\u2022 Torch @ 48, -24"}},
-      {"bullets in symbol fonts", "\\pard\\ls4 Symbol\\par\\pard\\ls4\\ilvl1 Wingdings",
+      {"bullets in symbol fonts",
+       "\\pard\\ls4 Symbol\\par\\pard\\ls4\\ilvl1 Wingdings",
        {"\u2022\tSymbol @ 48, -24", "\u25aa\tWingdings @ 96, -24"}},
       {"each override of a list counting on its own, one of them from 5",
        "\\pard\\ls1 one\\par\\pard Between\\par\\pard\\ls5 other\\par\\pard\\ls1 two\\par"
@@ -718,10 +720,11 @@ TEST(RtfTest, TextBoxesAndDrawingObjectsShowTheirText) {
        "{\\rtf1 Old {\\*\\do\\dobxcolumn\\dobypara\\dptxbx\\dptxlrtb{\\dptxbxtext\\pard Drawn text\\par}\\dpx0}tail.}",
        QStringLiteral("Old \u2029Drawn text\u2029tail.")},
       {"a shape with a picture only",
-       "{\\rtf1 Pic {\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\pngblip 89}}}}{\\shprslt{\\pict\\pngblip 89}}}end.}",
+       "{\\rtf1 Pic {\\shp{\\*\\shpinst{\\sp{\\sn pib}{\\sv {\\pict\\pngblip 89}}}}{\\shprslt{\\pict\\pngblip "
+       "89}}}end.}",
        QStringLiteral("Pic end.")},
-      {"a shape known by its result only",
-       "{\\rtf1 {\\shp{\\shprslt{\\*\\do\\dptxbx{\\dptxbxtext Only here}}}}x}", QStringLiteral("Only here\u2029x")},
+      {"a shape known by its result only", "{\\rtf1 {\\shp{\\shprslt{\\*\\do\\dptxbx{\\dptxbxtext Only here}}}}x}",
+       QStringLiteral("Only here\u2029x")},
       {"shapes in a group of shapes",
        "{\\rtf1 {\\shpgrp{\\*\\shpinst{\\shp{\\*\\shpinst{\\shptxt one}}{\\shprslt no}}"
        "{\\shp{\\*\\shpinst{\\shptxt two}}}}{\\shprslt no}}z}",
@@ -767,10 +770,8 @@ TEST(RtfTest, ReaderRefusesWhatItCannotReadWithAPlainMessage) {
       {"nested too deep", deep, "The file is damaged: its groups are nested more than 256 deep."},
       {"too large", tooBig, "The file is too large to be a log (more than 32 MiB)."},
       {"too much text", tooMuchText, "The file holds too much text to show (more than 2,000,000 characters)."},
-      {"too many paragraphs", tooManyParagraphs,
-       "The file holds too many paragraphs to show (more than 100,000)."},
-      {"too many separators", tooManySeparators,
-       "The file holds too many paragraphs to show (more than 100,000)."},
+      {"too many paragraphs", tooManyParagraphs, "The file holds too many paragraphs to show (more than 100,000)."},
+      {"too many separators", tooManySeparators, "The file holds too many paragraphs to show (more than 100,000)."},
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.name);
@@ -794,7 +795,8 @@ TEST(RtfTest, TheDocumentKeepsBoundedFormattingAndAllTheText) {
   };
   const auto charFormats = [](const QTextDocument& document) {
     QSet<int> formats;
-    ForEachFormat(document, [&](const QTextCharFormat& format) { formats.insert(document.allFormats().indexOf(format)); });
+    ForEachFormat(document,
+                  [&](const QTextCharFormat& format) { formats.insert(document.allFormats().indexOf(format)); });
     return formats.size();
   };
 
@@ -851,7 +853,8 @@ TEST(RtfTest, TheDocumentKeepsBoundedFormattingAndAllTheText) {
   // Paragraphs with indents of their own: at most kMaxParagraphFormats sets of them.
   {
     QByteArray rtf = "{\\rtf1 ";
-    for (int i = 0; i < kMaxParagraphFormats + 10; ++i) rtf += "\\pard\\li" + QByteArray::number(15 * (i + 1)) + " p\\par";
+    for (int i = 0; i < kMaxParagraphFormats + 10; ++i)
+      rtf += "\\pard\\li" + QByteArray::number(15 * (i + 1)) + " p\\par";
     rtf += '}';
     QTextDocument document;
     ASSERT_EQ(Read(rtf, document), QString());
@@ -861,7 +864,8 @@ TEST(RtfTest, TheDocumentKeepsBoundedFormattingAndAllTheText) {
       formats.insert(block.blockFormatIndex());
     }
     EXPECT_LE(formats.size(), kMaxParagraphFormats + 1);
-    EXPECT_EQ(document.findBlockByNumber(kMaxParagraphFormats - 2).blockFormat().leftMargin(), kMaxParagraphFormats - 1);
+    EXPECT_EQ(document.findBlockByNumber(kMaxParagraphFormats - 2).blockFormat().leftMargin(),
+              kMaxParagraphFormats - 1);
     EXPECT_EQ(document.findBlockByNumber(kMaxParagraphFormats + 5).blockFormat().leftMargin(),
               document.findBlockByNumber(kMaxParagraphFormats - 1).blockFormat().leftMargin());
   }

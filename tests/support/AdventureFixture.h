@@ -69,9 +69,9 @@ class WatchedAdventure : public Adventure {
 
 // The first card of each layout in the room deck, by card number.
 inline int FirstCard(const QString& layout) {
-  static const std::pair<const char*, int> kFirst[] = {
-      {"cross", 0},     {"left-right", 30}, {"opp-right", 44}, {"opp-left", 56},
-      {"opposite", 70}, {"right", 87},      {"left", 97},      {"backonly", 105}};
+  static const std::pair<const char*, int> kFirst[] = {{"cross", 0},     {"left-right", 30}, {"opp-right", 44},
+                                                       {"opp-left", 56}, {"opposite", 70},   {"right", 87},
+                                                       {"left", 97},     {"backonly", 105}};
   for (const auto& [name, card] : kFirst) {
     if (layout == QLatin1String(name)) return card;
   }

@@ -55,8 +55,8 @@ HeadlessCompositor::HeadlessCompositor() {
       ::dup2(out, STDERR_FILENO);
     }
     const std::string socketOption = "--socket=" + socket;
-    ::execlp("weston", "weston", "--backend=headless-backend.so", socketOption.c_str(), "--idle-time=0",
-             "--no-config", static_cast<char*>(nullptr));
+    ::execlp("weston", "weston", "--backend=headless-backend.so", socketOption.c_str(), "--idle-time=0", "--no-config",
+             static_cast<char*>(nullptr));
     std::fprintf(stderr, "cannot run weston: %s\n", std::strerror(errno));
     ::_exit(127);
   }

@@ -31,10 +31,10 @@ int ScriptedDice::RandomRange(double low, int high) {
   }
   const Roll roll = rolls_.front();
   rolls_.pop_front();
-  EXPECT_EQ(roll.low, low) << "RandomRange asked with other bounds than scripted (" << roll.low << ", "
-                           << roll.high << ")";
-  EXPECT_EQ(roll.high, high) << "RandomRange asked with other bounds than scripted (" << roll.low << ", "
-                             << roll.high << ")";
+  EXPECT_EQ(roll.low, low) << "RandomRange asked with other bounds than scripted (" << roll.low << ", " << roll.high
+                           << ")";
+  EXPECT_EQ(roll.high, high) << "RandomRange asked with other bounds than scripted (" << roll.low << ", " << roll.high
+                             << ")";
   return roll.result;
 }
 

@@ -64,14 +64,14 @@ std::vector<Shape> Shapes() {
   QPainterPath mandible;
   mandible.addRoundedRect(QRectF(c.x() - r * 0.52, c.y() + r * 0.72, r * 1.04, r * 0.5), r * 0.2, r * 0.2);
   shapes.push_back({mandible, Pal::Bone.darker(110), 1});
-  const QPainterPath head = Oval(c, r, r * 0.9).united(
-      Poly({c + QPointF(-r * 0.8, r * 0.2), c + QPointF(r * 0.8, r * 0.2), c + QPointF(r * 0.56, r * 0.95),
-            c + QPointF(-r * 0.56, r * 0.95)}));
+  const QPainterPath head = Oval(c, r, r * 0.9)
+                                .united(Poly({c + QPointF(-r * 0.8, r * 0.2), c + QPointF(r * 0.8, r * 0.2),
+                                              c + QPointF(r * 0.56, r * 0.95), c + QPointF(-r * 0.56, r * 0.95)}));
   shapes.push_back({head, Pal::Bone, 1});
   shapes.push_back({Oval(c + QPointF(-r * 0.4, r * 0.18), r * 0.27, r * 0.31), kHole, 0});
   shapes.push_back({Oval(c + QPointF(r * 0.4, r * 0.18), r * 0.27, r * 0.31), kHole, 0});
-  shapes.push_back({Poly({c + QPointF(0, r * 0.46), c + QPointF(-r * 0.13, r * 0.7), c + QPointF(r * 0.13, r * 0.7)}),
-                    kHole, 0});
+  shapes.push_back(
+      {Poly({c + QPointF(0, r * 0.46), c + QPointF(-r * 0.13, r * 0.7), c + QPointF(r * 0.13, r * 0.7)}), kHole, 0});
   QPainterPath wax;
   wax.addRoundedRect(kCandle, 7, 7);
   // The puddle of wax where the candle stands on the crown.
@@ -98,8 +98,8 @@ QByteArray PathData(const QPainterPath& path) {
       d += "L" + Number(e.x) + "," + Number(e.y);
     } else if (e.isCurveTo()) {
       const QPainterPath::Element c2 = path.elementAt(i + 1), to = path.elementAt(i + 2);
-      d += "C" + Number(e.x) + "," + Number(e.y) + " " + Number(c2.x) + "," + Number(c2.y) + " " + Number(to.x) +
-           "," + Number(to.y);
+      d += "C" + Number(e.x) + "," + Number(e.y) + " " + Number(c2.x) + "," + Number(c2.y) + " " + Number(to.x) + "," +
+           Number(to.y);
       i += 2;
     }
   }
@@ -166,8 +166,8 @@ QImage AppIcon(int size) {
     Ink(p, crack, ink * 0.7);
     Body(p, Limb(kCandle.topLeft() + QPointF(8, 2), kCandle.topLeft() + QPointF(8, 30), 5, 4), kWax.lighter(115),
          ink * 0.6);
-    Body(p, Limb(kCandle.topRight() + QPointF(-9, 2), kCandle.topRight() + QPointF(-9, 16), 4, 3.5),
-         kWax.lighter(112), ink * 0.6);
+    Body(p, Limb(kCandle.topRight() + QPointF(-9, 2), kCandle.topRight() + QPointF(-9, 16), 4, 3.5), kWax.lighter(112),
+         ink * 0.6);
     Line(p, kFlameBase + QPointF(0, 4), kFlameBase + QPointF(0, -4), ink);
     Glow(p, kFlameBase + QPointF(0, -18), 40, Pal::Flame, 120);
   }
@@ -181,12 +181,19 @@ QByteArray AppIconSvg() {
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
       "<defs>\n"
       "<linearGradient id=\"stone\" x1=\"0\" y1=\"10\" x2=\"0\" y2=\"246\" gradientUnits=\"userSpaceOnUse\">"
-      "<stop offset=\"0\" stop-color=\"" + Colour(kTileTop) + "\"/><stop offset=\"1\" stop-color=\"" +
-      Colour(kTileBottom) + "\"/></linearGradient>\n"
+      "<stop offset=\"0\" stop-color=\"" +
+      Colour(kTileTop) + "\"/><stop offset=\"1\" stop-color=\"" + Colour(kTileBottom) +
+      "\"/></linearGradient>\n"
       "<radialGradient id=\"glow\" cx=\"128\" cy=\"46\" r=\"150\" gradientUnits=\"userSpaceOnUse\">"
-      "<stop offset=\"0\" stop-color=\"" + Colour(Pal::Torch) + "\" stop-opacity=\"0.6\"/>"
-      "<stop offset=\"0.45\" stop-color=\"" + Colour(Pal::Torch) + "\" stop-opacity=\"0.2\"/>"
-      "<stop offset=\"1\" stop-color=\"" + Colour(Pal::Torch) + "\" stop-opacity=\"0\"/></radialGradient>\n"
+      "<stop offset=\"0\" stop-color=\"" +
+      Colour(Pal::Torch) +
+      "\" stop-opacity=\"0.6\"/>"
+      "<stop offset=\"0.45\" stop-color=\"" +
+      Colour(Pal::Torch) +
+      "\" stop-opacity=\"0.2\"/>"
+      "<stop offset=\"1\" stop-color=\"" +
+      Colour(Pal::Torch) +
+      "\" stop-opacity=\"0\"/></radialGradient>\n"
       "</defs>\n";
   const QByteArray tile = PathData(Tile());
   svg += "<path d=\"" + tile + "\" fill=\"url(#stone)\" stroke=\"" + Colour(kTileEdge) + "\" stroke-width=\"4\"/>\n";

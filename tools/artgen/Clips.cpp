@@ -23,9 +23,9 @@ void Finish(QImage& image, std::uint32_t seed) {
 struct HeadLook {
   QColor skin;
   double r = 24;
-  double ears = 1;        // how far the pointed ears stick out
-  double tusks = 1;       // tusk length
-  double jaw = 1.1;       // jaw width against the skull
+  double ears = 1;  // how far the pointed ears stick out
+  double tusks = 1;  // tusk length
+  double jaw = 1.1;  // jaw width against the skull
   double nose = 1;
   QColor eyes = QColor(200, 40, 20);
 };
@@ -34,14 +34,16 @@ void MonsterHead(QPainter& p, QPointF c, const HeadLook& look, Rng& rng) {
   const double r = look.r;
   // Ears first, behind the head.
   for (int side : {-1, 1}) {
-    const QPainterPath ear = Poly({c + QPointF(side * r * 0.8, -r * 0.25), c + QPointF(side * r * (0.9 + 0.9 * look.ears), -r * (0.55 + 0.3 * look.ears)),
+    const QPainterPath ear = Poly({c + QPointF(side * r * 0.8, -r * 0.25),
+                                   c + QPointF(side * r * (0.9 + 0.9 * look.ears), -r * (0.55 + 0.3 * look.ears)),
                                    c + QPointF(side * r * 0.85, r * 0.25)});
     Body(p, ear, look.skin.darker(110), 1.3);
   }
-  const QPainterPath head = Smooth({c + QPointF(0, -r * 1.05), c + QPointF(r * 0.8, -r * 0.75), c + QPointF(r * 0.95 * look.jaw, r * 0.35),
-                                    c + QPointF(r * 0.7 * look.jaw, r * 0.95), c + QPointF(0, r * 1.12),
-                                    c + QPointF(-r * 0.7 * look.jaw, r * 0.95), c + QPointF(-r * 0.95 * look.jaw, r * 0.35),
-                                    c + QPointF(-r * 0.8, -r * 0.75)}, true);
+  const QPainterPath head = Smooth(
+      {c + QPointF(0, -r * 1.05), c + QPointF(r * 0.8, -r * 0.75), c + QPointF(r * 0.95 * look.jaw, r * 0.35),
+       c + QPointF(r * 0.7 * look.jaw, r * 0.95), c + QPointF(0, r * 1.12), c + QPointF(-r * 0.7 * look.jaw, r * 0.95),
+       c + QPointF(-r * 0.95 * look.jaw, r * 0.35), c + QPointF(-r * 0.8, -r * 0.75)},
+      true);
   Body(p, head, look.skin, 1.6);
   Shadow(p, head, r * 0.3, QColor(20, 30, 10, 140), rng);
   // A heavy brow over small angry eyes.
@@ -59,8 +61,10 @@ void MonsterHead(QPainter& p, QPointF c, const HeadLook& look, Rng& rng) {
     p.restore();
   }
   // A flat, wide nose.
-  const QPainterPath nose = Smooth({c + QPointF(-r * 0.22 * look.nose, r * 0.32), c + QPointF(0, r * (0.0 - 0.1 * look.nose)),
-                                    c + QPointF(r * 0.22 * look.nose, r * 0.32), c + QPointF(0, r * 0.4)}, true);
+  const QPainterPath nose =
+      Smooth({c + QPointF(-r * 0.22 * look.nose, r * 0.32), c + QPointF(0, r * (0.0 - 0.1 * look.nose)),
+              c + QPointF(r * 0.22 * look.nose, r * 0.32), c + QPointF(0, r * 0.4)},
+             true);
   Body(p, nose, look.skin.darker(112), 1.1);
   // The mouth, with tusks rising from the lower jaw.
   QPainterPath mouth;
@@ -69,7 +73,10 @@ void MonsterHead(QPainter& p, QPointF c, const HeadLook& look, Rng& rng) {
   Ink(p, mouth, 1.6);
   for (int side : {-1, 1}) {
     const QPointF t = c + QPointF(side * r * 0.36, r * 0.66);
-    Body(p, Poly({t + QPointF(-r * 0.08, 0), t + QPointF(side * r * 0.04, -r * 0.3 * look.tusks), t + QPointF(r * 0.08, 0)}), Pal::Bone, 1.0);
+    Body(p,
+         Poly({t + QPointF(-r * 0.08, 0), t + QPointF(side * r * 0.04, -r * 0.3 * look.tusks),
+               t + QPointF(r * 0.08, 0)}),
+         Pal::Bone, 1.0);
   }
 }
 
@@ -86,8 +93,12 @@ QImage Orc(double phase) {
   p.setRenderHint(QPainter::Antialiasing);
   DrawRoom(p, kSceneWidth, kSceneHeight, {.horizon = 128, .torchX = 270}, 11, phase);
   Rng rng(101);
-  Person orc{.neck = QPointF(150, 92 + std::sin(phase) * 1.5), .s = 1.0, .skin = Pal::OrcGreen, .cloth = Pal::Leather,
-             .hair = QColor(30, 24, 20), .breath = std::sin(phase)};
+  Person orc{.neck = QPointF(150, 92 + std::sin(phase) * 1.5),
+             .s = 1.0,
+             .skin = Pal::OrcGreen,
+             .cloth = Pal::Leather,
+             .hair = QColor(30, 24, 20),
+             .breath = std::sin(phase)};
   Torso(p, orc, 118, rng);
   // Leather straps across the chest and a belt of studs.
   Body(p, Limb(orc.neck + QPointF(-46, 18), orc.neck + QPointF(40, 96), 5, 5), QColor(80, 50, 30), 1.1);
@@ -117,21 +128,30 @@ QImage SheOrc(double phase) {
   Rng rng(102);
   const QColor skin(118, 140, 74);
   const double sway = std::sin(phase) * 3;
-  Person orc{.neck = QPointF(166 + sway, 94), .s = 0.95, .skin = skin, .cloth = QColor(110, 86, 60),
-             .hair = QColor(24, 20, 18), .breath = std::sin(phase)};
+  Person orc{.neck = QPointF(166 + sway, 94),
+             .s = 0.95,
+             .skin = skin,
+             .cloth = QColor(110, 86, 60),
+             .hair = QColor(24, 20, 18),
+             .breath = std::sin(phase)};
   const QPointF head = orc.neck + QPointF(0, -25);
   // Long black hair behind, in two braids.
-  Body(p, Smooth({head + QPointF(-24, -18), head + QPointF(0, -30), head + QPointF(24, -18), head + QPointF(32, 30),
-                  head + QPointF(-32, 30)}, true), orc.hair, 1.2);
+  Body(p,
+       Smooth({head + QPointF(-24, -18), head + QPointF(0, -30), head + QPointF(24, -18), head + QPointF(32, 30),
+               head + QPointF(-32, 30)},
+              true),
+       orc.hair, 1.2);
   Torso(p, orc, 96, rng);
   // A fur mantle on the shoulders.
   const QPainterPath fur = Smooth({orc.neck + QPointF(-50, 10), orc.neck + QPointF(0, 2), orc.neck + QPointF(50, 10),
-                                   orc.neck + QPointF(40, 30), orc.neck + QPointF(0, 34), orc.neck + QPointF(-40, 30)}, true);
+                                   orc.neck + QPointF(40, 30), orc.neck + QPointF(0, 34), orc.neck + QPointF(-40, 30)},
+                                  true);
   Body(p, fur, QColor(150, 128, 100), 1.3);
   Hatch(p, fur, 80, 2.2, 0.7, QColor(60, 40, 20, 150), rng);
   Necklace(p, orc.neck + QPointF(0, 18), 0.9);
   for (int side : {-1, 1}) {
-    const QPainterPath braid = Tube({head + QPointF(side * 22, 6), head + QPointF(side * 28, 40), head + QPointF(side * 24, 74)}, 5, 3);
+    const QPainterPath braid =
+        Tube({head + QPointF(side * 22, 6), head + QPointF(side * 28, 40), head + QPointF(side * 24, 74)}, 5, 3);
     Body(p, braid, orc.hair, 1.1);
     Hatch(p, braid, side * 45, 3, 0.8, QColor(120, 110, 100, 160), rng);
   }
@@ -140,12 +160,16 @@ QImage SheOrc(double phase) {
   QPainterPath shaft;
   shaft.addRoundedRect(QRectF(hand.x() - 3, hand.y() - 150, 6, 200), 3, 3);
   Body(p, shaft, Pal::Wood, 1.2);
-  Body(p, Poly({QPointF(hand.x(), hand.y() - 176), QPointF(hand.x() + 8, hand.y() - 148), QPointF(hand.x() - 8, hand.y() - 148)}),
+  Body(p,
+       Poly({QPointF(hand.x(), hand.y() - 176), QPointF(hand.x() + 8, hand.y() - 148),
+             QPointF(hand.x() - 8, hand.y() - 148)}),
        QColor(190, 190, 186), 1.2);
   Arm(p, orc, orc.neck + QPointF(46, 16), hand, skin, 10, rng);
   Hand(p, hand, 9, skin);
   Arm(p, orc, orc.neck + QPointF(-46, 16), orc.neck + QPointF(-50, 92), skin, 10, rng);
-  MonsterHead(p, head, {.skin = skin, .r = 22, .ears = 0.9, .tusks = 0.6, .jaw = 0.9, .nose = 0.8, .eyes = QColor(220, 120, 20)}, rng);
+  MonsterHead(p, head,
+              {.skin = skin, .r = 22, .ears = 0.9, .tusks = 0.6, .jaw = 0.9, .nose = 0.8, .eyes = QColor(220, 120, 20)},
+              rng);
   // Earrings and a band across the brow.
   for (int side : {-1, 1}) Ink(p, Oval(head + QPointF(side * 24, 6), 3, 4), 1.4, QColor(200, 160, 60));
   QPainterPath band;
@@ -157,19 +181,20 @@ QImage SheOrc(double phase) {
   return image;
 }
 
-
 QImage Undead(double phase) {
   QImage image = NewImage(kSceneWidth, kSceneHeight, false);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  DrawRoom(p, kSceneWidth, kSceneHeight, {.horizon = 124, .torchX = 272, .wall = QColor(104, 100, 88), .floor = QColor(84, 80, 70)}, 13, phase);
+  DrawRoom(p, kSceneWidth, kSceneHeight,
+           {.horizon = 124, .torchX = 272, .wall = QColor(104, 100, 88), .floor = QColor(84, 80, 70)}, 13, phase);
   Rng rng(103);
   const QPointF neck(160, 92 + 2 * std::sin(phase));
   const QColor bone = Pal::Bone;
   // Tattered rags over a ribcage.
-  const QPainterPath rags = Smooth({neck + QPointF(-50, 12), neck + QPointF(0, 4), neck + QPointF(50, 12), neck + QPointF(44, 70),
-                                    neck + QPointF(30, 110), neck + QPointF(10, 90), neck + QPointF(-10, 112), neck + QPointF(-30, 92),
-                                    neck + QPointF(-46, 70)}, true);
+  const QPainterPath rags = Smooth({neck + QPointF(-50, 12), neck + QPointF(0, 4), neck + QPointF(50, 12),
+                                    neck + QPointF(44, 70), neck + QPointF(30, 110), neck + QPointF(10, 90),
+                                    neck + QPointF(-10, 112), neck + QPointF(-30, 92), neck + QPointF(-46, 70)},
+                                   true);
   Body(p, rags, QColor(70, 62, 56), 1.4);
   Hatch(p, rags, 70, 3, 0.7, QColor(20, 16, 12, 150), rng);
   QPainterPath chest = Oval(neck + QPointF(0, 40), 30, 34);
@@ -180,7 +205,8 @@ QImage Undead(double phase) {
     for (int side : {-1, 1}) {
       QPainterPath rib;
       rib.moveTo(neck + QPointF(0, y));
-      rib.cubicTo(neck + QPointF(side * 22, y - 6), neck + QPointF(side * 32, y + 4), neck + QPointF(side * 22, y + 12));
+      rib.cubicTo(neck + QPointF(side * 22, y - 6), neck + QPointF(side * 32, y + 4),
+                  neck + QPointF(side * 22, y + 12));
       Ink(p, rib, 5.2);
       Ink(p, rib, 3.2, bone);
     }
@@ -227,11 +253,16 @@ QImage Troll(double phase) {
   DrawRoom(p, kSceneWidth, kSceneHeight, {.horizon = 150, .torchX = 40, .wall = QColor(100, 92, 80)}, 14, phase);
   Rng rng(104);
   const QColor skin(116, 128, 100);
-  Person troll{.neck = QPointF(170, 70 + 3 * std::sin(phase)), .s = 1.35, .skin = skin, .cloth = QColor(96, 76, 54),
+  Person troll{.neck = QPointF(170, 70 + 3 * std::sin(phase)),
+               .s = 1.35,
+               .skin = skin,
+               .cloth = QColor(96, 76, 54),
                .breath = std::sin(phase)};
   // A hunched giant: bare shoulders, a belly, a loincloth of hide.
-  const QPainterPath bodyShape = Smooth({troll.neck + QPointF(-90, 30), troll.neck + QPointF(-40, -2), troll.neck + QPointF(40, -2),
-                                         troll.neck + QPointF(92, 30), troll.neck + QPointF(90, 150), troll.neck + QPointF(-90, 150)}, true);
+  const QPainterPath bodyShape =
+      Smooth({troll.neck + QPointF(-90, 30), troll.neck + QPointF(-40, -2), troll.neck + QPointF(40, -2),
+              troll.neck + QPointF(92, 30), troll.neck + QPointF(90, 150), troll.neck + QPointF(-90, 150)},
+             true);
   Body(p, bodyShape, skin, 1.8);
   Shadow(p, bodyShape, 12, QColor(20, 30, 10, 140), rng, 3);
   const QPainterPath belly = Oval(troll.neck + QPointF(0, 96 + 2 * std::sin(phase)), 54, 44);
@@ -258,11 +289,15 @@ QImage Troll(double phase) {
   Hand(p, troll.neck + QPointF(96, 124), 15, skin);
   // A small head for the body: a great nose, little eyes, an underbite, tufts of hair.
   const QPointF head = troll.neck + QPointF(0, -12);
-  MonsterHead(p, head, {.skin = skin, .r = 26, .ears = 0.5, .tusks = 0.8, .jaw = 1.3, .nose = 0.2, .eyes = QColor(40, 30, 20)}, rng);
-  const QPainterPath nose = Smooth({head + QPointF(-5, -10), head + QPointF(8, -8), head + QPointF(14, 16), head + QPointF(0, 24),
-                                    head + QPointF(-14, 16)}, true);
+  MonsterHead(p, head,
+              {.skin = skin, .r = 26, .ears = 0.5, .tusks = 0.8, .jaw = 1.3, .nose = 0.2, .eyes = QColor(40, 30, 20)},
+              rng);
+  const QPainterPath nose = Smooth({head + QPointF(-5, -10), head + QPointF(8, -8), head + QPointF(14, 16),
+                                    head + QPointF(0, 24), head + QPointF(-14, 16)},
+                                   true);
   Body(p, nose, skin.darker(108), 1.4);
-  for (int i = 0; i < 5; ++i) Line(p, head + QPointF(-10 + i * 5, -25), head + QPointF(-14 + i * 7, -36 - (i % 2) * 5), 1.6);
+  for (int i = 0; i < 5; ++i)
+    Line(p, head + QPointF(-10 + i * 5, -25), head + QPointF(-14 + i * 7, -36 - (i % 2) * 5), 1.6);
   p.end();
   Finish(image, 8);
   return image;
@@ -272,7 +307,8 @@ QImage Champion(double phase) {
   QImage image = NewImage(kSceneWidth, kSceneHeight, false);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  DrawRoom(p, kSceneWidth, kSceneHeight, {.horizon = 128, .torchX = -1, .wall = QColor(86, 80, 84), .floor = QColor(70, 64, 70)}, 15, phase);
+  DrawRoom(p, kSceneWidth, kSceneHeight,
+           {.horizon = 128, .torchX = -1, .wall = QColor(86, 80, 84), .floor = QColor(70, 64, 70)}, 15, phase);
   Rng rng(105);
   // A cold purple light behind him.
   Glow(p, QPointF(160, 80), 150, QColor(170, 80, 220), 150);
@@ -280,8 +316,10 @@ QImage Champion(double phase) {
   const QColor armour(74, 72, 84);
   // A tattered cape, stirring.
   const double stir = 6 * std::sin(phase);
-  Body(p, Smooth({neck + QPointF(-56, 10), neck + QPointF(56, 10), neck + QPointF(86 + stir, 110), neck + QPointF(40, 100),
-                  neck + QPointF(0, 112), neck + QPointF(-40, 100), neck + QPointF(-86 - stir, 110)}, true),
+  Body(p,
+       Smooth({neck + QPointF(-56, 10), neck + QPointF(56, 10), neck + QPointF(86 + stir, 110), neck + QPointF(40, 100),
+               neck + QPointF(0, 112), neck + QPointF(-40, 100), neck + QPointF(-86 - stir, 110)},
+              true),
        QColor(90, 24, 36), 1.4);
   Person knight{.neck = neck, .s = 1.0, .skin = armour, .cloth = armour, .breath = 0};
   Torso(p, knight, 110, rng, true, armour);
@@ -290,7 +328,9 @@ QImage Champion(double phase) {
     const QPointF sh = neck + QPointF(side * 50, 16);
     Body(p, Oval(sh, 22, 16), armour.lighter(115), 1.5);
     for (int i = 0; i < 3; ++i)
-      Body(p, Poly({sh + QPointF(side * (i * 8 - 8), -12), sh + QPointF(side * (i * 8 - 4), -26 + i * 3), sh + QPointF(side * (i * 8), -12)}),
+      Body(p,
+           Poly({sh + QPointF(side * (i * 8 - 8), -12), sh + QPointF(side * (i * 8 - 4), -26 + i * 3),
+                 sh + QPointF(side * (i * 8), -12)}),
            QColor(150, 150, 160), 0.9);
   }
   // Both gauntlets on the hilt of a greatsword, point down before him.
@@ -352,12 +392,16 @@ struct Wanderer {
 void HumanHead(QPainter& p, QPointF c, double r, const Wanderer& w, Rng& rng, double phase) {
   // Hair behind the head.
   if (w.woman) {
-    Body(p, Smooth({c + QPointF(-r * 1.05, -r * 0.2), c + QPointF(0, -r * 1.25), c + QPointF(r * 1.05, -r * 0.2),
-                    c + QPointF(r * 1.25, r * 1.9), c + QPointF(0, r * 1.5), c + QPointF(-r * 1.25, r * 1.9)}, true),
+    Body(p,
+         Smooth({c + QPointF(-r * 1.05, -r * 0.2), c + QPointF(0, -r * 1.25), c + QPointF(r * 1.05, -r * 0.2),
+                 c + QPointF(r * 1.25, r * 1.9), c + QPointF(0, r * 1.5), c + QPointF(-r * 1.25, r * 1.9)},
+                true),
          w.hair, 1.3);
   }
-  const QPainterPath face = Smooth({c + QPointF(0, -r), c + QPointF(r * 0.85, -r * 0.45), c + QPointF(r * 0.8, r * 0.45),
-                                    c + QPointF(0, r * 1.05), c + QPointF(-r * 0.8, r * 0.45), c + QPointF(-r * 0.85, -r * 0.45)}, true);
+  const QPainterPath face =
+      Smooth({c + QPointF(0, -r), c + QPointF(r * 0.85, -r * 0.45), c + QPointF(r * 0.8, r * 0.45),
+              c + QPointF(0, r * 1.05), c + QPointF(-r * 0.8, r * 0.45), c + QPointF(-r * 0.85, -r * 0.45)},
+             true);
   Body(p, face, w.skin, 1.3);
   Shadow(p, face, r * 0.22, QColor(90, 50, 30, 90), rng, 2.4);
   // Hair in front: a fringe, or short hair for the men.
@@ -394,15 +438,19 @@ void HumanHead(QPainter& p, QPointF c, double r, const Wanderer& w, Rng& rng, do
   smile.quadTo(c + QPointF(0, r * 0.74), c + QPointF(r * 0.28, r * 0.58));
   Ink(p, smile, 1.4, w.woman ? QColor(150, 50, 50) : Pal::Ink);
   if (w.beard) {
-    const QPainterPath beard = Smooth({c + QPointF(-r * 0.82, r * 0.2), c + QPointF(-r * 0.5, r * 0.7), c + QPointF(-r * 0.3, r * 0.56),
-                                       c + QPointF(r * 0.3, r * 0.56), c + QPointF(r * 0.5, r * 0.7), c + QPointF(r * 0.82, r * 0.2),
-                                       c + QPointF(r * 0.5, r * 1.45), c + QPointF(0, r * 1.6), c + QPointF(-r * 0.5, r * 1.45)}, true);
+    const QPainterPath beard =
+        Smooth({c + QPointF(-r * 0.82, r * 0.2), c + QPointF(-r * 0.5, r * 0.7), c + QPointF(-r * 0.3, r * 0.56),
+                c + QPointF(r * 0.3, r * 0.56), c + QPointF(r * 0.5, r * 0.7), c + QPointF(r * 0.82, r * 0.2),
+                c + QPointF(r * 0.5, r * 1.45), c + QPointF(0, r * 1.6), c + QPointF(-r * 0.5, r * 1.45)},
+               true);
     Body(p, beard, w.hair, 1.2);
     Hatch(p, beard, 80, 2.5, 0.7, w.hair.darker(150), rng);
   }
   if (w.hood) {
-    QPainterPath hood = Smooth({c + QPointF(-r * 1.2, r * 1.0), c + QPointF(-r * 1.25, -r * 0.6), c + QPointF(0, -r * 1.45),
-                                c + QPointF(r * 1.25, -r * 0.6), c + QPointF(r * 1.2, r * 1.0)}, false);
+    QPainterPath hood =
+        Smooth({c + QPointF(-r * 1.2, r * 1.0), c + QPointF(-r * 1.25, -r * 0.6), c + QPointF(0, -r * 1.45),
+                c + QPointF(r * 1.25, -r * 0.6), c + QPointF(r * 1.2, r * 1.0)},
+               false);
     hood.lineTo(c + QPointF(r * 0.95, r * 0.9));
     hood.cubicTo(c + QPointF(r * 1.05, -r * 1.2), c + QPointF(-r * 1.05, -r * 1.2), c + QPointF(-r * 0.95, r * 0.9));
     hood.closeSubpath();
@@ -431,14 +479,18 @@ QImage Adventurer(const Wanderer& w, double phase, std::uint32_t seed) {
   const QPointF neck(160, 96 + std::sin(phase));
   Person who{.neck = neck, .s = 1.0, .skin = w.skin, .cloth = w.cloth, .hair = w.hair, .breath = std::sin(phase)};
   // A cloak over the shoulders, then the body.
-  Body(p, Smooth({neck + QPointF(-58, 14), neck + QPointF(0, 2), neck + QPointF(58, 14), neck + QPointF(70, 110), neck + QPointF(-70, 110)}, true),
+  Body(p,
+       Smooth({neck + QPointF(-58, 14), neck + QPointF(0, 2), neck + QPointF(58, 14), neck + QPointF(70, 110),
+               neck + QPointF(-70, 110)},
+              true),
        w.cloak, 1.4);
   Torso(p, who, w.woman ? 84 : 108, rng, w.gear == Wanderer::Sword, QColor(150, 150, 150));
   if (w.gear == Wanderer::Sword) {  // mail: rows of little rings
     p.save();
     p.setClipPath(Oval(neck + QPointF(0, 60), 48, 60));
     for (int y = 20; y < 110; y += 5)
-      for (int x = -50 + (y / 5 % 2) * 3; x < 50; x += 6) Ink(p, Oval(neck + QPointF(x, y), 2.2, 1.6), 0.5, QColor(40, 40, 40, 140));
+      for (int x = -50 + (y / 5 % 2) * 3; x < 50; x += 6)
+        Ink(p, Oval(neck + QPointF(x, y), 2.2, 1.6), 0.5, QColor(40, 40, 40, 140));
     p.restore();
   } else {
     // A laced jerkin or bodice, closed to the collar.
@@ -468,18 +520,18 @@ QImage Adventurer(const Wanderer& w, double phase, std::uint32_t seed) {
       Body(p, staff, Pal::Wood, 1.2);
       const QPointF gem = hold + QPointF(0, -128);
       Glow(p, gem, 30, QColor(120, 200, 255), 150 + static_cast<int>(60 * std::sin(phase)));
-      Body(p, Poly({gem + QPointF(0, -10), gem + QPointF(6, 0), gem + QPointF(0, 10), gem + QPointF(-6, 0)}), QColor(140, 210, 255), 1.0);
+      Body(p, Poly({gem + QPointF(0, -10), gem + QPointF(6, 0), gem + QPointF(0, 10), gem + QPointF(-6, 0)}),
+           QColor(140, 210, 255), 1.0);
       break;
     }
-    case Wanderer::Sword:
-      Sword(p, hold + QPointF(0, 10), 12, 110, 8);
-      break;
+    case Wanderer::Sword: Sword(p, hold + QPointF(0, 10), 12, 110, 8); break;
     case Wanderer::Lute: {
       const QPointF body = neck + QPointF(34, 84);
       Body(p, Limb(body, body + QPointF(-60, -70), 5, 4), Pal::Wood.darker(110), 1.1);
       Body(p, Oval(body, 24, 20), QColor(176, 120, 60), 1.3);
       Body(p, Oval(body + QPointF(-4, -4), 6, 6), QColor(50, 30, 20), 0.8);
-      for (int i = -1; i <= 1; ++i) Line(p, body + QPointF(i * 2, 6), body + QPointF(-60 + i * 2, -70), 0.5, QColor(240, 230, 200));
+      for (int i = -1; i <= 1; ++i)
+        Line(p, body + QPointF(i * 2, 6), body + QPointF(-60 + i * 2, -70), 0.5, QColor(240, 230, 200));
       break;
     }
   }
@@ -492,7 +544,6 @@ QImage Adventurer(const Wanderer& w, double phase, std::uint32_t seed) {
   return image;
 }
 
-
 // The pictures after a pleasant time together: the other adventurer resting by a
 // small fire, drawn warmly and decently.
 QImage Portrait(const QString& name) {
@@ -502,12 +553,17 @@ QImage Portrait(const QString& name) {
   DrawRoom(p, kSceneWidth, kSceneHeight, {.horizon = 118, .torchX = -1, .wall = QColor(110, 90, 70)}, 31, 0);
   Glow(p, QPointF(262, 170), 190, Pal::Torch, 170);
   // The camp fire at the right.
-  for (int i = 0; i < 3; ++i) Body(p, Limb(QPointF(236 + i * 8, 186), QPointF(284 - i * 6, 176 - i * 3), 4, 4), Pal::Wood, 1.0);
+  for (int i = 0; i < 3; ++i)
+    Body(p, Limb(QPointF(236 + i * 8, 186), QPointF(284 - i * 6, 176 - i * 3), 4, 4), Pal::Wood, 1.0);
   Flame(p, QPointF(262, 178), 46, 0.7);
   Rng rng(32);
   const bool woman = name.startsWith("GIRL");
-  Wanderer w{.woman = woman, .skin = QColor(228, 186, 148), .hair = woman ? QColor(150, 70, 30) : QColor(100, 60, 30),
-             .cloth = woman ? QColor(130, 50, 60) : QColor(230, 220, 196), .cloak = QColor(60, 90, 50), .beard = !woman};
+  Wanderer w{.woman = woman,
+             .skin = QColor(228, 186, 148),
+             .hair = woman ? QColor(150, 70, 30) : QColor(100, 60, 30),
+             .cloth = woman ? QColor(130, 50, 60) : QColor(230, 220, 196),
+             .cloak = QColor(60, 90, 50),
+             .beard = !woman};
   if (name == "GIRLTHIGHS") w.hair = QColor(222, 190, 110);
   if (name == "MANCHEST") w.beard = false;
   const QPointF neck(136, 84);
@@ -515,18 +571,25 @@ QImage Portrait(const QString& name) {
   if (name == "GIRLTHIGHS") {
     // Sitting on a bedroll, knees drawn up, boots on, the skirt gathered.
     Body(p, Oval(QPointF(140, 176), 110, 18), QColor(120, 60, 50), 1.3);
-    Body(p, Limb(QPointF(150, 160), QPointF(200, 128), 11, 9), w.skin, 1.3);   // thigh
+    Body(p, Limb(QPointF(150, 160), QPointF(200, 128), 11, 9), w.skin, 1.3);  // thigh
     Body(p, Limb(QPointF(200, 128), QPointF(214, 170), 9, 7), QColor(90, 60, 36), 1.3);  // boot
-    Body(p, Smooth({QPointF(96, 110), QPointF(150, 112), QPointF(184, 136), QPointF(164, 178), QPointF(90, 178)}, true), QColor(70, 110, 60), 1.3);
+    Body(p, Smooth({QPointF(96, 110), QPointF(150, 112), QPointF(184, 136), QPointF(164, 178), QPointF(90, 178)}, true),
+         QColor(70, 110, 60), 1.3);
   }
   Torso(p, who, woman ? 84 : 110, rng);
   if (woman) {
     // A dress with a modest, rounded neckline and a laced bodice.
-    Body(p, Smooth({neck + QPointF(-30, 14), neck + QPointF(0, 30), neck + QPointF(30, 14), neck + QPointF(20, 8), neck + QPointF(-20, 8)}, true), w.skin, 1.1);
-    for (int i = 0; i < 4; ++i) Line(p, neck + QPointF(-6, 40 + i * 10), neck + QPointF(6, 46 + i * 10), 1.0, QColor(240, 220, 160));
+    Body(p,
+         Smooth({neck + QPointF(-30, 14), neck + QPointF(0, 30), neck + QPointF(30, 14), neck + QPointF(20, 8),
+                 neck + QPointF(-20, 8)},
+                true),
+         w.skin, 1.1);
+    for (int i = 0; i < 4; ++i)
+      Line(p, neck + QPointF(-6, 40 + i * 10), neck + QPointF(6, 46 + i * 10), 1.0, QColor(240, 220, 160));
   } else if (name == "MANCHEST") {
     // The shirt open at the chest.
-    Body(p, Poly({neck + QPointF(-22, 8), neck + QPointF(22, 8), neck + QPointF(6, 70), neck + QPointF(-6, 70)}), w.skin, 1.2);
+    Body(p, Poly({neck + QPointF(-22, 8), neck + QPointF(22, 8), neck + QPointF(6, 70), neck + QPointF(-6, 70)}),
+         w.skin, 1.2);
     Ink(p, Oval(neck + QPointF(-10, 30), 10, 5), 0.8);
     Ink(p, Oval(neck + QPointF(10, 30), 10, 5), 0.8);
   }
@@ -543,7 +606,8 @@ QImage Portrait(const QString& name) {
   // The other arm rests, holding a cup to the fire.
   const QPointF cup = neck + QPointF(64, 60);
   Arm(p, who, neck + QPointF(woman ? 40 : 52, 18), cup, woman ? w.skin : w.cloth, woman ? 8 : 11, rng);
-  Body(p, Poly({cup + QPointF(-6, -14), cup + QPointF(6, -14), cup + QPointF(4, 2), cup + QPointF(-4, 2)}), QColor(160, 120, 70), 1.0);
+  Body(p, Poly({cup + QPointF(-6, -14), cup + QPointF(6, -14), cup + QPointF(4, 2), cup + QPointF(-4, 2)}),
+       QColor(160, 120, 70), 1.0);
   Hand(p, cup, woman ? 8 : 10, w.skin);
   Body(p, Limb(neck + QPointF(0, -4), neck + QPointF(0, 12), 8, 9), w.skin, 1.2);
   HumanHead(p, neck + QPointF(0, -24), 22, w, rng, kPi);
@@ -564,17 +628,41 @@ QImage ClipFrame(const QString& name, double phase) {
   if (name == "CHAMPION") return Champion(phase);
   // Met by a man: a woman adventurer; met by a woman: a man.
   if (name == "ADV1M")
-    return Adventurer({.woman = true, .hair = QColor(150, 70, 30), .cloth = QColor(70, 110, 60), .cloak = QColor(60, 90, 50),
-                       .gear = Wanderer::Bow, .hood = true, .torchX = 272}, phase, 21);
+    return Adventurer({.woman = true,
+                       .hair = QColor(150, 70, 30),
+                       .cloth = QColor(70, 110, 60),
+                       .cloak = QColor(60, 90, 50),
+                       .gear = Wanderer::Bow,
+                       .hood = true,
+                       .torchX = 272},
+                      phase, 21);
   if (name == "ADV2M")
-    return Adventurer({.woman = true, .hair = QColor(222, 190, 110), .cloth = QColor(70, 80, 150), .cloak = QColor(50, 56, 110),
-                       .gear = Wanderer::Staff, .torchX = 44}, phase, 22);
+    return Adventurer({.woman = true,
+                       .hair = QColor(222, 190, 110),
+                       .cloth = QColor(70, 80, 150),
+                       .cloak = QColor(50, 56, 110),
+                       .gear = Wanderer::Staff,
+                       .torchX = 44},
+                      phase, 22);
   if (name == "ADV1F")
-    return Adventurer({.woman = false, .skin = QColor(214, 170, 130), .hair = QColor(100, 60, 30), .cloth = QColor(110, 80, 50),
-                       .cloak = QColor(120, 40, 34), .gear = Wanderer::Sword, .beard = true, .torchX = 272}, phase, 23);
+    return Adventurer({.woman = false,
+                       .skin = QColor(214, 170, 130),
+                       .hair = QColor(100, 60, 30),
+                       .cloth = QColor(110, 80, 50),
+                       .cloak = QColor(120, 40, 34),
+                       .gear = Wanderer::Sword,
+                       .beard = true,
+                       .torchX = 272},
+                      phase, 23);
   if (name == "ADV2F")
-    return Adventurer({.woman = false, .hair = QColor(30, 24, 20), .cloth = QColor(140, 40, 50), .cloak = QColor(50, 70, 90),
-                       .gear = Wanderer::Lute, .hat = true, .torchX = 44}, phase, 24);
+    return Adventurer({.woman = false,
+                       .hair = QColor(30, 24, 20),
+                       .cloth = QColor(140, 40, 50),
+                       .cloak = QColor(50, 70, 90),
+                       .gear = Wanderer::Lute,
+                       .hat = true,
+                       .torchX = 44},
+                      phase, 24);
   return {};
 }
 

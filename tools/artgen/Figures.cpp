@@ -44,8 +44,8 @@ void GoldHeap(QPainter& p, QRectF area, std::uint32_t seed) {
   // The mound, then coins, cups and gems strewn over it from the back to the front.
   QPainterPath mound;
   mound.moveTo(area.bottomLeft());
-  mound.cubicTo(QPointF(area.left() + area.width() * 0.2, area.top()), QPointF(area.right() - area.width() * 0.2, area.top()),
-                area.bottomRight());
+  mound.cubicTo(QPointF(area.left() + area.width() * 0.2, area.top()),
+                QPointF(area.right() - area.width() * 0.2, area.top()), area.bottomRight());
   mound.closeSubpath();
   Body(p, mound, QColor(196, 146, 44), 1.2);
   Hatch(p, mound.intersected(Oval(area.bottomRight(), area.width() * 0.5, area.height() * 0.9)), 60, 3, 0.6,
@@ -56,17 +56,21 @@ void GoldHeap(QPainter& p, QRectF area, std::uint32_t seed) {
     if (!mound.contains(pt)) continue;
     const double r = rng.Range(3, 5.5);
     Body(p, Oval(pt, r, r * 0.45), QColor(236, 196, 80).darker(rng.Int(95, 120)), 0.7);
-    if (rng.Int(0, 3) == 0) Line(p, pt + QPointF(-r * 0.4, -0.5), pt + QPointF(r * 0.2, -0.5), 0.8, QColor(255, 248, 200));
+    if (rng.Int(0, 3) == 0)
+      Line(p, pt + QPointF(-r * 0.4, -0.5), pt + QPointF(r * 0.2, -0.5), 0.8, QColor(255, 248, 200));
   }
   for (int i = 0; i < 4; ++i) {  // gems
-    const QPointF pt(rng.Range(area.left() + 20, area.right() - 20), rng.Range(area.top() + area.height() * 0.4, area.bottom() - 6));
+    const QPointF pt(rng.Range(area.left() + 20, area.right() - 20),
+                     rng.Range(area.top() + area.height() * 0.4, area.bottom() - 6));
     const QColor gem = i % 2 ? QColor(40, 120, 200) : QColor(200, 30, 60);
     Body(p, Poly({pt + QPointF(0, -5), pt + QPointF(5, 0), pt + QPointF(0, 5), pt + QPointF(-5, 0)}), gem, 0.8);
   }
   // A goblet standing in the heap.
   const QPointF g(area.left() + area.width() * 0.7, area.top() + area.height() * 0.35);
-  Body(p, Poly({g + QPointF(-9, -14), g + QPointF(9, -14), g + QPointF(5, 0), g + QPointF(-5, 0)}), QColor(226, 182, 70));
-  Body(p, Poly({g + QPointF(-1.5, 0), g + QPointF(1.5, 0), g + QPointF(2, 8), g + QPointF(-2, 8)}), QColor(206, 160, 60));
+  Body(p, Poly({g + QPointF(-9, -14), g + QPointF(9, -14), g + QPointF(5, 0), g + QPointF(-5, 0)}),
+       QColor(226, 182, 70));
+  Body(p, Poly({g + QPointF(-1.5, 0), g + QPointF(1.5, 0), g + QPointF(2, 8), g + QPointF(-2, 8)}),
+       QColor(206, 160, 60));
   Body(p, Oval(g + QPointF(0, 9), 6, 2), QColor(206, 160, 60));
 }
 
@@ -134,7 +138,8 @@ void Dragon(QPainter& p, const DragonPose& pose, std::uint32_t seed) {
   wing(beat + 14, membrane.darker(125), 0.92);  // the far wing
 
   // Tail, curling behind.
-  const QPainterPath tail = Tube({QPointF(50, 8), QPointF(95, 30), QPointF(140, 24), QPointF(165, -4), QPointF(178, -22)}, 17, 3);
+  const QPainterPath tail =
+      Tube({QPointF(50, 8), QPointF(95, 30), QPointF(140, 24), QPointF(165, -4), QPointF(178, -22)}, 17, 3);
   Body(p, tail, red, 1.5);
   Body(p, Poly({QPointF(172, -18), QPointF(196, -34), QPointF(186, -8)}), dark, 1.2);
   Shadow(p, tail, 4, QColor(60, 10, 6, 140), rng);
@@ -166,7 +171,8 @@ void Dragon(QPainter& p, const DragonPose& pose, std::uint32_t seed) {
     QPainterPath l = Limb(hip, knee, 13, 8).united(Limb(knee, foot, 8, 6));
     Body(p, l, colour, 1.4);
     for (int i = -1; i <= 1; ++i)
-      Body(p, Poly({foot + QPointF(i * 5 - 2, 2), foot + QPointF(i * 5 - 8, 8), foot + QPointF(i * 5 + 2, 5)}), Pal::Bone, 0.7);
+      Body(p, Poly({foot + QPointF(i * 5 - 2, 2), foot + QPointF(i * 5 - 8, 8), foot + QPointF(i * 5 + 2, 5)}),
+           Pal::Bone, 0.7);
   };
   leg(QPointF(48, 18), QPointF(40, 40), QPointF(52, 58), red);
   leg(QPointF(-8, 22), QPointF(-20, 42), QPointF(-12, 58), red);
@@ -177,7 +183,8 @@ void Dragon(QPainter& p, const DragonPose& pose, std::uint32_t seed) {
   Shadow(p, neck, 4, QColor(60, 10, 6, 140), rng);
   for (int i = 0; i < 6; ++i) {
     const QPointF b = Smooth({QPointF(-10, -4), QPointF(-34, -30), QPointF(-44, -64), QPointF(-60, -84)}, false)
-                          .pointAtPercent(i / 6.0) + QPointF(10, -4);
+                          .pointAtPercent(i / 6.0) +
+                      QPointF(10, -4);
     Body(p, Poly({b + QPointF(-5, 2), b + QPointF(6, -10), b + QPointF(4, 4)}), dark, 0.9);
   }
   const QPointF h(-70, -92);
@@ -189,7 +196,8 @@ void Dragon(QPainter& p, const DragonPose& pose, std::uint32_t seed) {
   Body(p, Poly({h + QPointF(-2, -13), h + QPointF(24, -30), h + QPointF(10, -8)}), Pal::Bone, 1.1);  // near horn
   Line(p, h + QPointF(-44, 3), h + QPointF(-6, 6), 1.1);  // the mouth
   for (int i = 0; i < 4; ++i)
-    Body(p, Poly({h + QPointF(-38 + i * 8, 3), h + QPointF(-35 + i * 8, 8), h + QPointF(-32 + i * 8, 3)}), Pal::Bone, 0.6);
+    Body(p, Poly({h + QPointF(-38 + i * 8, 3), h + QPointF(-35 + i * 8, 8), h + QPointF(-32 + i * 8, 3)}), Pal::Bone,
+         0.6);
   Body(p, Oval(h + QPointF(-8, -5), 4.5, 3), QColor(255, 214, 60), 1.0);
   Line(p, h + QPointF(-8, -7.5), h + QPointF(-8, -2.5), 1.4);
   Line(p, h + QPointF(-16, -11), h + QPointF(-1, -9), 1.6);  // the brow
@@ -236,7 +244,9 @@ void CartoonDragon(QPainter& p, const CartoonPose& pose, std::uint32_t seed) {
   sketch(tail, red);
   sketch(Poly({QPointF(74, 4), QPointF(90, -6), QPointF(84, 10)}), red);
   // Little wings on the back.
-  sketch(Smooth({QPointF(6, -30), QPointF(26, -56), QPointF(46, -52), QPointF(38, -40), QPointF(46, -30), QPointF(22, -20)}, true),
+  sketch(Smooth({QPointF(6, -30), QPointF(26, -56), QPointF(46, -52), QPointF(38, -40), QPointF(46, -30),
+                 QPointF(22, -20)},
+                true),
          QColor(230, 140, 110));
   // Legs, stepping.
   sketch(Limb(QPointF(-10, 30), QPointF(-14 + st, 50), 7, 6), red);
@@ -247,12 +257,14 @@ void CartoonDragon(QPainter& p, const CartoonPose& pose, std::uint32_t seed) {
   const QPainterPath body = Oval(QPointF(0, 6), 32, 38);
   sketch(body, red);
   sketch(Oval(QPointF(-8, 12), 20, 28), QColor(244, 210, 150), 1.2);
-  for (int i = 0; i < 4; ++i) Line(p, QPointF(-24, -4 + i * 10), QPointF(8, -4 + i * 10), 0.8, QColor(120, 70, 20, 150));
+  for (int i = 0; i < 4; ++i)
+    Line(p, QPointF(-24, -4 + i * 10), QPointF(8, -4 + i * 10), 0.8, QColor(120, 70, 20, 150));
   // The little arms.
   sketch(Limb(QPointF(-22, -6), QPointF(-36, 8), 5, 4), red);
   // The big head with its long snout.
   const QPainterPath head = Smooth({QPointF(-4, -44), QPointF(-16, -62), QPointF(-40, -64), QPointF(-66, -54),
-                                    QPointF(-70, -40), QPointF(-54, -32), QPointF(-22, -30)}, true);
+                                    QPointF(-70, -40), QPointF(-54, -32), QPointF(-22, -30)},
+                                   true);
   sketch(Poly({QPointF(-10, -56), QPointF(2, -74), QPointF(-2, -52)}), Pal::Bone, 1.2);
   sketch(head, red);
   sketch(Poly({QPointF(-20, -60), QPointF(-14, -80), QPointF(-28, -62)}), Pal::Bone, 1.2);
@@ -316,10 +328,11 @@ void Torso(QPainter& p, const Person& who, double width, Rng& rng, bool armour, 
   const double s = who.s;
   const QPointF n = who.neck;
   const double b = who.breath * 1.5 * s;
-  QPainterPath torso = Smooth({n + QPointF(-width * 0.5 * s, 14 * s - b), n + QPointF(-width * 0.42 * s, 70 * s),
-                               n + QPointF(-width * 0.36 * s, 140 * s), n + QPointF(width * 0.36 * s, 140 * s),
-                               n + QPointF(width * 0.42 * s, 70 * s), n + QPointF(width * 0.5 * s, 14 * s - b),
-                               n + QPointF(0, 4 * s - b)}, true);
+  QPainterPath torso = Smooth(
+      {n + QPointF(-width * 0.5 * s, 14 * s - b), n + QPointF(-width * 0.42 * s, 70 * s),
+       n + QPointF(-width * 0.36 * s, 140 * s), n + QPointF(width * 0.36 * s, 140 * s),
+       n + QPointF(width * 0.42 * s, 70 * s), n + QPointF(width * 0.5 * s, 14 * s - b), n + QPointF(0, 4 * s - b)},
+      true);
   Body(p, torso, armour ? armourColour : who.cloth, 1.6);
   Shadow(p, torso, 8 * s, QColor(30, 20, 10, 130), rng);
   if (armour) {
@@ -394,13 +407,15 @@ void Axe(QPainter& p, QPointF grip, double degrees, double length) {
   haft.addRoundedRect(QRectF(-3, -length, 6, length + 14), 3, 3);
   Body(p, haft, Pal::Wood, 1.2);
   const QPainterPath head = Smooth({QPointF(2, -length + 4), QPointF(22, -length - 6), QPointF(34, -length + 14),
-                                    QPointF(24, -length + 34), QPointF(2, -length + 22)}, true);
+                                    QPointF(24, -length + 34), QPointF(2, -length + 22)},
+                                   true);
   Body(p, head, QColor(150, 150, 146), 1.4);
   QPainterPath edge;
   edge.moveTo(QPointF(24, -length - 2));
   edge.quadTo(QPointF(34, -length + 14), QPointF(22, -length + 30));
   Ink(p, edge, 1.4, QColor(235, 235, 230));
-  Body(p, Poly({QPointF(-2, -length + 6), QPointF(-14, -length + 12), QPointF(-2, -length + 18)}), QColor(130, 130, 126), 1.0);
+  Body(p, Poly({QPointF(-2, -length + 6), QPointF(-14, -length + 12), QPointF(-2, -length + 18)}),
+       QColor(130, 130, 126), 1.0);
   p.restore();
 }
 

@@ -13,8 +13,8 @@ namespace artgen {
 namespace {
 
 double Lattice(int x, int y, std::uint32_t seed) {
-  std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
-                    seed * 2246822519u;
+  std::uint32_t h =
+      static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;
   h ^= h >> 16;
   return (h & 0xffffff) / 16777215.0;
@@ -72,7 +72,8 @@ QPainterPath Poly(std::initializer_list<QPointF> points) {
   QPainterPath path;
   bool first = true;
   for (const QPointF& pt : points) {
-    if (first) path.moveTo(pt); else path.lineTo(pt);
+    if (first) path.moveTo(pt);
+    else path.lineTo(pt);
     first = false;
   }
   path.closeSubpath();
@@ -160,8 +161,8 @@ void Line(QPainter& p, QPointF a, QPointF b, double width, const QColor& colour)
   p.restore();
 }
 
-void Hatch(QPainter& p, const QPainterPath& area, double degrees, double spacing, double width,
-           const QColor& colour, Rng& rng) {
+void Hatch(QPainter& p, const QPainterPath& area, double degrees, double spacing, double width, const QColor& colour,
+           Rng& rng) {
   const QRectF r = area.boundingRect();
   const QPointF c = r.center();
   const double reach = std::hypot(r.width(), r.height()) / 2 + 2;
@@ -178,8 +179,7 @@ void Hatch(QPainter& p, const QPainterPath& area, double degrees, double spacing
   p.restore();
 }
 
-void Shadow(QPainter& p, const QPainterPath& shape, double depth, const QColor& colour, Rng& rng,
-            double spacing) {
+void Shadow(QPainter& p, const QPainterPath& shape, double depth, const QColor& colour, Rng& rng, double spacing) {
   const QPainterPath lit = shape.translated(-depth, -depth * 0.8);
   const QPainterPath dark = shape.subtracted(lit);
   Hatch(p, dark, 55, spacing, 0.7, colour, rng);

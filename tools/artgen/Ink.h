@@ -61,7 +61,7 @@ double Fbm(double x, double y, std::uint32_t seed, int octaves = 4);
 
 // Shapes.
 QPainterPath Smooth(const std::vector<QPointF>& points, bool closed);  // through every point
-QPainterPath Poly(std::initializer_list<QPointF> points);                // straight sides, closed
+QPainterPath Poly(std::initializer_list<QPointF> points);  // straight sides, closed
 QPainterPath Oval(QPointF centre, double rx, double ry);
 QPainterPath Limb(QPointF a, QPointF b, double ra, double rb);  // a tapered capsule from a to b
 QPainterPath Tube(const std::vector<QPointF>& spine, double r0, double r1);  // tails, necks, braids
@@ -74,11 +74,10 @@ void Ink(QPainter& p, const QPainterPath& path, double width, const QColor& colo
 void Body(QPainter& p, const QPainterPath& path, const QColor& colour, double width = 1.4);
 void Line(QPainter& p, QPointF a, QPointF b, double width, const QColor& colour = Pal::Ink);
 // Parallel strokes over the area, at an angle, as a pen shades.
-void Hatch(QPainter& p, const QPainterPath& area, double degrees, double spacing, double width,
-           const QColor& colour, Rng& rng);
+void Hatch(QPainter& p, const QPainterPath& area, double degrees, double spacing, double width, const QColor& colour,
+           Rng& rng);
 // Shading on the side away from the light (which comes from the upper left).
-void Shadow(QPainter& p, const QPainterPath& shape, double depth, const QColor& colour, Rng& rng,
-            double spacing = 2.6);
+void Shadow(QPainter& p, const QPainterPath& shape, double depth, const QColor& colour, Rng& rng, double spacing = 2.6);
 
 // Light and paper.
 void Glow(QPainter& p, QPointF centre, double radius, const QColor& colour, int alpha);
@@ -90,8 +89,8 @@ QImage Parchment(int width, int height, std::uint32_t seed, const QColor& base =
 // The rooms: a wall of hewn blocks with ink joints, and a flagged floor seen
 // slightly from above, lit by a torch on the wall.
 struct Room {
-  double horizon = 120;     // where the wall meets the floor
-  double torchX = -1;       // a wall torch at this x (none when negative)
+  double horizon = 120;  // where the wall meets the floor
+  double torchX = -1;  // a wall torch at this x (none when negative)
   QColor wall = QColor(118, 104, 84);
   QColor floor = QColor(96, 84, 68);
 };

@@ -47,7 +47,8 @@ void Bat(QPainter& p, QPointF c, double s, double flap, Rng& rng) {
   }
   Body(p, Oval(QPointF(0, 2), 6, 9), fur, 1.1);
   Body(p, Oval(QPointF(0, -8), 5, 4.5), fur, 1.0);
-  for (int side : {-1, 1}) Body(p, Poly({QPointF(side * 2, -11), QPointF(side * 5, -17), QPointF(side * 5, -9)}), fur, 0.8);
+  for (int side : {-1, 1})
+    Body(p, Poly({QPointF(side * 2, -11), QPointF(side * 5, -17), QPointF(side * 5, -9)}), fur, 0.8);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 60, 40));
   p.drawEllipse(QPointF(-2, -8), 1.1, 1.1);
@@ -87,7 +88,8 @@ void Snake(QPainter& p, const std::vector<QPointF>& spine, double r, const QColo
   const QPointF dir(std::cos(ang), -std::sin(ang));
   const QPointF side(-dir.y(), dir.x());
   const QPainterPath head = Smooth({h - dir * 2 + side * r * 1.3, h + dir * r * 1.8 + side * r * 0.6, h + dir * r * 2.2,
-                                    h + dir * r * 1.8 - side * r * 0.6, h - dir * 2 - side * r * 1.3}, true);
+                                    h + dir * r * 1.8 - side * r * 0.6, h - dir * 2 - side * r * 1.3},
+                                   true);
   Body(p, head, colour, 1.3);
   Body(p, Oval(h + dir * r * 0.8 + side * r * 0.6, 1.8, 1.8), QColor(240, 200, 40), 0.6);
   if (rearing) {
@@ -114,7 +116,8 @@ QImage Centipede() {
   Canvas c(kSceneWidth, kSceneHeight);
   DrawRoom(c.p, kSceneWidth, kSceneHeight, {.horizon = 80, .torchX = 40}, 61, 0.5);
   Rng rng(62);
-  const QPainterPath spine = Smooth({{330, 150}, {270, 176}, {200, 150}, {150, 110}, {100, 130}, {70, 100}, {90, 66}}, false);
+  const QPainterPath spine =
+      Smooth({{330, 150}, {270, 176}, {200, 150}, {150, 110}, {100, 130}, {70, 100}, {90, 66}}, false);
   constexpr int kSegments = 20;
   // Legs first, then the segments from the tail to the head.
   for (int i = kSegments - 1; i >= 0; --i) {
@@ -161,13 +164,16 @@ QImage Spider() {
   Rng rng(72);
   // The web across the wall.
   const QPointF hub(150, 80);
-  for (int i = 0; i < 14; ++i) Line(c.p, hub, hub + QPointF(std::cos(i * kPi / 7) * 300, std::sin(i * kPi / 7) * 300), 0.8, QColor(235, 230, 215, 170));
+  for (int i = 0; i < 14; ++i)
+    Line(c.p, hub, hub + QPointF(std::cos(i * kPi / 7) * 300, std::sin(i * kPi / 7) * 300), 0.8,
+         QColor(235, 230, 215, 170));
   for (double r = 14; r < 200; r *= 1.28) {
     QPainterPath ring;
     for (int i = 0; i <= 14; ++i) {
       const double sag = r * 0.06 * (i % 2);
       const QPointF pt = hub + QPointF(std::cos(i * kPi / 7) * (r - sag), std::sin(i * kPi / 7) * (r - sag));
-      if (i == 0) ring.moveTo(pt); else ring.lineTo(pt);
+      if (i == 0) ring.moveTo(pt);
+      else ring.lineTo(pt);
     }
     Ink(c.p, ring, 0.7, QColor(235, 230, 215, 150));
   }
@@ -181,12 +187,15 @@ QImage Spider() {
       const QPointF knee = hip + QPointF(side * (50 + i * 4), -30 + i * 12);
       const QPointF foot = knee + QPointF(side * (24 + i * 8), 40 + ang * 0.1);
       Body(c.p, Limb(hip, knee, 4.5, 3.5).united(Limb(knee, foot, 3.5, 1.5)), black, 1.2);
-      for (int k = 0; k < 3; ++k) Line(c.p, knee + (foot - knee) * (0.25 + k * 0.25), knee + (foot - knee) * (0.25 + k * 0.25) + QPointF(side * 3, -3), 0.7);
+      for (int k = 0; k < 3; ++k)
+        Line(c.p, knee + (foot - knee) * (0.25 + k * 0.25),
+             knee + (foot - knee) * (0.25 + k * 0.25) + QPointF(side * 3, -3), 0.7);
     }
   }
   const QPainterPath abdomen = Oval(body + QPointF(0, 36), 30, 36);
   Body(c.p, abdomen, black, 1.5);
-  Body(c.p, Poly({body + QPointF(0, 24), body + QPointF(7, 36), body + QPointF(0, 48), body + QPointF(-7, 36)}), QColor(190, 30, 24), 1.0);
+  Body(c.p, Poly({body + QPointF(0, 24), body + QPointF(7, 36), body + QPointF(0, 48), body + QPointF(-7, 36)}),
+       QColor(190, 30, 24), 1.0);
   Shadow(c.p, abdomen, 8, QColor(140, 130, 120, 140), rng, 2.5);
   Body(c.p, Oval(body + QPointF(0, -6), 19, 16), QColor(60, 48, 42), 1.5);
   for (int i = 0; i < 4; ++i) {
@@ -218,16 +227,22 @@ QImage Sarcophagus() {
   Body(c.p, lid, stone, 1.6);
   Shadow(c.p, front, 10, QColor(30, 20, 10, 140), rng);
   // A carved knight on the lid, hands folded over a sword.
-  const QPainterPath figure = Smooth({{160, 76}, {182, 84}, {194, 100}, {190, 116}, {130, 116}, {126, 100}, {138, 84}}, true);
+  const QPainterPath figure =
+      Smooth({{160, 76}, {182, 84}, {194, 100}, {190, 116}, {130, 116}, {126, 100}, {138, 84}}, true);
   Body(c.p, figure, stone.lighter(106), 1.2);
   Body(c.p, Oval(QPointF(160, 82), 9, 6), stone.lighter(110), 1.1);
   Line(c.p, QPointF(160, 90), QPointF(160, 116), 1.5);
   Line(c.p, QPointF(152, 96), QPointF(168, 96), 1.5);
   // Panels and a skull carved into the front.
-  for (int i = 0; i < 3; ++i) Ink(c.p, Poly({QPointF(84 + i * 56, 130), QPointF(132 + i * 56, 130), QPointF(132 + i * 56, 172), QPointF(84 + i * 56, 172)}), 1.0);
+  for (int i = 0; i < 3; ++i)
+    Ink(c.p,
+        Poly({QPointF(84 + i * 56, 130), QPointF(132 + i * 56, 130), QPointF(132 + i * 56, 172),
+              QPointF(84 + i * 56, 172)}),
+        1.0);
   SkullShape(c.p, QPointF(164, 146), 11, stone.lighter(108));
   // Cobwebs and dust.
-  for (int i = 0; i < 5; ++i) Line(c.p, QPointF(70, 120), QPointF(70 + i * 6, 120 - (5 - i) * 5), 0.6, QColor(230, 225, 210, 160));
+  for (int i = 0; i < 5; ++i)
+    Line(c.p, QPointF(70, 120), QPointF(70 + i * 6, 120 - (5 - i) * 5), 0.6, QColor(230, 225, 210, 160));
   Hatch(c.p, Oval(QPointF(160, 186), 120, 10), 0, 2.5, 0.7, QColor(20, 14, 8, 150), rng);
   return c.Done(83);
 }
@@ -245,7 +260,8 @@ QImage Chest() {
   lid.closeSubpath();
   Body(c.p, box, wood, 1.6);
   Body(c.p, lid, wood.lighter(110), 1.6);
-  for (int i = 1; i < 4; ++i) Line(c.p, QPointF(90, 112 + i * 16), QPointF(230, 112 + i * 16), 0.8, QColor(60, 30, 10, 170));
+  for (int i = 1; i < 4; ++i)
+    Line(c.p, QPointF(90, 112 + i * 16), QPointF(230, 112 + i * 16), 0.8, QColor(60, 30, 10, 170));
   Hatch(c.p, box.intersected(Oval(QPointF(236, 180), 70, 60)), 60, 2.6, 0.7, QColor(40, 20, 5, 160), rng);
   // Iron bands, studs and the lock.
   for (double x : {104.0, 208.0}) {
@@ -271,7 +287,8 @@ QImage Corpse() {
   Rng rng(102);
   // A fallen adventurer, long dead, lying across the floor: a torn cloak, a
   // skull under a dented helm, a bony hand reaching for a broken sword.
-  const QPainterPath cloak = Smooth({{70, 130}, {130, 112}, {200, 118}, {262, 130}, {276, 152}, {220, 168}, {140, 170}, {80, 158}}, true);
+  const QPainterPath cloak =
+      Smooth({{70, 130}, {130, 112}, {200, 118}, {262, 130}, {276, 152}, {220, 168}, {140, 170}, {80, 158}}, true);
   Body(c.p, cloak, QColor(90, 60, 54), 1.5);
   Hatch(c.p, cloak, 75, 3, 0.7, QColor(30, 14, 10, 150), rng);
   Body(c.p, Limb(QPointF(200, 150), QPointF(290, 160), 8, 6), QColor(80, 70, 60), 1.2);  // legs in boots
@@ -322,7 +339,9 @@ QImage Empty() {
   for (int i = 0; i < 9; ++i) {
     const QPointF r(rng.Range(30, 354), rng.Range(170, 222));
     const double s = rng.Range(3, 7);
-    Body(c.p, Poly({r + QPointF(-s, 0), r + QPointF(-s * 0.4, -s * 0.8), r + QPointF(s * 0.7, -s * 0.5), r + QPointF(s, 0)}), QColor(130, 120, 104), 1.0);
+    Body(c.p,
+         Poly({r + QPointF(-s, 0), r + QPointF(-s * 0.4, -s * 0.8), r + QPointF(s * 0.7, -s * 0.5), r + QPointF(s, 0)}),
+         QColor(130, 120, 104), 1.0);
   }
   return c.Done(113);
 }
@@ -334,10 +353,12 @@ QImage Sketch(int w, int h, std::uint32_t seed) {
 
 void Scribble(QPainter& p, QRectF ground, Rng& rng) {
   // A few quick strokes for the ground line and grass.
-  Line(p, QPointF(ground.left(), ground.top()), QPointF(ground.right(), ground.top() + 2), 1.2, QColor(60, 40, 20, 200));
+  Line(p, QPointF(ground.left(), ground.top()), QPointF(ground.right(), ground.top() + 2), 1.2,
+       QColor(60, 40, 20, 200));
   for (int i = 0; i < 24; ++i) {
     const double x = rng.Range(ground.left(), ground.right());
-    Line(p, QPointF(x, ground.top() + 1), QPointF(x + rng.Range(-3, 3), ground.top() - rng.Range(3, 7)), 0.8, QColor(60, 80, 30, 180));
+    Line(p, QPointF(x, ground.top() + 1), QPointF(x + rng.Range(-3, 3), ground.top() - rng.Range(3, 7)), 0.8,
+         QColor(60, 80, 30, 180));
   }
 }
 
@@ -388,7 +409,8 @@ QImage CataloguePicture(const QString& name) {
   if (name == "EMPTY") return Empty();
   if (name == "DRAGONPIPE") return DragonPipe();
   if (name == "DRAGONWALK") return DragonWalk();
-  if (name == "GIRLBREASTS" || name == "MANARM" || name == "GIRLTHIGHS" || name == "MANCHEST") return PortraitPicture(name);
+  if (name == "GIRLBREASTS" || name == "MANARM" || name == "GIRLTHIGHS" || name == "MANCHEST")
+    return PortraitPicture(name);
   return {};
 }
 

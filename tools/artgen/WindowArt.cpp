@@ -48,15 +48,19 @@ void Flask(QPainter& p, QPointF base, double r, const QColor& liquid) {
   level.addRect(QRectF(base.x() - r, base.y() - r, 2 * r, r));
   Wash(p, glass.intersected(level), liquid);
   Ink(p, glass, 1.2);
-  Body(p, Poly({base + QPointF(-r * 0.3, -r * 2.6), base + QPointF(r * 0.3, -r * 2.6), base + QPointF(r * 0.25, -r * 3.0),
-                base + QPointF(-r * 0.25, -r * 3.0)}), Pal::Wood, 0.9);
+  Body(p,
+       Poly({base + QPointF(-r * 0.3, -r * 2.6), base + QPointF(r * 0.3, -r * 2.6), base + QPointF(r * 0.25, -r * 3.0),
+             base + QPointF(-r * 0.25, -r * 3.0)}),
+       Pal::Wood, 0.9);
 }
 
 void Shelf(QPainter& p, double left, double right, double y, Rng& rng) {
   QPainterPath plank;
   plank.addRect(QRectF(left, y, right - left, 10));
   Body(p, plank, Pal::Wood, 1.4);
-  for (double bx : {left + 30, right - 40}) Body(p, Poly({QPointF(bx, y + 10), QPointF(bx + 6, y + 10), QPointF(bx + 6, y + 40), QPointF(bx - 18, y + 10)}), Pal::Wood, 1.1);
+  for (double bx : {left + 30, right - 40})
+    Body(p, Poly({QPointF(bx, y + 10), QPointF(bx + 6, y + 10), QPointF(bx + 6, y + 40), QPointF(bx - 18, y + 10)}),
+         Pal::Wood, 1.1);
   double x = left + 8;
   while (x < right - 20) {
     if (rng.Int(0, 4) == 0) {
@@ -90,7 +94,8 @@ QImage Background() {
   QImage image = NewImage(kW, kH, false);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  DrawRoom(p, kW, kH, {.horizon = 470, .torchX = -1, .wall = QColor(200, 190, 170), .floor = QColor(180, 170, 150)}, 201, 0);
+  DrawRoom(p, kW, kH, {.horizon = 470, .torchX = -1, .wall = QColor(200, 190, 170), .floor = QColor(180, 170, 150)},
+           201, 0);
   Rng rng(202);
   // A deep arched niche in the wall, and the shelves of a forgotten study.
   QPainterPath niche;
@@ -160,7 +165,8 @@ QImage Arrow() {
   Body(p, Poly({{14.8, 9}, {17.2, 9}, {17.2, 25}, {14.8, 25}}), shaft, 1.0);
   Body(p, Poly({{16, 1.5}, {23, 11}, {16, 8.5}, {9, 11}}), QColor(214, 214, 216), 1.2);
   for (int side : {-1, 1}) {
-    Body(p, Poly({QPointF(16, 20), QPointF(16 + side * 6.5, 25), QPointF(16 + side * 6.5, 30.5), QPointF(16, 26.5)}), QColor(200, 60, 40), 1.0);
+    Body(p, Poly({QPointF(16, 20), QPointF(16 + side * 6.5, 25), QPointF(16 + side * 6.5, 30.5), QPointF(16, 26.5)}),
+         QColor(200, 60, 40), 1.0);
   }
   p.end();
   return image;
@@ -282,7 +288,8 @@ QImage MapIcon() {
   Body(p, sheet, Pal::Parchment, 1.2);
   for (int i = 1; i < 4; ++i) Line(p, QPointF(4 + i * 6, 6), QPointF(4 + i * 6, 26), 0.5, QColor(80, 60, 40, 140));
   for (int i = 1; i < 4; ++i) Line(p, QPointF(6, 4 + i * 6), QPointF(26, 4 + i * 6), 0.5, QColor(80, 60, 40, 140));
-  for (const QPointF& t : {QPointF(7, 7), QPointF(25, 7), QPointF(7, 25), QPointF(25, 25)}) Body(p, Oval(t, 2.6, 2.6), QColor(40, 140, 40), 0.7);
+  for (const QPointF& t : {QPointF(7, 7), QPointF(25, 7), QPointF(7, 25), QPointF(25, 25)})
+    Body(p, Oval(t, 2.6, 2.6), QColor(40, 140, 40), 0.7);
   Body(p, Oval(QPointF(16, 16), 3.4, 3.4), QColor(220, 40, 30), 0.8);
   p.end();
   return image;
@@ -321,7 +328,8 @@ QImage Splash() {
   const QPointF hip(70, 236);
   Body(p, Limb(hip + QPointF(-8, 0), hip + QPointF(-16, 52), 8, 6), QColor(80, 70, 60), 1.3);
   Body(p, Limb(hip + QPointF(8, 0), hip + QPointF(20, 52), 8, 6), QColor(80, 70, 60), 1.3);
-  const QPainterPath cloak = Smooth({hip + QPointF(-22, -64), hip + QPointF(22, -64), hip + QPointF(30, 10), hip + QPointF(-30, 12)}, true);
+  const QPainterPath cloak =
+      Smooth({hip + QPointF(-22, -64), hip + QPointF(22, -64), hip + QPointF(30, 10), hip + QPointF(-30, 12)}, true);
   Body(p, cloak, QColor(140, 40, 34), 1.5);
   Shadow(p, cloak, 6, QColor(30, 10, 5, 140), rng);
   Sword(p, hip + QPointF(-30, -40), -30, 74, 6);
@@ -397,7 +405,8 @@ QImage ButtonPicture(const QString& name) {
     Body(p, sack, QColor(200, 170, 120), 1.3);
     Hatch(p, sack, 60, 3, 0.6, QColor(80, 50, 20, 140), rng);
     Body(p, Oval(QPointF(22, 19), 9, 3.5), QColor(90, 60, 30), 1.1);
-    for (int i = 0; i < 6; ++i) Body(p, Oval(QPointF(34 + (i % 3) * 5, 44 - (i / 3) * 4), 4, 2), QColor(240, 196, 70), 0.8);
+    for (int i = 0; i < 6; ++i)
+      Body(p, Oval(QPointF(34 + (i % 3) * 5, 44 - (i / 3) * 4), 4, 2), QColor(240, 196, 70), 0.8);
     Body(p, Oval(QPointF(24, 12), 4, 2), QColor(240, 196, 70), 0.8);
   } else if (name == "BUTTON_GOON") {
     // A feathered arrow pointing on, to the right.

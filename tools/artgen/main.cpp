@@ -28,9 +28,9 @@ constexpr int kClipFrames = 30;
 constexpr int kClipFps = 30;
 constexpr int kJpegQuality = 88;
 
-const char* const kPictures[] = {"BATS",        "SNAKES",  "CENTIPEDE", "SPIDER",     "SARCOPHAGE",
-                                 "CHEST",       "CORPS",   "EMPTY",     "DRAGONPIPE", "DRAGONWALK",
-                                 "GIRLBREASTS", "MANARM",  "GIRLTHIGHS", "MANCHEST"};
+const char* const kPictures[] = {"BATS",        "SNAKES", "CENTIPEDE",  "SPIDER",     "SARCOPHAGE",
+                                 "CHEST",       "CORPS",  "EMPTY",      "DRAGONPIPE", "DRAGONWALK",
+                                 "GIRLBREASTS", "MANARM", "GIRLTHIGHS", "MANCHEST"};
 const char* const kClips[] = {"ORC", "SHEORC", "UNDEAD", "TROLL", "CHAMPION", "ADV1M", "ADV1F", "ADV2M", "ADV2F"};
 
 // Window art: JPEG for the big opaque pictures, PNG where transparency or
@@ -50,12 +50,28 @@ const int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 constexpr int kLargestWindowIcon = 64;
 
 const WindowPicture kWindowArt[] = {
-    {"BACKGROUND", false},    {"BOARD", true, false},  {"ARROW_N", true},       {"ARROW_E", true},
-    {"ARROW_S", true},        {"ARROW_W", true},       {"TORCH", true},         {"ROPE", true},
-    {"POTION", true},         {"SUN", true},           {"SKULL", true},         {"ICON_CANDLESKULL", true},
-    {"ICON_MAP", true},       {"CURSOR", true},        {"SPLASH", false, true, true},
-    {"CANDLESKULL", true, true, true},                 {"DRAGONHOARD", false},  {"BUTTON_FIGHT", true},
-    {"BUTTON_ESCAPE", true},  {"BUTTON_WAIT", true},   {"BUTTON_SEARCH", true}, {"BUTTON_GOON", true},
+    {"BACKGROUND", false},
+    {"BOARD", true, false},
+    {"ARROW_N", true},
+    {"ARROW_E", true},
+    {"ARROW_S", true},
+    {"ARROW_W", true},
+    {"TORCH", true},
+    {"ROPE", true},
+    {"POTION", true},
+    {"SUN", true},
+    {"SKULL", true},
+    {"ICON_CANDLESKULL", true},
+    {"ICON_MAP", true},
+    {"CURSOR", true},
+    {"SPLASH", false, true, true},
+    {"CANDLESKULL", true, true, true},
+    {"DRAGONHOARD", false},
+    {"BUTTON_FIGHT", true},
+    {"BUTTON_ESCAPE", true},
+    {"BUTTON_WAIT", true},
+    {"BUTTON_SEARCH", true},
+    {"BUTTON_GOON", true},
 };
 
 // The name a picture drawn at the given scale goes by: Qt's convention for pictures
@@ -118,11 +134,9 @@ int main(int argc, char** argv) {
   section("AVI");
   for (const char* name : kClips) {
     const QString file = QStringLiteral("AVI/%1.avi").arg(QLatin1String(name));
-    const bool ok = artgen::WriteClip(out.filePath(file), artgen::kSceneWidth, artgen::kSceneHeight, kClipFrames,
-                                      kClipFps, [&](int f) {
-                                        return artgen::ClipFrame(QLatin1String(name),
-                                                                 2 * std::numbers::pi * f / kClipFrames);
-                                      });
+    const bool ok = artgen::WriteClip(
+        out.filePath(file), artgen::kSceneWidth, artgen::kSceneHeight, kClipFrames, kClipFps,
+        [&](int f) { return artgen::ClipFrame(QLatin1String(name), 2 * std::numbers::pi * f / kClipFrames); });
     if (!ok) return Fail("cannot write " + file);
     entry(QLatin1String(name), file);
   }
@@ -134,8 +148,10 @@ int main(int argc, char** argv) {
       if (scale > 1 && !art.twice) continue;
       artgen::SetScale(scale);
       const bool pixels = art.pixels && scale == 1;
-      const QString file =
-          QStringLiteral("ART/%1.%2").arg(Variant(art.name, scale), pixels ? "pixels" : art.png ? "png" : "jpg");
+      const QString file = QStringLiteral("ART/%1.%2")
+                               .arg(Variant(art.name, scale), pixels    ? "pixels"
+                                                              : art.png ? "png"
+                                                                        : "jpg");
       const QImage image = artgen::WindowArt(QLatin1String(art.name));
       const bool saved = pixels ? SavePixels(image, out.filePath(file)) : Save(image, out.filePath(file), art.png);
       if (image.isNull() || !saved) return Fail("cannot write " + file);
@@ -159,7 +175,8 @@ int main(int argc, char** argv) {
   const QString svgFile = "icons/hicolor/scalable/apps/" + iconName + ".svg";
   const QByteArray svg = artgen::AppIconSvg();
   QFile svgOut(out.filePath(svgFile));
-  if (!out.mkpath("icons/hicolor/scalable/apps") || !svgOut.open(QIODevice::WriteOnly) || svgOut.write(svg) != svg.size()) {
+  if (!out.mkpath("icons/hicolor/scalable/apps") || !svgOut.open(QIODevice::WriteOnly) ||
+      svgOut.write(svg) != svg.size()) {
     return Fail("cannot write " + svgFile);
   }
 

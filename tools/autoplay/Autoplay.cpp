@@ -195,7 +195,8 @@ bool Autoplayer::WallsOpen(int col, int row, int direction) const {
   const int c = col + kStepCol[direction];
   const int r = row + kStepRow[direction];
   if (!OnBoard(c, r)) return false;
-  const RoomCell& here = (col == g_.CurrentRoom.Col && row == g_.CurrentRoom.Row) ? g_.CurrentRoom : game_->Board[col][row];
+  const RoomCell& here =
+      (col == g_.CurrentRoom.Col && row == g_.CurrentRoom.Row) ? g_.CurrentRoom : game_->Board[col][row];
   return here.Exits[direction] && game_->Board[c][r].Exits[(direction + 2) % 4];
 }
 
@@ -308,7 +309,7 @@ int Autoplayer::Strategic() {
 
 void Autoplayer::Do(int action) {
   static const char* const kActions[] = {"move North", "move East", "move South", "move West",
-                                         "search", "potion", "spell"};
+                                         "search",     "potion",    "spell"};
   Trace(QStringLiteral("action %1: %2").arg(outcome_.actions).arg(QLatin1String(kActions[action])));
   const int col = g_.CurrentRoom.Col;
   const int row = g_.CurrentRoom.Row;
@@ -391,14 +392,9 @@ QString Autoplayer::ChooseLogFile(const QString&) {
   if (ended_) Fail(QStringLiteral("the save dialog after the end of the adventure"));
   // Cancelled, a folder that is not there, or a file in the records folder.
   switch (Pick(0, 3)) {
-    case 0:
-      return QString();
-    case 1:
-      expectSaveError_ = true;
-      return records_.filePath(QStringLiteral("no-such-folder/quest.bsm"));
-    default:
-      expectedLog_ = records_.filePath(QStringLiteral("quest.bsm"));
-      return expectedLog_;
+    case 0: return QString();
+    case 1: expectSaveError_ = true; return records_.filePath(QStringLiteral("no-such-folder/quest.bsm"));
+    default: expectedLog_ = records_.filePath(QStringLiteral("quest.bsm")); return expectedLog_;
   }
 }
 
@@ -454,8 +450,8 @@ void Autoplayer::ShowEncounter() {
         {&encounter_.buttescape, &Encounter::buttescape_Click}, {&encounter_.buttwnsee, &Encounter::buttwnsee_Click},
         {&encounter_.buttsearch, &Encounter::buttsearch_Click}, {&encounter_.buttsex, &Encounter::buttsex_Click},
         {&encounter_.buttcont, &Encounter::buttcont_Click}};
-    static const char* const kButtons[] = {"Fight!", "Fight! (exchange)", "Escape!", "Wait and see...",
-                                           "Search and Plunder", "Whatever", "Go on"};
+    static const char* const kButtons[] = {
+        "Fight!", "Fight! (exchange)", "Escape!", "Wait and see...", "Search and Plunder", "Whatever", "Go on"};
     std::vector<int> shown;
     for (int i = 0; i < 7; ++i) {
       if (buttons[i].first->Visible && buttons[i].first->Enabled) shown.push_back(i);
@@ -513,8 +509,7 @@ void Autoplayer::CloseClip() {
 // The invariants
 
 Autoplayer::Snapshot Autoplayer::Now() const {
-  return Snapshot{game_->LP, game_->Gold, game_->turns.Value, g_.CurrentRoom.Col, g_.CurrentRoom.Row,
-                  game_->RTB.Text};
+  return Snapshot{game_->LP, game_->Gold, game_->turns.Value, g_.CurrentRoom.Col, g_.CurrentRoom.Row, game_->RTB.Text};
 }
 
 void Autoplayer::CheckNothingAfterTheEnd(const char* when) {
@@ -650,7 +645,8 @@ void Autoplayer::CheckDecks() {
 void Autoplayer::CheckEncounterLeftNothing() {
   if (clipOpen_) Fail(QStringLiteral("the clip still plays after the encounter"));
   const QStringList left = media_.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-  if (!left.isEmpty()) Fail(QStringLiteral("temporary files left after the encounter: ") + left.join(QLatin1String(", ")));
+  if (!left.isEmpty())
+    Fail(QStringLiteral("temporary files left after the encounter: ") + left.join(QLatin1String(", ")));
 }
 
 // Once closed, no control of either window does anything, nor do the turn clock and
@@ -689,7 +685,8 @@ QString Autoplayer::CauseOfDeath(const QString& prompt) const {
     for (const char* trap : kTraps) {
       if (line == QString::fromLatin1(trap).toUpper() + QLatin1Char('!')) return QString::fromLatin1(trap);
     }
-    if (line == QLatin1String("Weak poison!") || line == QLatin1String("Strong poison!")) return QStringLiteral("Potion");
+    if (line == QLatin1String("Weak poison!") || line == QLatin1String("Strong poison!"))
+      return QStringLiteral("Potion");
     if (line == QLatin1String("I was attacked by a swarm of vampire bats!")) return QStringLiteral("Vampire Bats");
     if (line == QLatin1String("The room was full of snakes!")) return QStringLiteral("Snakes");
     if (line == QLatin1String("I was attacked by a Mutant Centipede!")) return QStringLiteral("Mutant Centipede");

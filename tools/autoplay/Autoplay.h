@@ -41,9 +41,9 @@ struct Broken {
 
 // How one adventure ended.
 struct Outcome {
-  bool tower = false;   // out through a tower, alive (also when the sun set there)
+  bool tower = false;  // out through a tower, alive (also when the sun set there)
   bool sunset = false;  // overtaken by the night outside a tower
-  QString cause;        // what killed the adventurer, when neither of the above
+  QString cause;  // what killed the adventurer, when neither of the above
   std::int32_t gold = 0;  // carried out through the tower
   int encounters = 0;
   int dragonWakings = 0;
@@ -64,7 +64,7 @@ class SeededDice final : public RandomSource {
 };
 
 struct Options {
-  bool verbose = false;         // print every action, box and click, and the whole log
+  bool verbose = false;  // print every action, box and click, and the whole log
   bool breakInvariant = false;  // corrupt the gold after a few actions (the checker's self-test)
 };
 
@@ -104,7 +104,7 @@ class Autoplayer final : public AdventureFace, public EncounterFace {
  private:
   enum Action { kNorth, kEast, kSouth, kWest, kSearch, kPotion, kSpell };
   struct Route {
-    int first = -1;   // the direction of the first step, -1 when there is no way
+    int first = -1;  // the direction of the first step, -1 when there is no way
     int length = -1;  // in steps
   };
   // What the adventure looks like from outside, to see that nothing moves after its end.
@@ -164,7 +164,7 @@ class Autoplayer final : public AdventureFace, public EncounterFace {
   bool clipOpen_ = false;
   bool dragonThisAction_ = false;
   bool wokeSinceCheck_ = false;
-  QString expectedLog_;         // the log file the save dialog chose
+  QString expectedLog_;  // the log file the save dialog chose
   bool expectSaveError_ = false;  // the save dialog chose a folder that is not there
   bool sawSaveError_ = false;
 

@@ -88,8 +88,9 @@ QString Share(long part, long whole) {
 }
 
 void PrintTable(const std::map<Strategy, Tally>& tallies) {
-  std::printf("| strategy | adventures | out through a tower | killed | sunset | gold at the exit: mean | median | "
-              "90th percentile | max | encounters per adventure | Dragon wakings per adventure |\n");
+  std::printf(
+      "| strategy | adventures | out through a tower | killed | sunset | gold at the exit: mean | median | "
+      "90th percentile | max | encounters per adventure | Dragon wakings per adventure |\n");
   std::printf("|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
   for (const auto& [strategy, t] : tallies) {
     std::vector<std::int32_t> gold = t.gold;
@@ -105,7 +106,8 @@ void PrintTable(const std::map<Strategy, Tally>& tallies) {
                 qPrintable(Number(t.adventures)), qPrintable(Share(t.tower, t.adventures)),
                 qPrintable(Share(t.killed, t.adventures)), qPrintable(Share(t.sunset, t.adventures)),
                 qPrintable(gold.empty() ? QStringLiteral("-") : Number(mean / static_cast<double>(gold.size()))),
-                qPrintable(at(0.5)), qPrintable(at(0.9)), qPrintable(gold.empty() ? QStringLiteral("-") : Number(gold.back())),
+                qPrintable(at(0.5)), qPrintable(at(0.9)),
+                qPrintable(gold.empty() ? QStringLiteral("-") : Number(gold.back())),
                 qPrintable(Number(static_cast<double>(t.encounters) / std::max(1L, t.adventures), 2)),
                 qPrintable(Number(static_cast<double>(t.wakings) / std::max(1L, t.adventures), 3)));
   }
@@ -153,9 +155,10 @@ int main(int argc, char** argv) {
   const QCommandLineOption strategy(QStringLiteral("strategy"),
                                     QStringLiteral("random, chamber, search or all (default all)."),
                                     QStringLiteral("name"), QStringLiteral("all"));
-  const QCommandLineOption replay(QStringLiteral("replay"),
-                                  QStringLiteral("Play the adventure of this seed alone, printing every step and its log."),
-                                  QStringLiteral("seed"));
+  const QCommandLineOption replay(
+      QStringLiteral("replay"),
+      QStringLiteral("Play the adventure of this seed alone, printing every step and its log."),
+      QStringLiteral("seed"));
   const QCommandLineOption progress(QStringLiteral("progress"),
                                     QStringLiteral("Say on stderr how far the run is, every n adventures."),
                                     QStringLiteral("n"), QStringLiteral("0"));
@@ -167,12 +170,14 @@ int main(int argc, char** argv) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-    std::fprintf(stderr, "qlm_autoplay: %s (see --help)\n",
-                 qPrintable(parser.errorText().isEmpty() ? QStringLiteral("unexpected arguments") : parser.errorText()));
+    std::fprintf(
+        stderr, "qlm_autoplay: %s (see --help)\n",
+        qPrintable(parser.errorText().isEmpty() ? QStringLiteral("unexpected arguments") : parser.errorText()));
     return 2;
   }
   if (parser.isSet(help)) {
-    std::printf("%s", qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("qlm_autoplay"))));
+    std::printf("%s", qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                           QStringLiteral("qlm_autoplay"))));
     return 0;
   }
 
@@ -259,15 +264,15 @@ int main(int argc, char** argv) {
       tallies[s].Add(player.Play());
     } catch (const Broken& broken) {
       std::fflush(stdout);
-      std::fprintf(stderr,
-                   "qlm_autoplay: INVARIANT BROKEN: %s\n"
-                   "  seed %llu, strategy %s, action %d\n"
-                   "  replay: qlm_autoplay --replay %llu --strategy %s\n"
-                   "  the last lines of the log:\n%s\n",
-                   qPrintable(broken.what), static_cast<unsigned long long>(adventureSeed), StrategyName(s),
-                   player.Actions(), static_cast<unsigned long long>(adventureSeed), StrategyName(s),
-                   qPrintable(QStringLiteral("    ") +
-                              player.LogTail(12).replace(QLatin1Char('\n'), QStringLiteral("\n    "))));
+      std::fprintf(
+          stderr,
+          "qlm_autoplay: INVARIANT BROKEN: %s\n"
+          "  seed %llu, strategy %s, action %d\n"
+          "  replay: qlm_autoplay --replay %llu --strategy %s\n"
+          "  the last lines of the log:\n%s\n",
+          qPrintable(broken.what), static_cast<unsigned long long>(adventureSeed), StrategyName(s), player.Actions(),
+          static_cast<unsigned long long>(adventureSeed), StrategyName(s),
+          qPrintable(QStringLiteral("    ") + player.LogTail(12).replace(QLatin1Char('\n'), QStringLiteral("\n    "))));
       return 1;
     } catch (const std::exception& e) {
       std::fflush(stdout);
@@ -283,7 +288,8 @@ int main(int argc, char** argv) {
 
   PrintTable(tallies);
   std::printf("\n%s %s (seeds %llu to %llu) in %s s: %s adventures per second; every invariant held.\n",
-              qPrintable(Number(static_cast<double>(total))), total == 1 ? "adventure" : "adventures", static_cast<unsigned long long>(first),
+              qPrintable(Number(static_cast<double>(total))), total == 1 ? "adventure" : "adventures",
+              static_cast<unsigned long long>(first),
               static_cast<unsigned long long>(first + (parser.isSet(replay) ? 0 : total - 1)),
               qPrintable(Number(seconds, 1)), qPrintable(Number(total / seconds)));
   return 0;
