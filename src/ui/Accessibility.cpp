@@ -359,6 +359,9 @@ Announcer::Announcer(QWidget& window) : QWidget(&window), window_(window) {
     note->setGeometry(0, 0, 0, 0);
     note->hide();
   }
+  settling_.setSingleShot(true);
+  settling_.setInterval(kSettle);
+  connect(&settling_, &QTimer::timeout, this, &Announcer::Flush);
   window_.installEventFilter(this);
 }
 
@@ -378,7 +381,8 @@ void Announcer::PassTo(Announcer& other) {
 }
 
 void Announcer::Flush() {
-  if (waiting_.isEmpty() || held_ > 0 || !window_.isVisible() || !window_.isActiveWindow()) return;
+  if (waiting_.isEmpty() || held_ > 0 || settling_.isActive() || !window_.isVisible() || !window_.isActiveWindow())
+    return;
   // A screen reader reads a note when it appears, by the name it has then: each
   // announcement gets the next of several notes, so that one that follows closely
   // does not rename a note before it has been read.
@@ -395,8 +399,9 @@ void Announcer::FlushLater() { QTimer::singleShot(0, this, &Announcer::Flush); }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* e) {
   if (watched == &window_) {
-    // Once the window is active again, after the events that tell where its focus is.
-    if (e->type() == QEvent::WindowActivate) FlushLater();
+    // Once the window is active again, and a screen reader has taken in the flood of
+    // events that a window coming up sends: it drops what comes amid them.
+    if (e->type() == QEvent::WindowActivate) settling_.start();
     // A note still shown when the window comes back would be read again.
     if (e->type() == QEvent::Hide && shown_ >= 0) {
       notes_[shown_]->hide();

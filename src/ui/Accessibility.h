@@ -9,6 +9,7 @@
 // announcer speaks through small notifications inside its window.
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -48,7 +49,9 @@ QString Sentences(const QString& lines);
 QString SpokenState(int life, int maxLife, const QString& gold, int turnsLeft);
 
 // Speaks for one window. What it is given while its window is not the active one,
-// or while it is held, waits and is spoken together once the window is active again.
+// or while it is held, waits and is spoken together once the window is active again
+// (and has settled a moment, so that its words do not drown among the events of a
+// window coming up).
 class Announcer final : public QWidget {
   Q_OBJECT
 
@@ -82,7 +85,11 @@ class Announcer final : public QWidget {
   void Flush();
   void FlushLater();
 
+  // How long a window that has become active settles before it speaks.
+  static constexpr int kSettle = 400;  // milliseconds
+
   QWidget& window_;
+  QTimer settling_;
   std::array<QWidget*, 8> notes_{};
   int next_ = -1;  // the note the last announcement took
   int shown_ = -1;  // the note shown, or -1
