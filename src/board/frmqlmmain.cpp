@@ -317,6 +317,8 @@ void frmqlmmain::ShowEncounter() {
   const QMetaObject::Connection shown = connect(&encounter, &frmEvent::Acted, this, &frmqlmmain::Sync);
   encounter.Present(this);
   disconnect(shown);
+  // A player who goes on before the encounter has spoken hears its words here.
+  encounter.Speech().PassTo(*speech_);
 }
 
 void frmqlmmain::ShowSetupDialog() { host_.ShowSetupDialog(); }

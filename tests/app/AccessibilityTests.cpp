@@ -10,6 +10,7 @@
 #include "app/frmSplash.h"
 #include "app/frmlog.h"
 #include "records/LogFiles.h"
+#include "ui/Accessibility.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -219,6 +220,22 @@ TEST_F(AccessibilityTest, ASearchIsSpokenAndTheChestDescribed) {
   Type(window, Qt::Key_Right);
   EXPECT_EQ(picture, QStringLiteral("An old chest bound with iron."));
   EXPECT_EQ(search, QStringLiteral("Empty!"));
+}
+
+// A player who goes on before the encounter window has had its say (it waits a
+// moment after coming up) hears the encounter's words on the main window.
+TEST_F(AccessibilityTest, AnEncounterLeftAtOnceIsSpokenOnTheMainWindow) {
+  frmqlmmain& window = ActiveMainWindow(EnterDungeon());
+  ScriptedDice dice{{0, 114, 0}, {0, 97, 82}};  // a chest east of the tower
+  ClickWhenShown(*windows_, [&](frmEvent& e) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e, 10000));
+    const Announcer::Hold notYet{&e.Speech()};  // as if G came within the moment
+    Type(e, Qt::Key_G);
+  });
+  Type(window, Qt::Key_Right);
+  window.activateWindow();
+  const QString back = NextSaid(window, QString());
+  EXPECT_TRUE(back.contains(QStringLiteral("You find a Chest."))) << back.toStdString();
 }
 
 // The log is read without its marker, line by line as the box shows it, with the
