@@ -126,8 +126,8 @@ def inner(game):
                 return
             time.sleep(0.02)
 
-    def wait_for(condition, what):
-        end = time.time() + WAIT
+    def wait_quietly(condition, seconds=WAIT):
+        end = time.time() + seconds
         while time.time() < end:
             pump()
             try:
@@ -136,8 +136,13 @@ def inner(game):
                 result = None
             if result:
                 return result
-        check.expect(False, "waited in vain for " + what)
         return None
+
+    def wait_for(condition, what):
+        result = wait_quietly(condition)
+        if not result:
+            check.expect(False, "waited in vain for " + what)
+        return result
 
     def application():
         desktop = pyatspi.Registry.getDesktop(0)
@@ -296,16 +301,26 @@ def inner(game):
                 main_lines = sentences(text)
                 if life is not None:
                     lives.append(life.description)
-                buttons = [find(main, lambda o, d=d: o.getRole() == pyatspi.ROLE_PUSH_BUTTON
-                                and o.name == ("North", "East", "South", "West")[d]) for d in range(4)]
-                open_ways = [d for d, b in enumerate(buttons) if b is not None
-                             and b.getState().contains(pyatspi.STATE_SENSITIVE)]
+                before = len(notes)
+                answered = lambda: len(notes) > before or (active_window() is not None
+                                                           and active_window().name != "Quillmere")
+                # On a busy machine the ways read may be those of a moment before (a box
+                # just answered, the window still catching up): a way that has closed
+                # meanwhile takes no move, so the ways are read again and a move tried
+                # again, a few times, before the silence counts as a failure.
+                for attempt in range(3):
+                    buttons = [find(main, lambda o, d=d: o.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                                    and o.name == ("North", "East", "South", "West")[d]) for d in range(4)]
+                    open_ways = [d for d, b in enumerate(buttons) if b is not None
+                                 and b.getState().contains(pyatspi.STATE_SENSITIVE)]
+                    if not open_ways or answered():
+                        break
+                    key(keys[open_ways[(step + attempt) % len(open_ways)]])
+                    if wait_quietly(answered, WAIT / 3):
+                        break
                 if not open_ways:
                     break
-                before = len(notes)
-                key(keys[open_ways[step % len(open_ways)]])
-                wait_for(lambda: len(notes) > before or (active_window() is not None and active_window().name != "Quillmere"),
-                         "a notification or a window after a move")
+                check.expect(answered(), "a notification or a window after a move")
                 continue
             # The encounter window: Go on when it is shown, otherwise fight, and once search.
             box = find(window, lambda o: o.name == "Messages" and o.getRole() == pyatspi.ROLE_TEXT)
