@@ -271,11 +271,15 @@ def inner(game):
         lives = []
         keys = {0: "Up", 1: "Right", 2: "Down", 3: "Left"}
         ended = False
+        # The steps are printed as they go, so that a failure shows where it was.
+        deadline = time.time() + 420
         for step in range(150):
             pump(0.2)
             window = active_window()
-            if os.environ.get("QLM_CHECK_VERBOSE"):
-                print(step, window.name if window else None, window.getRoleName() if window else "")
+            print(step, window.name if window else None, window.getRoleName() if window else "", flush=True)
+            if time.time() > deadline:
+                check.expect(False, "the adventure ends within seven minutes")
+                break
             if window is None:
                 continue
             if window.name == "Quillmere - Setup" and step > 0:
