@@ -7,6 +7,7 @@
 #include "game/Mylib.h"
 #include "media/Art.h"
 #include "media/Resources.h"
+#include "ui/GameWindow.h"
 #include "ui/Placement.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ Windows::Windows(const QString& highScorePath, MessageBoxes* boxes, FileDialogs*
   // The program ends by "Another time..." or by closing the setup dialog, never
   // because the main window closed while the dialog was hidden.
   QApplication::setQuitOnLastWindowClosed(false);
+  keyboardKeeper_ = KeepKeyboardWhenWindowsGo();
 }
 
 Windows::~Windows() {

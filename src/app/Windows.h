@@ -70,6 +70,7 @@ class Windows final : public MainWindowHost {
   QtFileDialogs realFiles_;
   FileDialogs* files_;
   FileSink* disk_;
+  std::unique_ptr<QObject> keyboardKeeper_;
   std::unique_ptr<Dialog> dialog_;
   std::unique_ptr<frmDragon> dragon_;
   std::unique_ptr<frmEvent> encounter_;

@@ -222,4 +222,48 @@ void UseColours(QWidget& widget, Surface surface) {
   widget.setPalette(palette);
 }
 
+namespace {
+
+class KeyboardKeeper final : public QObject {
+ public:
+  KeyboardKeeper() { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Hide && watched->isWidgetType()) {
+      auto* gone = static_cast<QWidget*>(watched);
+      // Windows and dialogs only: a list that drops down or a tooltip gives the focus back itself.
+      if (gone->windowType() == Qt::Window || gone->windowType() == Qt::Dialog) {
+        // Once the hide is through and the window system has had its say.
+        QTimer::singleShot(0, this, [under = QPointer<QWidget>(Under(*gone))] { GiveBack(under); });
+      }
+    }
+    return QObject::eventFilter(watched, e);
+  }
+
+ private:
+  // The window a window stood over: its parent's, or the one it was made transient for.
+  static QWidget* Under(QWidget& window) {
+    if (QWidget* parent = window.parentWidget()) return parent->window();
+    const QWindow* handle = window.windowHandle();
+    const QWindow* over = handle ? handle->transientParent() : nullptr;
+    for (QWidget* candidate : QApplication::topLevelWidgets()) {
+      if (over && candidate->windowHandle() == over) return candidate;
+    }
+    return nullptr;
+  }
+
+  static void GiveBack(QWidget* under) {
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible()) return;
+    QWidget* next = QApplication::activeModalWidget();
+    if (!next || !next->isVisible()) next = under;
+    if (next && next->isVisible()) next->activateWindow();
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<QObject> KeepKeyboardWhenWindowsGo() { return std::make_unique<KeyboardKeeper>(); }
+
 }  // namespace qlm

@@ -9,6 +9,9 @@
 
 #include <QPalette>
 
+#include <memory>
+
+class QObject;
 class QWidget;
 
 namespace qlm {
@@ -42,5 +45,14 @@ enum class Surface {
 
 // Gives a control (or the splash and dragon windows) the colours of its surface.
 void UseColours(QWidget& widget, Surface surface);
+
+// Keeps the keyboard with the game when one of its windows goes (a message box, the
+// encounter window, a file dialog): if no window is active then, the one in front of
+// the player becomes active again (a modal window still open, else the window the
+// gone one stood over), as most window managers do of their own accord. Some leave no
+// window active, and a keyboard player would be left typing into nothing. A player who
+// has turned to another program keeps it: only a window of the game going brings the
+// focus back. Works for as long as the object returned lives.
+std::unique_ptr<QObject> KeepKeyboardWhenWindowsGo();
 
 }  // namespace qlm

@@ -93,7 +93,7 @@ def inner(game):
 
     check = Check()
     notes = []   # (window name, text) of every notification shown, in order
-    inserted = []  # texts inserted into the log boxes
+    inserted = []  # (box, offset, text) of what was inserted into the text boxes
 
     def top(obj):
         while obj is not None and obj.getRole() not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
@@ -107,7 +107,7 @@ def inner(game):
                 window = top(event.source)
                 notes.append((window.name if window else "", event.source.name))
             elif event.type.startswith("object:text-changed:insert"):
-                inserted.append(event.any_data)
+                inserted.append((event.source.name, event.detail1, event.any_data))
         except Exception:  # a source gone meanwhile
             pass
 
@@ -382,8 +382,11 @@ def inner(game):
             current = value.split(" of ")
             if len(current) == 2 and current[0] != current[1]:
                 check.expect("Life %s of %s" % tuple(current) in said_any, "the life %s was spoken" % value)
-        check.expect(not any("_" in text for text in inserted if len(text) > 200),
-                     "the log is not written whole again at every line")
+        # The main log written whole again at an update shows as a long insert at its
+        # start; once, when the adventure begins, is all there may be. (A long insert
+        # further on is the lines of one update: a whole fight, the end.)
+        rewrites = [text for name, offset, text in inserted if name == "Log" and offset == 0 and len(text) > 200]
+        check.expect(len(rewrites) <= 1, "the log is not written whole again at every line (%d times)" % len(rewrites))
         print("notifications: %d; main log lines checked: %d; encounter lines checked: %d; ended: %s"
               % (len(notes), max(0, len(main_lines) - header), len(set(box_lines)), ended))
     finally:
