@@ -360,7 +360,9 @@ def inner(game):
                 key("f")
             else:
                 key("g")
-            wait_for(lambda: len(notes) > before, "a notification after a round or a search in the encounter")
+            # A round may end the adventure: a box comes before anything is said.
+            wait_for(lambda: len(notes) > before or (active_window() is not None and active_window().name != window.name),
+                     "a notification or a box after a round or a search in the encounter")
             if box is not None:
                 box_lines += sentences(text_of(box))
 
