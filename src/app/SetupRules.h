@@ -32,7 +32,7 @@ class SetupRules {
   // The leading number of a text: "27 years" gives 27, "old" gives 0.
   static double LeadingNumber(const QString& text);
 
-  std::array<QString, 5> SpellInfo{};
+  std::array<QString, 4> SpellInfo{};
   QString Label1, Label2, Label3, Label4;  // Ability, Toughness, Luck, MaxLife
   QString Label12;  // the chosen spell's description
   QString Label13;  // the high-score summary

@@ -156,7 +156,7 @@ class Adventure {
   std::array<RoomCard, 115> RoomDeck{};
   std::array<TreasureCard, 32> TreasureDeck{};
   std::array<DragonCard, 8> DragonDeck{};
-  std::array<QString, 9> Jokes{};
+  std::array<QString, 8> Jokes{};
 
   // --- The controls, as data ----------------------------------------------
   std::array<ButtonState, 4> buttmove{};

@@ -392,7 +392,7 @@ void Encounter::Rope() {
   }
 }
 
-void Encounter::TrapDamage(int& dam, const QString& reason) {
+void Encounter::TrapDamage(int dam, const QString& reason) {
   if (dam < 0) dam = 0;
   if (dam == 0) {
     AddLog(rtb2, reason + QStringLiteral("! It almost got you!"));

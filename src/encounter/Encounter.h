@@ -84,7 +84,7 @@ class Encounter {
   void Slash(int dam);
   void EscapeOK();
   void NotEscape();
-  void TrapDamage(int& dam, const QString& reason);
+  void TrapDamage(int dam, const QString& reason);
 
   // --- The controls, as data ------------------------------------------------
   QString Caption;

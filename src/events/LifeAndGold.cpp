@@ -20,7 +20,7 @@ void Adventure::SetDamage(int damage) {
 
 void Adventure::SetGold(std::int32_t gld) {
   Gold += gld;
-  LblGold.Caption = Gold == 0 ? QStringLiteral("0") : GoldText(Gold);
+  LblGold.Caption = GoldText(Gold);
 }
 
 }  // namespace qlm

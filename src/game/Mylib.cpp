@@ -68,8 +68,6 @@ QString CutFirst(const QString& text, const QString& part) {
 
 int MinInt(double a, int b) { return a > b ? b : As16Bit(a); }
 
-int MaxInt(double a, int b) { return a > b ? As16Bit(a) : b; }
-
 QByteArray Scramble(const QByteArray& text, const QByteArray& key) {
   QByteArray result;
   if (key.isEmpty()) return text;

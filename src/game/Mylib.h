@@ -44,7 +44,6 @@ void Randomize();  // reseed the generator from the clock
 QString RandomLetters(std::int32_t count);
 QString CutFirst(const QString& text, const QString& part);
 int MinInt(double a, int b);
-int MaxInt(double a, int b);
 
 // The high-score scrambler: XOR with the key, leaving any character that would turn
 // into a control character as it is. Its own inverse for texts without control codes.

@@ -20,7 +20,6 @@ void Adventure::InitJokes() {
   Jokes[7] =
       (g.Sex == QLatin1String("M") ? QStringLiteral("Three blond female orcs") : QStringLiteral("Three blond orcs")) +
       QStringLiteral(" are standing by the river side...");
-  Jokes[8] = QString();
 }
 
 void Adventure::SayJoke() {

@@ -63,7 +63,6 @@ TEST_F(SetupRulesTest, LoadingChoosesBlindingAndTheSpellsExplainThemselves) {
   setup.ChooseSpell(3);
   EXPECT_EQ(setup.Label12,
             QStringLiteral("Allways active. Avoid all room traps. Doesn't work when searching items within a room."));
-  EXPECT_TRUE(setup.SpellInfo[4].isEmpty());
 }
 
 TEST_F(SetupRulesTest, EnteringTheDungeonStoresTheAdventurer) {

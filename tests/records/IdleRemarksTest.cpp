@@ -34,7 +34,6 @@ TEST_F(IdleRemarksTest, TheRemarks) {
       game->Jokes[5],
       QStringLiteral("It's so quite... I could only hear my footsteps... That is if the game supported sound..."));
   for (int i = 0; i < 8; ++i) EXPECT_FALSE(game->Jokes[i].isEmpty()) << i;
-  EXPECT_TRUE(game->Jokes[8].isEmpty());
 }
 
 }  // namespace
