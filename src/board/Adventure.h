@@ -9,7 +9,7 @@
 // AdventureFace that the window implements and that tests script.
 
 #include "game/GameState.h"
-#include "game/modqlmdefs.h"
+#include "game/LogBox.h"
 #include "records/FileSink.h"
 
 #include <QDate>
@@ -111,6 +111,12 @@ class Adventure {
   // --- Moving and the turn clock ------------------------------------------
   void buttmove_Click(int index);
   void ModifyTurns(int incr);
+  // How the adventurer came onto the square he stands on.
+  enum class Arrival { Step, Escape };
+  // Arriving on a square, after a step or an escape: a tower offers the way out, the
+  // Treasure Chamber is plundered, and an ordinary room entered by a step rolls its event.
+  // A step also costs a turn, before the square acts.
+  void ArriveOnSquare(Arrival how);
 
   // --- Life and gold ------------------------------------------------------
   void SetDamage(int damage);
@@ -172,7 +178,7 @@ class Adventure {
   QImage Picture1;
   std::uint64_t Picture1Revision = 0;
 
-  GlobalState& g;
+  GlobalState& Shared;  // the state every window shares
 
  private:
   RoomCell& BoardAt(const RoomCell& cell) { return Board[cell.Col][cell.Row]; }

@@ -2,12 +2,13 @@
 // the direction of travel; every entry into an ordinary square rolls a room event.
 
 #include "board/Adventure.h"
-#include "game/Mylib.h"
+#include "game/Dice.h"
+#include "game/LogBox.h"
 
 namespace qlm {
 
 void Adventure::ProcessRoom(int lastexit) {
-  RoomCell& room = g.CurrentRoom;
+  RoomCell& room = Shared.CurrentRoom;
   if (room.Unexplored) {
     // Deal without replacement: draw until an undrawn card comes up.
     int c = 0;
@@ -27,33 +28,34 @@ void Adventure::ProcessRoom(int lastexit) {
     const int back = (lastexit + 2) % 4;
     const int left = (lastexit + 3) % 4;
     auto close = [&room](int side) { room.Exits[side] = false; };
-    const QString& layout = card.Layout;
-    if (layout == QLatin1String("left-right")) {
-      close(ahead);
-    } else if (layout == QLatin1String("opp-right")) {
-      close(left);
-    } else if (layout == QLatin1String("opp-left")) {
-      close(right);
-    } else if (layout == QLatin1String("opposite")) {
-      if (lastexit % 2 == 0) {
-        close(East);
-        close(West);
-      } else {
-        close(North);
-        close(South);
-      }
-    } else if (layout == QLatin1String("right")) {
-      close(ahead);
-      close(left);
-    } else if (layout == QLatin1String("left")) {
-      close(ahead);
-      close(right);
-    } else if (layout == QLatin1String("backonly")) {
-      for (int side = 0; side < 4; ++side) {
-        if (side != back) close(side);
-      }
+    switch (card.Layout) {
+      case RoomLayout::Cross: break;
+      case RoomLayout::LeftRight: close(ahead); break;
+      case RoomLayout::OppRight: close(left); break;
+      case RoomLayout::OppLeft: close(right); break;
+      case RoomLayout::Opposite:
+        if (lastexit % 2 == 0) {
+          close(East);
+          close(West);
+        } else {
+          close(North);
+          close(South);
+        }
+        break;
+      case RoomLayout::Right:
+        close(ahead);
+        close(left);
+        break;
+      case RoomLayout::Left:
+        close(ahead);
+        close(right);
+        break;
+      case RoomLayout::BackOnly:
+        for (int side = 0; side < 4; ++side) {
+          if (side != back) close(side);
+        }
+        break;
     }
-    // "cross" closes nothing.
 
     BoardAt(room) = room;
   }

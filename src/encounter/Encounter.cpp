@@ -3,7 +3,9 @@
 
 #include "encounter/Encounter.h"
 
-#include "game/Mylib.h"
+#include "game/Dice.h"
+#include "game/LogBox.h"
+#include "game/TextAndSums.h"
 
 namespace qlm {
 
@@ -53,7 +55,7 @@ bool ParseReactionLine(const QString& line, ReactionRow& row) {
   return true;
 }
 
-Encounter::Encounter(GlobalState& state, EncounterFace& face) : g(state), face_(face) {}
+Encounter::Encounter(GlobalState& state, EncounterFace& face) : Shared(state), face_(face) {}
 
 void Encounter::MainLog(const QString& line) {
   if (main_) AddLog(main_->RTB, line);
@@ -97,9 +99,9 @@ void Encounter::GetMonstrAttr(const QString& id) {
 }
 
 void Encounter::Form_Activate() {
-  const QString kind = g.EventKind;
+  const QString kind = Shared.EventKind;
   if (kind == QLatin1String("Adv1") || kind == QLatin1String("Adv2")) {
-    GetAVI(kind.toUpper() + g.Sex);
+    GetAVI(kind.toUpper() + Shared.Sex);
     return;
   }
   const QString resource = MonsterResource(kind);
@@ -110,14 +112,14 @@ void Encounter::Form_Activate() {
 }
 
 void Encounter::Abandon() {
-  g.EventKind = QString();
+  Shared.EventKind = QString();
   StopAVI();
   face_.Hide();
 }
 
 // Go on: every step runs, whatever happened before.
 void Encounter::buttcont_Click() {
-  g.EventKind = QString();
+  Shared.EventKind = QString();
   StopAVI();
   face_.Hide();
 }
@@ -127,7 +129,7 @@ void Encounter::buttcont_Click() {
 
 void Encounter::buttfight_Click() {
   if (!Alive()) return;
-  const QString name = g.EventKind;
+  const QString name = Shared.EventKind;
   buttescape.Visible = false;
   buttwnsee.Visible = false;
 
@@ -135,7 +137,7 @@ void Encounter::buttfight_Click() {
     // A single hit kills the spider; it has no table and no life points.
     const int attack = D12();
     const int defence = D12();
-    if (attack <= g.Ability) {
+    if (attack <= Shared.Ability) {
       AddLog(rtb2, QStringLiteral("You kill the Giant Spider!"));
       MainLog(QStringLiteral("I killed the Giant Spider!"));
       GetJPG(QStringLiteral("EMPTY"));
@@ -147,7 +149,7 @@ void Encounter::buttfight_Click() {
     MainLog(QStringLiteral("I lost precious time."));
     main_->ModifyTurns(1);
     if (!Alive()) return;
-    if (defence > g.Toughness) {
+    if (defence > Shared.Toughness) {
       AddLog(rtb2, QStringLiteral("You loose 1 life point."));
       main_->SetDamage(1);
     }
@@ -168,7 +170,7 @@ void Encounter::buttfight_Click() {
 
 void Encounter::buttwnsee_Click() {
   if (!Alive()) return;
-  const QString name = g.EventKind;
+  const QString name = Shared.EventKind;
   buttwnsee.Visible = false;
   buttescape.Visible = false;
   buttfight.Visible = false;
@@ -184,7 +186,7 @@ void Encounter::buttwnsee_Click() {
 }
 
 void Encounter::EnemyFled() {
-  const QString name = g.EventKind;
+  const QString name = Shared.EventKind;
   buttfight.Visible = false;
   buttcont.Visible = true;
   AddLog(rtb2, QStringLiteral("The ") + name + QStringLiteral(" flees."));
@@ -196,10 +198,10 @@ void Encounter::EnemyFled() {
 // One exchange of blows.
 void Encounter::buttcomb_Click() {
   if (!Alive()) return;
-  const QString name = g.EventKind;
+  const QString name = Shared.EventKind;
   const int r = RandomRange(1, 10);
-  const bool hit = D12() <= g.Ability;
-  const bool wounded = D12() > g.Toughness;
+  const bool hit = D12() <= Shared.Ability;
+  const bool wounded = D12() > Shared.Toughness;
   const QString deuce = QStringLiteral("Deuce.");
   auto monsterLoses = [&](int k) {
     AddLog(rtb2, name + QStringLiteral(" looses ") + QString::number(k) + QStringLiteral(" LP."));
@@ -242,7 +244,7 @@ void Encounter::buttescape_Click() {
   if (!Alive()) return;
   buttescape.Visible = false;
   buttwnsee.Visible = false;
-  if (g.EventKind == QLatin1String("Giant Spider")) {
+  if (Shared.EventKind == QLatin1String("Giant Spider")) {
     // Two chances in three, and the spider never strikes.
     if (RandomRange(0, 2) == 0) NotEscape();
     else EscapeOK();
@@ -264,7 +266,7 @@ void Encounter::buttescape_Click() {
 }
 
 void Encounter::Slash(int dam) {
-  AddLog(rtb2, QStringLiteral("As you try to escape, the ") + g.EventKind + QStringLiteral(" slashes you for ") +
+  AddLog(rtb2, QStringLiteral("As you try to escape, the ") + Shared.EventKind + QStringLiteral(" slashes you for ") +
                    QString::number(dam) + QStringLiteral(" lifepoints."));
   if (main_) main_->SetDamage(dam);
 }
@@ -275,13 +277,13 @@ void Encounter::EscapeOK() {
   buttfight.Visible = false;
   buttwnsee.Visible = false;
   buttcont.Visible = true;
-  g.EscapeGranted = true;
+  Shared.EscapeGranted = true;
 }
 
 void Encounter::NotEscape() {
   AddLog(rtb2, QStringLiteral("You failed to escape. You 'll have to fight!"));
   MainLog(QStringLiteral("I failed to escape."));
-  g.EscapeGranted = false;
+  Shared.EscapeGranted = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -290,7 +292,7 @@ void Encounter::NotEscape() {
 void Encounter::buttsearch_Click() {
   if (!Alive()) return;
   buttsearch.Visible = false;
-  const QString kind = g.EventKind;
+  const QString kind = Shared.EventKind;
   if (kind == QLatin1String("Sarcophage") || kind == QLatin1String("Chest")) {
     CryptSearch();
   } else if (kind == QLatin1String("Corps")) {
@@ -308,16 +310,16 @@ void Encounter::CryptSearch() {
     damage = D6() - 3;
     TrapDamage(damage, QStringLiteral("Trapped"));
   } else if (r == 5) {
-    damage = D12() - 3 - g.Luck;
+    damage = D12() - 3 - Shared.Luck;
     TrapDamage(damage, QStringLiteral("Trapped"));
   } else if (r == 6) {
-    damage = D12() - g.Luck;
+    damage = D12() - Shared.Luck;
     TrapDamage(damage, QStringLiteral("Trapped"));
   } else if (r == 7) {
     damage = D6();
     TrapDamage(damage, QStringLiteral("Trap"));
   } else if (r == 8) {
-    damage = D6() + 3 - g.Luck;
+    damage = D6() + 3 - Shared.Luck;
     TrapDamage(damage, QStringLiteral("Trapped"));
   } else if (r <= 11) {
     AddLog(rtb2, QStringLiteral("You come across a vial containing a mysterious potion..."));
@@ -326,7 +328,7 @@ void Encounter::CryptSearch() {
     const int gold = RandomRange(50, 250);
     main_->FindGold(gold);
     AddLog(rtb2, QStringLiteral("You find treasure worth ") + QString::number(gold) + QStringLiteral(" GP inside."));
-  } else if (g.EventKind == QLatin1String("Chest")) {
+  } else if (Shared.EventKind == QLatin1String("Chest")) {
     Drawing();
   } else {
     Skeleton();
@@ -350,7 +352,7 @@ void Encounter::Skeleton() {
   if (RandomRange(0, 1) == 0) return;
   AddLog(rtb2, QStringLiteral("The skeleton springs to life!"));
   MainLog(QStringLiteral("The skeleton sprang to life!"));
-  g.EventKind = QStringLiteral("Skeleton");
+  Shared.EventKind = QStringLiteral("Skeleton");
   Caption = QStringLiteral("Skeleton");
   buttcont.Visible = false;
   buttfight.Visible = true;
@@ -413,8 +415,8 @@ void Encounter::buttsex_Click() {
   MainLog(QStringLiteral(
       "After a pleasant, but time-consuming intercourse, I discovered some clues of the Dragon's whereabouts."));
   StopAVI();
-  const bool male = g.Sex == QLatin1String("M");
-  if (g.EventKind == QLatin1String("Adv1")) {
+  const bool male = Shared.Sex == QLatin1String("M");
+  if (Shared.EventKind == QLatin1String("Adv1")) {
     GetJPG(male ? QStringLiteral("GIRLBREASTS") : QStringLiteral("MANARM"));
   } else {
     GetJPG(male ? QStringLiteral("GIRLTHIGHS") : QStringLiteral("MANCHEST"));

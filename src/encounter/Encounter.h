@@ -8,7 +8,7 @@
 
 #include "board/Adventure.h"
 #include "game/GameState.h"
-#include "game/modqlmdefs.h"
+#include "game/LogBox.h"
 
 #include <QByteArray>
 #include <QString>
@@ -103,7 +103,7 @@ class Encounter {
   ReactionRow Reaction;
   int EnemyLife = 0;
 
-  GlobalState& g;
+  GlobalState& Shared;  // the state every window shares
 
  private:
   // True while the adventure the encounter belongs to goes on.

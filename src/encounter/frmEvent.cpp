@@ -210,7 +210,7 @@ void frmEvent::TellWhatHappened() {
   spokenBox_ = box;
   if (const Adventure* main = rules_.MainWindow()) {
     // The first words of an encounter tell the life the adventurer brings into it.
-    if (main->LP != spokenLife_) said << QStringLiteral("Life %1 of %2.").arg(main->LP).arg(main->g.MaxLife);
+    if (main->LP != spokenLife_) said << QStringLiteral("Life %1 of %2.").arg(main->LP).arg(main->Shared.MaxLife);
     if (spokenLife_ >= 0 && main->Gold != spokenGold_) said << QStringLiteral("Gold %1.").arg(main->LblGold.Caption);
     spokenLife_ = main->LP;
     spokenGold_ = main->Gold;
@@ -224,13 +224,14 @@ bool frmEvent::TellStateForKey(const QKeyEvent& e) {
     return false;
   const Adventure* main = rules_.MainWindow();
   if (!e.isAutoRepeat() && main) {
-    speech_->Say(SpokenState(main->LP, main->g.MaxLife, main->LblGold.Caption, main->turns.Max - main->turns.Value));
+    speech_->Say(
+        SpokenState(main->LP, main->Shared.MaxLife, main->LblGold.Caption, main->turns.Max - main->turns.Value));
   }
   return true;
 }
 
 QByteArray frmEvent::TableBytes(const QString& id) {
-  const QString file = rules_.g.TxtFile;
+  const QString file = rules_.Shared.TxtFile;
   QByteArray bytes;
   if (Extract(id, QStringLiteral("TXT"), file)) {
     QFile table(TempFilePath(file));
@@ -241,7 +242,7 @@ QByteArray frmEvent::TableBytes(const QString& id) {
 }
 
 void frmEvent::LoadPicture(const QString& id) {
-  const QString file = rules_.g.JpgFile;
+  const QString file = rules_.Shared.JpgFile;
   QImage picture;
   if (Extract(id, QStringLiteral("JPG"), file)) picture.load(TempFilePath(file));
   DeleteTempFile(file);
@@ -256,7 +257,7 @@ void frmEvent::LoadPicture(const QString& id) {
 }
 
 void frmEvent::OpenClip(const QString& id) {
-  const QString file = rules_.g.AviFile;
+  const QString file = rules_.Shared.AviFile;
   if (!Extract(id, QStringLiteral("AVI"), file)) return;
   clipShows_ = WhatItShows(id);
   Frame->setAccessibleDescription(clipShows_);
@@ -269,7 +270,7 @@ void frmEvent::OpenClip(const QString& id) {
 void frmEvent::CloseClip() {
   Frame->hide();
   MM_.Command(QStringLiteral("Close"));
-  DeleteTempFile(rules_.g.AviFile);
+  DeleteTempFile(rules_.Shared.AviFile);
 }
 
 void frmEvent::Hide() { hide(); }

@@ -4,7 +4,8 @@
 
 #include "board/Adventure.h"
 #include "encounter/Encounter.h"
-#include "game/Mylib.h"
+#include "game/Dice.h"
+#include "game/LogBox.h"
 
 namespace qlm {
 
@@ -21,7 +22,7 @@ void Adventure::ShortEvent(const QString& cause, int dam) {
   if (!Running()) return;
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
-  g.EventKind = cause;
+  Shared.EventKind = cause;
   encounter.Caption = cause;
 
   const bool stranger = cause == QLatin1String("Adv1") || cause == QLatin1String("Adv2");
@@ -70,12 +71,12 @@ void Adventure::Enemy(const QString& enname, bool sneak) {
   AddLog(RTB, QStringLiteral("I was ") + verb + QStringLiteral(" by a") + namePart + QStringLiteral("!"));
 
   // The Blinding spell defeats one enemy without a fight.
-  if (g.Spell == QLatin1String("Blinding")) {
+  if (Shared.Spell == QLatin1String("Blinding")) {
     const QString subject = sneak ? enname + QStringLiteral(" sneak attack") : enname;
     if (face_.MsgBox(subject + QStringLiteral("! Do you want to use the Blinding spell?"), MsgButtons::YesNo,
                      subject + QStringLiteral("!")) == MsgAnswer::Yes) {
       AddLog(RTB, QStringLiteral("Using the Blinding spell, I defeated the ") + enname + QStringLiteral("."));
-      g.Spell = QString();
+      Shared.Spell = QString();
       LblSpell.Visible = false;
       return;
     }
@@ -83,7 +84,7 @@ void Adventure::Enemy(const QString& enname, bool sneak) {
 
   int damage = 0;
   if (sneak) {
-    damage = D12() - g.Luck;
+    damage = D12() - Shared.Luck;
     AddLog(RTB, QStringLiteral("It slashed me!"));
     SetDamage(damage);
     if (!Running()) return;
@@ -91,7 +92,7 @@ void Adventure::Enemy(const QString& enname, bool sneak) {
 
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
-  g.EventKind = enname;
+  Shared.EventKind = enname;
   encounter.Caption = sneak ? enname + QStringLiteral(" sneak attack") : enname;
   if (sneak) {
     AddLog(encounter.rtb2,
@@ -112,7 +113,7 @@ void Adventure::Enemy(const QString& enname, bool sneak) {
     GetJPG(QStringLiteral("SPIDER"));
   }
   face_.ShowEncounter();
-  if (Running() && g.EscapeGranted) ProceedEscape();
+  if (Running() && Shared.EscapeGranted) ProceedEscape();
 }
 
 void Adventure::Crypt(const QString& kind) {
@@ -120,7 +121,7 @@ void Adventure::Crypt(const QString& kind) {
   AddLog(RTB, QStringLiteral("I found a ") + kind + QStringLiteral("."));
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
-  g.EventKind = kind;
+  Shared.EventKind = kind;
   encounter.Caption = kind;
   AddLog(encounter.rtb2, QStringLiteral("You find a ") + kind + QStringLiteral("."));
   GetJPG(kind == QLatin1String("Sarcophage") ? QStringLiteral("SARCOPHAGE") : QStringLiteral("CHEST"));
@@ -128,7 +129,7 @@ void Adventure::Crypt(const QString& kind) {
   encounter.buttcont.Visible = true;
   face_.ShowEncounter();
   // A sarcophagus can hold a skeleton that the adventurer runs from.
-  if (Running() && g.EscapeGranted) ProceedEscape();
+  if (Running() && Shared.EscapeGranted) ProceedEscape();
 }
 
 void Adventure::Corps() {
@@ -136,7 +137,7 @@ void Adventure::Corps() {
   AddLog(RTB, QStringLiteral("I found the corps of a dead adventurer."));
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
-  g.EventKind = QStringLiteral("Corps");
+  Shared.EventKind = QStringLiteral("Corps");
   GetJPG(QStringLiteral("CORPS"));
   encounter.Caption = QStringLiteral("Corps");
   AddLog(encounter.rtb2, QStringLiteral("You find the corps of a dead adventurer."));
@@ -147,25 +148,14 @@ void Adventure::Corps() {
 
 // After a successful escape the adventurer is back on the square he came from.
 void Adventure::ProceedEscape() {
-  std::swap(g.CurrentRoom, PreviousRoom);
+  std::swap(Shared.CurrentRoom, PreviousRoom);
   PaintRoom(PreviousRoom.Col, PreviousRoom.Row);
-  PaintRoom(g.CurrentRoom.Col, g.CurrentRoom.Row);
+  PaintRoom(Shared.CurrentRoom.Col, Shared.CurrentRoom.Row);
   MarkPosition();
   SetArrowButtons();
 
-  const bool tower = g.CurrentRoom.Kind == QLatin1String("tower");
-  if (tower) AddLog(RTB, QStringLiteral("Tower room"));
-  if (tower && turns.Value != turns.Min) {
-    if (face_.MsgBox(QStringLiteral("Do you want to exit Dungeon?"), MsgButtons::YesNo, QStringLiteral("Tower")) ==
-        MsgAnswer::Yes) {
-      EndGame();
-    }
-  }
-  if (Running() && g.CurrentRoom.Kind == QLatin1String("treasure")) {
-    AddLog(RTB, QStringLiteral("Treasure Chamber!"));
-    Loot();
-  }
-  g.EscapeGranted = false;
+  ArriveOnSquare(Arrival::Escape);
+  Shared.EscapeGranted = false;
 }
 
 }  // namespace qlm

@@ -1,6 +1,8 @@
 // Every loss of life points and every change of the gold carried passes through here.
 
 #include "board/Adventure.h"
+#include "game/GoldText.h"
+#include "game/LogBox.h"
 
 namespace qlm {
 

@@ -1,20 +1,22 @@
 // Traps: sprung by a room card or found by searching an empty room.
 
 #include "board/Adventure.h"
+#include "game/Dice.h"
+#include "game/LogBox.h"
 
 namespace qlm {
 
 void Adventure::Trap(const QString& kind) {
   if (!Running()) return;
   AddLog(RTB, QStringLiteral("THE ROOM WAS TRAPPED!"));
-  if (g.Spell == QLatin1String("Warning")) {
+  if (Shared.Spell == QLatin1String("Warning")) {
     AddLog(RTB, QStringLiteral("Using the Warning Spell, I avoided the trap."));
     return;
   }
   AddLog(RTB, kind.toUpper() + QStringLiteral("!"));
 
   if (kind == QLatin1String("Trapdoor")) {
-    if (g.Ability < D12()) {
+    if (Shared.Ability < D12()) {
       ClimbOutOfTrapdoor(kind);
     } else {
       AddLog(RTB, QStringLiteral("I managed to avoid the trap."));
@@ -26,7 +28,7 @@ void Adventure::Trap(const QString& kind) {
       SetDamage(D6());
     }
   } else if (kind == QLatin1String("Crossfire Trap")) {
-    SetDamage(D12() - g.Toughness);
+    SetDamage(D12() - Shared.Toughness);
   } else if (kind == QLatin1String("Poisonous Gas")) {
     SetDamage(D6() - 3);
     if (!Running()) return;
@@ -56,7 +58,7 @@ void Adventure::ClimbOutOfTrapdoor(const QString& kind) {
     AddLog(RTB, QStringLiteral("I managed to climb up using my rope."));
     return;
   }
-  TryUntilSunset(g.Ability, QStringLiteral("I managed to climb up."),
+  TryUntilSunset(Shared.Ability, QStringLiteral("I managed to climb up."),
                  QStringLiteral("I failed to climb up, loosing precious time!"), climb, kind);
 }
 

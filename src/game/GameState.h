@@ -3,6 +3,8 @@
 // dialog, the flags and names passed between the main window and the encounter
 // window, and the records of the board and of the three decks.
 
+#include "game/Squares.h"
+
 #include <QString>
 
 #include <array>
@@ -18,9 +20,6 @@ enum Direction : int { North = 0, East = 1, South = 2, West = 3 };
 enum class MsgButtons { OKOnly, YesNo };
 enum class MsgAnswer { OK, Yes, No };
 
-inline constexpr int kColumns = 11;  // numbered from 0 in the west
-inline constexpr int kRows = 13;  // numbered from 0 in the north
-
 // One square of the board; also the type of CurrentRoom and PreviousRoom.
 // A default-constructed cell is the "all-empty record".
 struct RoomCell {
@@ -29,18 +28,25 @@ struct RoomCell {
   std::array<bool, 4> Exits{};  // true = open side, false = wall
   bool Unexplored = false;
   bool Eventful = false;
-  QString Kind;  // "tower", "treasure" or empty for an ordinary square
+  SquareKind Kind = SquareKind::Room;
   bool Visited = false;
   bool Searchable = false;
 
   bool operator==(const RoomCell&) const = default;
 };
 
+// The walls a room card gives a square, seen from the side the adventurer enters by
+// (he always keeps the way back): a cross closes nothing; left-right closes the way
+// ahead; opp-right the left side, opp-left the right side; opposite leaves one straight
+// way through (north-south or east-west, as he travels); right closes ahead and left,
+// left closes ahead and right; backonly leaves only the way back.
+enum class RoomLayout : std::uint8_t { Cross, LeftRight, OppRight, OppLeft, Opposite, Right, Left, BackOnly };
+
 struct RoomCard {
-  QString Layout;
+  RoomLayout Layout = RoomLayout::Cross;
   bool Drawn = false;
   bool Searchable = false;
-  QString Kind;
+  SquareKind Kind = SquareKind::Room;
 };
 
 struct TreasureCard {

@@ -1,8 +1,8 @@
 #include "records/HighScore.h"
 
-#include "game/Mylib.h"
+#include "game/GoldText.h"
 #include "game/Places.h"
-#include "game/modqlmdefs.h"
+#include "game/Scrambler.h"
 #include "records/FileSink.h"
 
 #include <QCoreApplication>

@@ -51,10 +51,10 @@ TEST_F(SetupTest, TheBoardHasTowersAChamberAndUnexploredRooms) {
       EXPECT_EQ(cell.Col, k);
       EXPECT_EQ(cell.Row, l);
       EXPECT_EQ(cell.Exits, (std::array<bool, 4>{true, true, true, true}));
-      if (cell.Kind == QLatin1String("tower")) {
+      if (cell.Kind == SquareKind::Tower) {
         ++towers;
         EXPECT_TRUE(!cell.Unexplored && !cell.Eventful && !cell.Searchable);
-      } else if (cell.Kind == QLatin1String("treasure")) {
+      } else if (cell.Kind == SquareKind::TreasureChamber) {
         ++chambers;
         EXPECT_EQ(k * 100 + l, 506);
         EXPECT_TRUE(!cell.Unexplored && !cell.Eventful && cell.Searchable);
@@ -71,17 +71,18 @@ TEST_F(SetupTest, TheBoardHasTowersAChamberAndUnexploredRooms) {
 
 TEST_F(SetupTest, TheDecksAreDealtFresh) {
   NewGame();
-  std::map<QString, int> layouts;
+  std::map<RoomLayout, int> layouts;
   for (const RoomCard& card : game->RoomDeck) {
     ++layouts[card.Layout];
-    EXPECT_TRUE(!card.Drawn && card.Searchable && card.Kind.isEmpty());
+    EXPECT_TRUE(!card.Drawn && card.Searchable && card.Kind == SquareKind::Room);
   }
-  const std::map<QString, int> expected = {{"cross", 30},    {"left-right", 14}, {"opp-right", 12}, {"opp-left", 14},
-                                           {"opposite", 17}, {"right", 10},      {"left", 8},       {"backonly", 10}};
+  const std::map<RoomLayout, int> expected = {
+      {RoomLayout::Cross, 30},    {RoomLayout::LeftRight, 14}, {RoomLayout::OppRight, 12}, {RoomLayout::OppLeft, 14},
+      {RoomLayout::Opposite, 17}, {RoomLayout::Right, 10},     {RoomLayout::Left, 8},      {RoomLayout::BackOnly, 10}};
   EXPECT_EQ(layouts, expected);
-  EXPECT_EQ(game->RoomDeck[29].Layout, QStringLiteral("cross"));
-  EXPECT_EQ(game->RoomDeck[30].Layout, QStringLiteral("left-right"));
-  EXPECT_EQ(game->RoomDeck[114].Layout, QStringLiteral("backonly"));
+  EXPECT_EQ(game->RoomDeck[29].Layout, RoomLayout::Cross);
+  EXPECT_EQ(game->RoomDeck[30].Layout, RoomLayout::LeftRight);
+  EXPECT_EQ(game->RoomDeck[114].Layout, RoomLayout::BackOnly);
 
   int total = 0;
   for (const TreasureCard& card : game->TreasureDeck) {

@@ -160,7 +160,7 @@ TEST_F(EncounterTest, ASneakAttackHurtsFirstAndOffersNoWaiting) {
             QStringLiteral("EAST\nI was sneak attacked by a Cave Troll!\nIt slashed me!\nI lost 5 LP.\n"
                            "I tried to escape.\nI managed to escape.\nTower room_\n"));
   EXPECT_EQ(face.boxes.back(), (Box{"Do you want to exit Dungeon?", MsgButtons::YesNo, "Tower"}));
-  EXPECT_EQ(g.CurrentRoom.Kind, QStringLiteral("tower"));
+  EXPECT_EQ(g.CurrentRoom.Kind, SquareKind::Tower);
   EXPECT_EQ(game->PreviousRoom.Col, 1) << "the room fled from";
   EXPECT_FALSE(g.EscapeGranted);
   EXPECT_TRUE(game->buttmove[East].Enabled);
@@ -288,7 +288,7 @@ TEST_F(EncounterTest, AnEscapeIntoTheChamberPlundersItAgain) {
   game->buttmove_Click(West);
   EXPECT_TRUE(LogAfterHeader().endsWith(QStringLiteral(
       "I managed to escape.\nTreasure Chamber!\nThe Dragon was sleeping... I plundered treasure worth 1,500 GP._\n")));
-  EXPECT_EQ(g.CurrentRoom.Kind, QStringLiteral("treasure"));
+  EXPECT_EQ(g.CurrentRoom.Kind, SquareKind::TreasureChamber);
 }
 
 TEST_F(EncounterTest, SearchingACrypt) {

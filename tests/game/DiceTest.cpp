@@ -1,5 +1,6 @@
-#include "game/Mylib.h"
-#include "game/modqlmdefs.h"
+#include "game/Dice.h"
+#include "game/Scrambler.h"
+#include "game/TextAndSums.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDice.h"
 

@@ -1,6 +1,7 @@
 #include "Autoplay.h"
 
 #include "app/SetupRules.h"
+#include "game/Dice.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -169,7 +170,7 @@ Outcome Autoplayer::Play() {
 
 bool Autoplayer::CanOpen() const {
   return game_->butthealopen.Visible && g_.Spell == QLatin1String("Opening") &&
-         g_.CurrentRoom.Kind != QLatin1String("tower");
+         g_.CurrentRoom.Kind != SquareKind::Tower;
 }
 
 int Autoplayer::ChooseAction() {
@@ -265,13 +266,13 @@ Autoplayer::Route Autoplayer::RouteTo(bool (*goal)(const RoomCell&)) const {
 int Autoplayer::Strategic() {
   const RoomCell& here = g_.CurrentRoom;
   const bool search = game_->buttsearch.Enabled && game_->buttsearch.Visible;
-  const bool chamber = here.Kind == QLatin1String("treasure");
+  const bool chamber = here.Kind == SquareKind::TreasureChamber;
   if (game_->buttpotion.Visible && game_->LP <= 4) return kPotion;
   if (game_->butthealopen.Visible && g_.Spell == QLatin1String("Healing") && game_->LP <= g_.MaxLife - 6) {
     return kSpell;
   }
 
-  const Route home = RouteTo([](const RoomCell& cell) { return cell.Kind == QLatin1String("tower"); });
+  const Route home = RouteTo([](const RoomCell& cell) { return cell.Kind == SquareKind::Tower; });
   const int turnsLeft = game_->turns.Max - game_->turns.Value;
   // Home when the turns left just cover the way back, or, with no way known, in good time.
   if (turnsLeft <= (home.first >= 0 ? home.length : 10) + homeMargin_) homeward_ = true;
@@ -288,7 +289,7 @@ int Autoplayer::Strategic() {
       homeward_ = true;
       route = home;
     } else {
-      route = RouteTo([](const RoomCell& cell) { return cell.Kind == QLatin1String("treasure"); });
+      route = RouteTo([](const RoomCell& cell) { return cell.Kind == SquareKind::TreasureChamber; });
     }
   } else {
     if (search) return kSearch;
@@ -634,7 +635,7 @@ void Autoplayer::CheckDecks() {
   int explored = 0;
   for (const auto& column : a.Board) {
     for (const RoomCell& cell : column) {
-      if (!cell.Unexplored && cell.Kind.isEmpty()) ++explored;
+      if (!cell.Unexplored && cell.Kind == SquareKind::Room) ++explored;
     }
   }
   int dealt = 0;
