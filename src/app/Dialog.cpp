@@ -202,7 +202,7 @@ void Dialog::BuildControls() {
   SpellList = Place(new QComboBox(this), "Combo1", Twips(2115, 2940, 2250, 375));
   spellLabel->setBuddy(SpellList);
   SpellList->setEditable(false);
-  for (const QString& spell : SetupRules::kSpells) SpellList->addItem(spell);
+  for (const Spell spell : kSpells) SpellList->addItem(NameOf(spell));
   SpellDescriptionLabel = MakeLabel(this, "Label12", Twips(2100, 3405, 4185, 885));
   SpellDescriptionLabel->setWordWrap(true);
   SpellDescriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);

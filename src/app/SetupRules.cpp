@@ -8,11 +8,6 @@ SetupRules::SetupRules(GlobalState& state, const HighScoreFile& highScore) : Sha
 
 void SetupRules::Form_Load() {
   Randomize();
-  SpellInfo[0] = QStringLiteral("Use once. Defeat one enemy without combat.");
-  SpellInfo[1] = QStringLiteral("Use once. Heal 6 life points. You may never exceed your initial life points.");
-  SpellInfo[2] = QStringLiteral("Use twice. Reveal a secret exit, leading to any adjacent room.");
-  SpellInfo[3] =
-      QStringLiteral("Allways active. Avoid all room traps. Doesn't work when searching items within a room.");
   ChooseSpell(0);
   Roll();
 }
@@ -43,8 +38,8 @@ void SetupRules::Roll() {
 
 void SetupRules::ChooseSpell(int index) {
   if (index < 0 || index >= static_cast<int>(kSpells.size())) return;
-  SpellDescription = SpellInfo[index];
   Shared.Spell = kSpells[index];
+  SpellDescription = DescriptionOf(Shared.Spell);
 }
 
 void SetupRules::ChooseTower(int index) {
@@ -58,7 +53,9 @@ void SetupRules::EnterDungeon(const QString& name, const QString& ageText, int s
   ChooseSpell(spellIndex);
   Shared.Age = LeadingNumber(ageText);
   ChooseTower(towerIndex);
-  if (sex == QLatin1String("M") || sex == QLatin1String("F")) Shared.Sex = sex;
+  for (const Sex choice : {Sex::Male, Sex::Female}) {
+    if (sex == LetterOf(choice)) Shared.Sex = choice;
+  }
 }
 
 double SetupRules::LeadingNumber(const QString& text) {

@@ -13,8 +13,6 @@ namespace qlm {
 
 class SetupRules {
  public:
-  static inline const std::array<QString, 4> kSpells = {QStringLiteral("Blinding"), QStringLiteral("Healing"),
-                                                        QStringLiteral("Opening"), QStringLiteral("Warning")};
   static inline const std::array<QString, 4> kTowers = {
       QLatin1String(qlm::kTowers[0].Name), QLatin1String(qlm::kTowers[1].Name), QLatin1String(qlm::kTowers[2].Name),
       QLatin1String(qlm::kTowers[3].Name)};
@@ -33,7 +31,6 @@ class SetupRules {
   // The leading number of a text: "27 years" gives 27, "old" gives 0.
   static double LeadingNumber(const QString& text);
 
-  std::array<QString, 4> SpellInfo{};
   // The rolled values as the dialog shows them.
   QString AbilityText, ToughnessText, LuckText, MaxLifeText;
   QString SpellDescription;  // of the chosen spell

@@ -165,24 +165,23 @@ void Adventure::Initialize() {
   LblLuck.Caption = QStringLiteral("Luck  ") + QString::number(Shared.Luck);
 
   // The spell: a button for the two that are cast by hand, a label for the others.
-  if (Shared.Spell == QLatin1String("Healing") || Shared.Spell == QLatin1String("Opening")) {
-    butthealopen.Caption = Shared.Spell + QStringLiteral(" spell");
+  if (Shared.Spell == Spell::Healing || Shared.Spell == Spell::Opening) {
+    butthealopen.Caption = NameOf(Shared.Spell) + QStringLiteral(" spell");
     butthealopen.Visible = true;
   } else {
-    LblSpell.Caption = Shared.Spell + QStringLiteral(" spell");
+    LblSpell.Caption = NameOf(Shared.Spell) + QStringLiteral(" spell");
     butthealopen.Visible = false;
   }
 
   // The log opens with a header that names the adventurer.
   QString header = QStringLiteral("MY QUEST\n\n");
   header += QStringLiteral("by\n\n");
-  header += Shared.PlayerName + QStringLiteral(", ") +
-            (Shared.Sex == QLatin1String("M") ? QStringLiteral("male, ") : QStringLiteral("female, ")) +
+  header += Shared.PlayerName + QStringLiteral(", ") + WordOf(Shared.Sex) + QStringLiteral(", ") +
             HeaderNumber(Shared.Age) + QStringLiteral(" years of age\n\n");
   header += QStringLiteral("Ability ") + HeaderNumber(Shared.Ability) + QStringLiteral(" Toughness ") +
             HeaderNumber(Shared.Toughness) + QStringLiteral(" Luck ") + HeaderNumber(Shared.Luck) +
             QStringLiteral(" Life ") + HeaderNumber(Shared.MaxLife) + QStringLiteral("\n");
-  header += Shared.Spell + QStringLiteral(" Spell\n\n");
+  header += NameOf(Shared.Spell) + QStringLiteral(" Spell\n\n");
   header += QLocale().toString(Today(), QLocale::ShortFormat) + QStringLiteral("\n\n");
   RTB.SetText(header);
 

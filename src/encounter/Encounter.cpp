@@ -101,7 +101,7 @@ void Encounter::GetMonstrAttr(const QString& id) {
 void Encounter::Form_Activate() {
   const QString kind = Shared.EventKind;
   if (kind == QLatin1String("Adv1") || kind == QLatin1String("Adv2")) {
-    GetAVI(kind.toUpper() + Shared.Sex);
+    GetAVI(kind.toUpper() + LetterOf(Shared.Sex));
     return;
   }
   const QString resource = MonsterResource(kind);
@@ -415,7 +415,7 @@ void Encounter::buttsex_Click() {
   MainLog(QStringLiteral(
       "After a pleasant, but time-consuming intercourse, I discovered some clues of the Dragon's whereabouts."));
   StopAVI();
-  const bool male = Shared.Sex == QLatin1String("M");
+  const bool male = Shared.Sex == Sex::Male;
   if (Shared.EventKind == QLatin1String("Adv1")) {
     GetJPG(male ? QStringLiteral("GIRLBREASTS") : QStringLiteral("MANARM"));
   } else {

@@ -71,12 +71,12 @@ void Adventure::Enemy(const QString& enname, bool sneak) {
   AddLog(RTB, QStringLiteral("I was ") + verb + QStringLiteral(" by a") + namePart + QStringLiteral("!"));
 
   // The Blinding spell defeats one enemy without a fight.
-  if (Shared.Spell == QLatin1String("Blinding")) {
+  if (Shared.Spell == Spell::Blinding) {
     const QString subject = sneak ? enname + QStringLiteral(" sneak attack") : enname;
     if (face_.MsgBox(subject + QStringLiteral("! Do you want to use the Blinding spell?"), MsgButtons::YesNo,
                      subject + QStringLiteral("!")) == MsgAnswer::Yes) {
       AddLog(RTB, QStringLiteral("Using the Blinding spell, I defeated the ") + enname + QStringLiteral("."));
-      Shared.Spell = QString();
+      Shared.Spell = Spell::None;
       LblSpell.Visible = false;
       return;
     }

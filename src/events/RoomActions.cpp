@@ -85,7 +85,7 @@ void Adventure::buttpotion_Click() {
 void Adventure::butthealopen_Click() {
   if (!Running() || !butthealopen.Visible) return;
 
-  if (Shared.Spell == QLatin1String("Healing")) {
+  if (Shared.Spell == Spell::Healing) {
     const QString question = QStringLiteral("You have ") + QString::number(LP) + QStringLiteral("/") +
                              QString::number(Shared.MaxLife) +
                              QStringLiteral(" LP.\nAre you sure you want to use the Healing spell?");

@@ -9,7 +9,7 @@ namespace qlm {
 void Adventure::Trap(const QString& kind) {
   if (!Running()) return;
   AddLog(RTB, QStringLiteral("THE ROOM WAS TRAPPED!"));
-  if (Shared.Spell == QLatin1String("Warning")) {
+  if (Shared.Spell == Spell::Warning) {
     AddLog(RTB, QStringLiteral("Using the Warning Spell, I avoided the trap."));
     return;
   }

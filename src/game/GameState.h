@@ -3,6 +3,7 @@
 // dialog, the flags and names passed between the main window and the encounter
 // window, and the records of the board and of the three decks.
 
+#include "game/Adventurer.h"
 #include "game/Squares.h"
 
 #include <QString>
@@ -63,13 +64,13 @@ struct DragonCard {
 // fills the adventurer, the main window's set-up resets the rest.
 struct GlobalState {
   QString PlayerName;
-  QString Sex;  // "M" or "F"
+  ::qlm::Sex Sex = ::qlm::Sex::Male;
   double Age = 0;  // the number typed in the setup dialog, may have a fraction
   int Ability = 0;
   int Toughness = 0;
   int Luck = 0;
   int MaxLife = 0;
-  QString Spell;  // "Blinding", "Healing", "Opening" or "Warning"
+  ::qlm::Spell Spell = ::qlm::Spell::None;
   QString EntryTower;  // "NW", "NE", "SE" or "SW"
   // The high score as last read from the high-score file. Held in 32 bits so that
   // a score above 32,767 reads back as it was written.

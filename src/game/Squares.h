@@ -35,9 +35,7 @@ inline constexpr std::array<Tower, 4> kTowers = {{
     {"SW", "south-west", {0, kRows - 1}},
 }};
 
-constexpr bool IsTower(int col, int row) {
-  return (col == 0 || col == kColumns - 1) && (row == 0 || row == kRows - 1);
-}
+constexpr bool IsTower(int col, int row) { return (col == 0 || col == kColumns - 1) && (row == 0 || row == kRows - 1); }
 constexpr bool IsTreasureChamber(int col, int row) {
   return col == kTreasureChamber.Col && row == kTreasureChamber.Row;
 }

@@ -18,9 +18,9 @@ void Adventure::InitJokes() {
   Jokes[5] =
       QStringLiteral("It's so quite... I could only hear my footsteps... That is if the game supported sound...");
   Jokes[6] = QStringLiteral("I am so hungry I could eat a Mutant Centipede.");
-  Jokes[7] = (Shared.Sex == QLatin1String("M") ? QStringLiteral("Three blond female orcs")
-                                               : QStringLiteral("Three blond orcs")) +
-             QStringLiteral(" are standing by the river side...");
+  Jokes[7] =
+      (Shared.Sex == Sex::Male ? QStringLiteral("Three blond female orcs") : QStringLiteral("Three blond orcs")) +
+      QStringLiteral(" are standing by the river side...");
 }
 
 void Adventure::SayJoke() {

@@ -54,10 +54,10 @@ TEST_F(SetupRulesTest, RollRepeatsUntilTheSumIsTwenty) {
 TEST_F(SetupRulesTest, LoadingChoosesBlindingAndTheSpellsExplainThemselves) {
   test::ScriptedDice dice{{3, 9, 8}, {3, 9, 7}, {3, 9, 5}};
   setup.Form_Load();
-  EXPECT_EQ(g.Spell, QStringLiteral("Blinding"));
+  EXPECT_EQ(g.Spell, Spell::Blinding);
   EXPECT_EQ(setup.SpellDescription, QStringLiteral("Use once. Defeat one enemy without combat."));
   setup.ChooseSpell(1);
-  EXPECT_EQ(g.Spell, QStringLiteral("Healing"));
+  EXPECT_EQ(g.Spell, Spell::Healing);
   EXPECT_EQ(setup.SpellDescription,
             QStringLiteral("Use once. Heal 6 life points. You may never exceed your initial life points."));
   setup.ChooseSpell(3);
@@ -69,15 +69,15 @@ TEST_F(SetupRulesTest, EnteringTheDungeonStoresTheAdventurer) {
   setup.EnterDungeon(QStringLiteral("Unknown Adventurer"), QStringLiteral("99"), 0, 0, QStringLiteral("M"));
   EXPECT_EQ(g.PlayerName, QStringLiteral("Unknown Adventurer"));
   EXPECT_EQ(g.Age, 99);
-  EXPECT_EQ(g.Spell, QStringLiteral("Blinding"));
+  EXPECT_EQ(g.Spell, Spell::Blinding);
   EXPECT_EQ(g.EntryTower, QStringLiteral("NW"));
-  EXPECT_EQ(g.Sex, QStringLiteral("M"));
+  EXPECT_EQ(g.Sex, Sex::Male);
   setup.EnterDungeon(QString(), QStringLiteral("27 summers"), 2, 2, QStringLiteral("F"));
   EXPECT_EQ(g.PlayerName, QString());
   EXPECT_EQ(g.Age, 27);
-  EXPECT_EQ(g.Spell, QStringLiteral("Opening"));
+  EXPECT_EQ(g.Spell, Spell::Opening);
   EXPECT_EQ(g.EntryTower, QStringLiteral("SE"));
-  EXPECT_EQ(g.Sex, QStringLiteral("F"));
+  EXPECT_EQ(g.Sex, Sex::Female);
 }
 
 TEST_F(SetupRulesTest, TheAgeIsTheLeadingNumber) {

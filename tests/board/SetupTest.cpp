@@ -132,15 +132,15 @@ TEST_F(SetupTest, TheTemporaryFileNamesAreDrawnInOrder) {
 
 TEST_F(SetupTest, TheSpellGetsAButtonOrALabel) {
   struct Case {
-    const char* spell;
+    Spell spell;
     bool button;
   };
-  for (const Case& c :
-       {Case{"Blinding", false}, Case{"Healing", true}, Case{"Opening", true}, Case{"Warning", false}}) {
-    SCOPED_TRACE(c.spell);
+  for (const Case& c : {Case{Spell::Blinding, false}, Case{Spell::Healing, true}, Case{Spell::Opening, true},
+                        Case{Spell::Warning, false}}) {
+    SCOPED_TRACE(NameOf(c.spell).toStdString());
     g.Spell = c.spell;
     NewGame();
-    const QString caption = QString::fromLatin1(c.spell) + " spell";
+    const QString caption = NameOf(c.spell) + " spell";
     EXPECT_EQ(game->butthealopen.Visible, c.button);
     EXPECT_EQ(game->butthealopen.Caption, c.button ? caption : QStringLiteral(" "));
     EXPECT_EQ(game->LblSpell.Caption, c.button ? QString() : caption);
@@ -150,21 +150,21 @@ TEST_F(SetupTest, TheSpellGetsAButtonOrALabel) {
 TEST_F(SetupTest, TheLogStartsWithTheHeader) {
   const QString today = QLocale().toString(WatchedAdventure::kToday, QLocale::ShortFormat);
   struct Case {
-    const char* sex;
+    Sex sex;
     double age;
-    const char* spell;
+    Spell spell;
     const char* expected;
   };
   const Case cases[] = {
-      {"M", 25, "Healing",
+      {Sex::Male, 25, Spell::Healing,
        "MY QUEST\n\nby\n\nUnknown Adventurer, male, 25 years of age\n\n"
        "Ability 8 Toughness 7 Luck 5 Life 16\nHealing Spell\n\n"},
       // An age of 0 is written as nothing: two blanks meet.
-      {"F", 0, "Warning",
+      {Sex::Female, 0, Spell::Warning,
        "MY QUEST\n\nby\n\nUnknown Adventurer, female,  years of age\n\n"
        "Ability 8 Toughness 7 Luck 5 Life 16\nWarning Spell\n\n"},
       // Ages are rounded to whole years.
-      {"M", 30.6, "Blinding",
+      {Sex::Male, 30.6, Spell::Blinding,
        "MY QUEST\n\nby\n\nUnknown Adventurer, male, 31 years of age\n\n"
        "Ability 8 Toughness 7 Luck 5 Life 16\nBlinding Spell\n\n"},
   };

@@ -8,7 +8,7 @@ namespace {
 class EncounterTest : public AdventureTest {
  protected:
   void SetUp() override {
-    g.Spell = QStringLiteral("Warning");  // no Blinding question unless a test wants one
+    g.Spell = Spell::Warning;  // no Blinding question unless a test wants one
     NewPlayedGame();
   }
   Encounter& E() { return face.encounter; }
@@ -168,7 +168,7 @@ TEST_F(EncounterTest, ASneakAttackHurtsFirstAndOffersNoWaiting) {
 }
 
 TEST_F(EncounterTest, TheBlindingSpellDefeatsOneEnemyWithoutAFight) {
-  g.Spell = QStringLiteral("Blinding");
+  g.Spell = Spell::Blinding;
   NewPlayedGame();
   face.Answer(MsgAnswer::Yes);
   dice.Add({{0, 114, FirstCard("cross")}, {0, 97, 54}});  // an Orc's sneak attack: no damage rolled
@@ -179,7 +179,7 @@ TEST_F(EncounterTest, TheBlindingSpellDefeatsOneEnemyWithoutAFight) {
                                              "Using the Blinding spell, I defeated the Orc._\n"));
   EXPECT_EQ(face.encountersShown, 0);
   EXPECT_EQ(game->LP, 16);
-  EXPECT_TRUE(g.Spell.isEmpty());
+  EXPECT_EQ(g.Spell, Spell::None);
   EXPECT_FALSE(game->LblSpell.Visible);
 
   // The next enemy gets no offer.
@@ -417,13 +417,13 @@ TEST_F(EncounterTest, ATrapInACryptCanKill) {
 
 TEST_F(EncounterTest, WhateverShowsAPictureBySexAndCostsATurn) {
   struct Case {
-    const char* sex;
+    Sex sex;
     int r;
     const char* clip;
     const char* picture;
   };
-  for (const Case& c : {Case{"M", 96, "ADV1M", "GIRLBREASTS"}, Case{"F", 96, "ADV1F", "MANARM"},
-                        Case{"M", 97, "ADV2M", "GIRLTHIGHS"}, Case{"F", 97, "ADV2F", "MANCHEST"}}) {
+  for (const Case& c : {Case{Sex::Male, 96, "ADV1M", "GIRLBREASTS"}, Case{Sex::Female, 96, "ADV1F", "MANARM"},
+                        Case{Sex::Male, 97, "ADV2M", "GIRLTHIGHS"}, Case{Sex::Female, 97, "ADV2F", "MANCHEST"}}) {
     SCOPED_TRACE(c.picture);
     g.Sex = c.sex;
     NewPlayedGame();

@@ -13,7 +13,7 @@ class TrapsTest : public AdventureTest {
 };
 
 TEST_F(TrapsTest, TheWarningSpellAvoidsEveryTrapWithoutDice) {
-  g.Spell = QStringLiteral("Warning");
+  g.Spell = Spell::Warning;
   for (const char* kind : {"Trapdoor", "Cave-In", "Crossfire Trap", "Poisonous Gas", "Explosion"}) {
     game->RTB.SetText(QString());
     game->Trap(kind);

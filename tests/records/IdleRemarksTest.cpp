@@ -6,8 +6,8 @@ namespace {
 using IdleRemarksTest = AdventureTest;
 
 TEST_F(IdleRemarksTest, TheRemarkOnOrcsDependsOnTheAdventurersSex) {
-  for (const auto& [sex, line] : {std::pair{"M", "Three blond female orcs are standing by the river side..."},
-                                  std::pair{"F", "Three blond orcs are standing by the river side..."}}) {
+  for (const auto& [sex, line] : {std::pair{Sex::Male, "Three blond female orcs are standing by the river side..."},
+                                  std::pair{Sex::Female, "Three blond orcs are standing by the river side..."}}) {
     g.Sex = sex;
     NewGame();
     dice.Add({{0, 5, 0}, {0, 7, 7}});

@@ -139,12 +139,12 @@ void Autoplayer::RollAdventurer() {
 Outcome Autoplayer::Play() {
   RollAdventurer();
   Trace(QStringLiteral("%1, %2, Ability %3 Toughness %4 Luck %5 Life %6, %7 spell, from %8")
-            .arg(g_.PlayerName, g_.Sex)
+            .arg(g_.PlayerName, LetterOf(g_.Sex))
             .arg(g_.Ability)
             .arg(g_.Toughness)
             .arg(g_.Luck)
             .arg(g_.MaxLife)
-            .arg(g_.Spell, g_.EntryTower));
+            .arg(NameOf(g_.Spell), g_.EntryTower));
   game_ = std::make_unique<Adventure>(g_, *this, highScore_, texture_);
   game_->Form_Load();
   for (std::size_t i = 0; i < treasureValues_.size(); ++i) treasureValues_[i] = game_->TreasureDeck[i].Value;
@@ -169,8 +169,7 @@ Outcome Autoplayer::Play() {
 // The player
 
 bool Autoplayer::CanOpen() const {
-  return game_->butthealopen.Visible && g_.Spell == QLatin1String("Opening") &&
-         g_.CurrentRoom.Kind != SquareKind::Tower;
+  return game_->butthealopen.Visible && g_.Spell == Spell::Opening && g_.CurrentRoom.Kind != SquareKind::Tower;
 }
 
 int Autoplayer::ChooseAction() {
@@ -268,7 +267,7 @@ int Autoplayer::Strategic() {
   const bool search = game_->buttsearch.Enabled && game_->buttsearch.Visible;
   const bool chamber = here.Kind == SquareKind::TreasureChamber;
   if (game_->buttpotion.Visible && game_->LP <= 4) return kPotion;
-  if (game_->butthealopen.Visible && g_.Spell == QLatin1String("Healing") && game_->LP <= g_.MaxLife - 6) {
+  if (game_->butthealopen.Visible && g_.Spell == Spell::Healing && game_->LP <= g_.MaxLife - 6) {
     return kSpell;
   }
 
