@@ -8,6 +8,8 @@
 // waits for the player (a message box, closing the window) goes through the
 // AdventureFace that the window implements and that tests script.
 
+#include "game/AdventureActions.h"
+#include "game/Controls.h"
 #include "game/GameState.h"
 #include "game/LogBox.h"
 #include "records/FileSink.h"
@@ -47,25 +49,7 @@ class AdventureFace {
   virtual FileSink& LogDisk() { return Disk(); }
 };
 
-// The state of a control of the main window, as the rules see it.
-struct ButtonState {
-  bool Enabled = true;
-  bool Visible = true;
-  QString Caption;
-};
-
-struct LabelState {
-  QString Caption;
-  bool Visible = true;
-};
-
-struct ProgressState {
-  int Min = 0;
-  int Max = 30;
-  int Value = 0;
-};
-
-class Adventure {
+class Adventure : public AdventureActions {
  public:
   // Board geometry: 20-pixel squares on a 222 x 262 surface.
   static constexpr int kSquare = 20;
@@ -89,6 +73,21 @@ class Adventure {
   // the adventure checks it.
   bool Running() const;
   bool Closed() const { return closed_; }
+
+  // --- What the encounter rules may do to the adventure ----------------------
+  bool IsRunning() const override { return Running(); }
+  void TakeDamage(int damage) override { SetDamage(damage); }
+  void GainGold(int quant) override { FindGold(quant); }
+  void GainPotion() override { FindPotion(); }
+  bool CarriesRope() const override { return imgrope.Visible; }
+  void TakeRope() override { imgrope.Visible = true; }
+  void SpendTurns(int incr) override { ModifyTurns(incr); }
+  void Log(const QString& line) override { AddLog(RTB, line); }
+  int Life() const override { return LP; }
+  int MaxLife() const override { return Shared.MaxLife; }
+  std::int32_t GoldAmount() const override { return Gold; }
+  QString GoldCaption() const override { return LblGold.Caption; }
+  int TurnsLeft() const override { return turns.Max - turns.Value; }
 
   // --- New game (set-up) -------------------------------------------------
   void Initialize();

@@ -1,7 +1,6 @@
 #include "board/frmqlmmain.h"
 
 #include "encounter/frmEvent.h"
-#include "events/frmDragon.h"
 #include "media/Art.h"
 #include "ui/Accessibility.h"
 #include "ui/Dialogs.h"
@@ -10,6 +9,7 @@
 #include "ui/Placement.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>

@@ -58,7 +58,7 @@ bool ParseReactionLine(const QString& line, ReactionRow& row) {
 Encounter::Encounter(GlobalState& state, EncounterFace& face) : Shared(state), face_(face) {}
 
 void Encounter::MainLog(const QString& line) {
-  if (main_) AddLog(main_->RTB, line);
+  if (main_) main_->Log(line);
 }
 
 // ---------------------------------------------------------------------------
@@ -147,11 +147,11 @@ void Encounter::buttfight_Click() {
     }
     AddLog(rtb2, QStringLiteral("The Giant Spider is unharmed. You loose precious time."));
     MainLog(QStringLiteral("I lost precious time."));
-    main_->ModifyTurns(1);
+    main_->SpendTurns(1);
     if (!Alive()) return;
     if (defence > Shared.Toughness) {
       AddLog(rtb2, QStringLiteral("You loose 1 life point."));
-      main_->SetDamage(1);
+      main_->TakeDamage(1);
     }
     return;
   }
@@ -209,7 +209,7 @@ void Encounter::buttcomb_Click() {
   };
   auto adventurerLoses = [&] {
     AddLog(rtb2, QStringLiteral("You loose 1 LP."));
-    main_->SetDamage(1);
+    main_->TakeDamage(1);
   };
 
   if (r <= 3) {
@@ -268,7 +268,7 @@ void Encounter::buttescape_Click() {
 void Encounter::Slash(int dam) {
   AddLog(rtb2, QStringLiteral("As you try to escape, the ") + Shared.EventKind + QStringLiteral(" slashes you for ") +
                    QString::number(dam) + QStringLiteral(" lifepoints."));
-  if (main_) main_->SetDamage(dam);
+  if (main_) main_->TakeDamage(dam);
 }
 
 void Encounter::EscapeOK() {
@@ -323,10 +323,10 @@ void Encounter::CryptSearch() {
     TrapDamage(damage, QStringLiteral("Trapped"));
   } else if (r <= 11) {
     AddLog(rtb2, QStringLiteral("You come across a vial containing a mysterious potion..."));
-    main_->FindPotion();
+    main_->GainPotion();
   } else if (r <= 15) {
     const int gold = RandomRange(50, 250);
-    main_->FindGold(gold);
+    main_->GainGold(gold);
     AddLog(rtb2, QStringLiteral("You find treasure worth ") + QString::number(gold) + QStringLiteral(" GP inside."));
   } else if (Shared.EventKind == QLatin1String("Chest")) {
     Drawing();
@@ -373,11 +373,11 @@ void Encounter::CorpseSearch() {
     TrapDamage(damage, QStringLiteral("Scorpion"));
   } else if (r == 7) {
     AddLog(rtb2, QStringLiteral("You come across a vial containing a mysterious potion..."));
-    main_->FindPotion();
+    main_->GainPotion();
   } else if (r <= 10) {
     const int gold = RandomRange(20, 150);
     AddLog(rtb2, QStringLiteral("You find treasure worth ") + QString::number(gold) + QStringLiteral(" GP."));
-    main_->FindGold(gold);
+    main_->GainGold(gold);
   } else {
     Rope();
   }
@@ -386,11 +386,11 @@ void Encounter::CorpseSearch() {
 void Encounter::Rope() {
   AddLog(rtb2, QStringLiteral("You find a rope."));
   if (!main_) return;
-  if (main_->imgrope.Visible) {
+  if (main_->CarriesRope()) {
     MainLog(QStringLiteral("I found a piece of rope. But since I already had one, I left it there."));
   } else {
     MainLog(QStringLiteral("I found a piece of rope."));
-    main_->imgrope.Visible = true;
+    main_->TakeRope();
   }
 }
 
@@ -403,7 +403,7 @@ void Encounter::TrapDamage(int dam, const QString& reason) {
   }
   AddLog(rtb2, reason + QStringLiteral("! You loose ") + QString::number(dam) + QStringLiteral(" LP."));
   MainLog(reason + QStringLiteral("!"));
-  if (main_) main_->SetDamage(dam);
+  if (main_) main_->TakeDamage(dam);
 }
 
 void Encounter::buttsex_Click() {
@@ -421,7 +421,7 @@ void Encounter::buttsex_Click() {
   } else {
     GetJPG(male ? QStringLiteral("GIRLTHIGHS") : QStringLiteral("MANCHEST"));
   }
-  main_->ModifyTurns(1);
+  main_->SpendTurns(1);
 }
 
 }  // namespace qlm

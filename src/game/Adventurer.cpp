@@ -30,9 +30,7 @@ constexpr std::array<SexText, 2> kSexTexts = {{{"M", "male"}, {"F", "female"}}};
 
 QString NameOf(Spell spell) { return QLatin1String(kSpellTexts[static_cast<std::size_t>(spell)].name); }
 
-QString DescriptionOf(Spell spell) {
-  return QLatin1String(kSpellTexts[static_cast<std::size_t>(spell)].description);
-}
+QString DescriptionOf(Spell spell) { return QLatin1String(kSpellTexts[static_cast<std::size_t>(spell)].description); }
 
 QString LetterOf(Sex sex) { return QLatin1String(kSexTexts[static_cast<std::size_t>(sex)].letter); }
 
