@@ -188,6 +188,14 @@ class Adventure : public AdventureActions {
   // open, or he has passed through the wall there by the Opening spell.
   bool WayKnown(const RoomCell& from, int dir) const;
   void CloseAdventure();
+  // The steps of Initialize, in the order of the rules.
+  void DealRoomDeck();
+  void LayOutBoard();
+  void EnterByTheEntryTower();
+  void StartAdventurer();
+  void NameTemporaryFiles();
+  void ShowAdventurer();
+  void StartLog();
   void ShowLife();
   void ClimbOutOfTrapdoor(const QString& kind);
   // Rolls a D12 against the attribute until it succeeds; every failure is logged,

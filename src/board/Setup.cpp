@@ -65,8 +65,30 @@ void Adventure::ResetDragon() {
 
 QDate Adventure::Today() const { return QDate::currentDate(); }
 
+// A new game, step by step as the rules tell it.
 void Adventure::Initialize() {
-  // The room deck: the layout of each card follows from its number.
+  DealRoomDeck();
+  LayOutBoard();
+  EnterByTheEntryTower();
+  StartAdventurer();
+  NameTemporaryFiles();
+  ResetDragon();
+  InitCounters();
+  InitJokes();
+  ResetCounters();
+  ShowAdventurer();
+  StartLog();
+
+  // The save dialog starts in the program's folder, or in the player's own when the
+  // game may not write there.
+  CDInitDir = LogFolder();
+
+  MarkPosition();
+  SetArrowButtons();
+}
+
+// The room deck, every card undrawn: the layout of each card follows from its number.
+void Adventure::DealRoomDeck() {
   for (int c = 0; c < static_cast<int>(RoomDeck.size()); ++c) {
     RoomCard& card = RoomDeck[c];
     card.Drawn = false;
@@ -81,7 +103,10 @@ void Adventure::Initialize() {
     else if (c <= 104) card.Layout = RoomLayout::Left;
     else card.Layout = RoomLayout::BackOnly;
   }
+}
 
+// The board: unexplored squares, the towers and the Treasure Chamber, drawn on a fresh surface.
+void Adventure::LayOutBoard() {
   // Every square starts unexplored and open on all sides; a card fixes its walls on entry.
   for (int k = 0; k < kColumns; ++k) {
     for (int l = 0; l < kRows; ++l) {
@@ -120,8 +145,10 @@ void Adventure::Initialize() {
   chamber.Unexplored = false;
   chamber.Kind = SquareKind::TreasureChamber;
   chamber.Eventful = false;
+}
 
-  // The adventurer stands in the entry tower.
+// The adventurer stands in the tower he chose.
+void Adventure::EnterByTheEntryTower() {
   Shared.CurrentRoom = RoomCell{};
   for (const Tower& tower : kTowers) {
     if (Shared.EntryTower == QLatin1String(tower.Name)) {
@@ -129,7 +156,10 @@ void Adventure::Initialize() {
       Board[tower.At.Col][tower.At.Row].Visited = true;
     }
   }
+}
 
+// Full life, no gold, and nothing of an earlier adventure.
+void Adventure::StartAdventurer() {
   LP = Shared.MaxLife;
   Gold = 0;
   ShowLife();
@@ -145,20 +175,20 @@ void Adventure::Initialize() {
   buttpotion.Visible = false;
   imgrope.Visible = false;
   Shared.EventKind = QString();
+}
 
-  // The names of the temporary media files, drawn anew for every adventure.
+// The names of the temporary media files, drawn anew for every adventure.
+void Adventure::NameTemporaryFiles() {
   const int nameLength = RandomRange(1, 8);
   const int extLength = RandomRange(1, 3);
   const QString nameLetters = RandomLetters(nameLength);  // the name is drawn before the extension
   Shared.AviFile = QStringLiteral("\\") + nameLetters + QStringLiteral(".") + RandomLetters(extLength);
   Shared.JpgFile = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".2");
   Shared.TxtFile = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".3");
+}
 
-  ResetDragon();
-  InitCounters();
-  InitJokes();
-  ResetCounters();
-
+// The adventurer's name, attributes and spell in the window.
+void Adventure::ShowAdventurer() {
   LblName.Caption = Shared.PlayerName;
   LblAbility.Caption = QStringLiteral("Ability  ") + QString::number(Shared.Ability);
   LblToughness.Caption = QStringLiteral("Toughness  ") + QString::number(Shared.Toughness);
@@ -172,8 +202,10 @@ void Adventure::Initialize() {
     LblSpell.Caption = NameOf(Shared.Spell) + QStringLiteral(" spell");
     butthealopen.Visible = false;
   }
+}
 
-  // The log opens with a header that names the adventurer.
+// The log opens with a header that names the adventurer.
+void Adventure::StartLog() {
   QString header = QStringLiteral("MY QUEST\n\n");
   header += QStringLiteral("by\n\n");
   header += Shared.PlayerName + QStringLiteral(", ") + WordOf(Shared.Sex) + QStringLiteral(", ") +
@@ -184,13 +216,6 @@ void Adventure::Initialize() {
   header += NameOf(Shared.Spell) + QStringLiteral(" Spell\n\n");
   header += QLocale().toString(Today(), QLocale::ShortFormat) + QStringLiteral("\n\n");
   RTB.SetText(header);
-
-  // The save dialog starts in the program's folder, or in the player's own when the
-  // game may not write there.
-  CDInitDir = LogFolder();
-
-  MarkPosition();
-  SetArrowButtons();
 }
 
 void Adventure::ShowLife() {
