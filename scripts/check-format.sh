@@ -14,10 +14,11 @@ if [ "${1:-}" = --fix ]; then
   clang-format -i --style=file "${files[@]}"
   exit 0
 fi
-unformatted=()
-for file in "${files[@]}"; do
-  clang-format --style=file --dry-run --Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
-done
+# One clang-format for a share of the files on each processor; each names the files it
+# would change in its warnings ("file:line:column: error: code should be clang-formatted").
+mapfile -t unformatted < <(printf '%s\0' "${files[@]}" |
+  xargs -0 -P "$(nproc)" -n 40 clang-format --style=file --dry-run --Werror 2>&1 >/dev/null |
+  sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
 if [ ${#unformatted[@]} -gt 0 ]; then
   echo "check-format: not laid out as .clang-format says (scripts/check-format.sh --fix rewrites them):" >&2
   printf '  %s\n' "${unformatted[@]}" >&2

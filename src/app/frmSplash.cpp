@@ -16,7 +16,7 @@ namespace qlm {
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& rect) {
+QLabel* MakeCentredLabel(QWidget* parent, const char* name, const QRect& rect) {
   auto* label = new QLabel(parent);
   label->setObjectName(QLatin1String(name));
   label->setGeometry(rect);
@@ -46,24 +46,24 @@ frmSplash::frmSplash(Windows& windows) : QWidget(nullptr, Qt::Window | Qt::Frame
   setAccessibleDescription(QStringLiteral("A simple game. Press any key or click to go on."));
   setAutoFillBackground(true);
 
-  QLabel* picture = MakeLabel(this, "Image1", QRect(0, 0, 334, 298));
+  QLabel* picture = MakeCentredLabel(this, "Image1", QRect(0, 0, 334, 298));
   picture->setPixmap(Art::Pixmap(Art::Splash(), picture->devicePixelRatioF()));
   picture->setToolTip(QStringLiteral("Don't worry... it's just a splash screen. You won't have to do THAT!"));
   picture->setAccessibleName(QStringLiteral("A warrior faces a dragon"));
 
-  QLabel* candle = MakeLabel(this, "Image2", QRect(389, 87, 49, 64));
+  QLabel* candle = MakeCentredLabel(this, "Image2", QRect(389, 87, 49, 64));
   candle->setPixmap(Art::Pixmap(Art::CandleSkull(), candle->devicePixelRatioF()));
   candle->setAccessibleName(QStringLiteral("A skull with a burning candle"));
 
-  QLabel* credit = MakeLabel(this, "Label1", QRect(356, 8, 114, 66));
+  QLabel* credit = MakeCentredLabel(this, "Label1", QRect(356, 8, 114, 66));
   credit->setFont(SplashFont(QStringLiteral("Times New Roman"), 14.25, true));
   credit->setText(QStringLiteral("The Quillmere Guild"));
 
-  QLabel* name = MakeLabel(this, "Label2", QRect(357, 147, 121, 93));
+  QLabel* name = MakeCentredLabel(this, "Label2", QRect(357, 147, 121, 93));
   name->setFont(SplashFont(kWindowFont, 26.25, false));
   name->setText(QStringLiteral("Quillmere"));
 
-  QLabel* subtitle = MakeLabel(this, "Label3", QRect(375, 260, 76, 17));
+  QLabel* subtitle = MakeCentredLabel(this, "Label3", QRect(375, 260, 76, 17));
   subtitle->setFont(SplashFont(kWindowFont, 9.75, false));
   subtitle->setText(QStringLiteral("A simple game"));
 

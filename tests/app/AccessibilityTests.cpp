@@ -55,8 +55,6 @@ QStringList LabelsOf(QWidget& widget) {
   return labels;
 }
 
-void Type(QWidget& window, Qt::Key key) { QTest::keyClick(window.windowHandle(), key); }
-
 frmqlmmain& ActiveMainWindow(frmqlmmain& window) {
   EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 10000));
   return window;

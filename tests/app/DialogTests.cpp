@@ -76,7 +76,7 @@ TEST_F(DialogTest, ShowsTheHighScoreAndTheRolledAdventurer) {
 
   // "Reroll" rolls until the three attributes make 20, and shows the new values.
   ScriptedDice dice{{3, 9, 5}, {3, 9, 5}, {3, 9, 5}, {3, 9, 9}, {3, 9, 4}, {3, 9, 7}};
-  Child<QAbstractButton>(dialog, QStringLiteral("Command1")).click();
+  ClickCentreOf(Child<QAbstractButton>(dialog, QStringLiteral("Command1")));
   EXPECT_EQ(shown(), (QStringList{"9", "4", "7", "15"}));
   EXPECT_EQ(g.MaxLife, 15);
 }
@@ -147,7 +147,7 @@ TEST_F(DialogTest, AnotherTimeOrClosingTheDialogEndsTheProgram) {
     windows_->ShowSetupDialog();
     QTimer::singleShot(0, [&] {
       if (titleBar) SetupDialog().close();
-      else Child<QAbstractButton>(SetupDialog(), QStringLiteral("CancelButton")).click();
+      else ClickCentreOf(Child<QAbstractButton>(SetupDialog(), QStringLiteral("CancelButton")));
     });
     QTimer watchdog;
     watchdog.setSingleShot(true);

@@ -29,12 +29,12 @@ TEST_F(EncounterWindowTest, AnOrcsClipLoopsUntilItFlees) {
     // Longer than the one-second clip: it has begun again.
     played = WaitUntil([&] { return e.Player().FramesShown() > 30 && e.Player().IsPlaying(); });
     EXPECT_TRUE(Child<QWidget>(e, QStringLiteral("Frame")).isVisible());
-    Child<QPushButton>(e, QStringLiteral("buttfight")).click();
+    ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttfight")));
     EXPECT_FALSE(e.Player().IsOpen()) << "the fleeing Orc takes its clip with it";
     EXPECT_TRUE(Child<QLabel>(e, QStringLiteral("ImgEvent")).isVisible());
-    Child<QPushButton>(e, QStringLiteral("buttcont")).click();
+    ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttcont")));
   });
-  Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
+  ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_1")));
   EXPECT_TRUE(played) << "the clip looped in the video area";
   EXPECT_EQ(windows_->ShownEncounterWindow(), nullptr);
   EXPECT_TRUE(QDir(TempFolder()).entryList(QDir::Files).isEmpty()) << "no temporary file is left";
@@ -61,7 +61,7 @@ TEST_F(EncounterWindowTest, WithoutTheClipDecoderTheEncounterGoesOnInAGreyArea) 
     ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttcont")));
   };
   ClickWhenShown(*windows_, fightAndGoOn, 300);
-  Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
+  ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_1")));
   // The boxes about clips (the Orc may bring the Blinding spell's question too).
   const auto aboutClips = [this] {
     std::vector<QString> texts;
@@ -79,10 +79,10 @@ TEST_F(EncounterWindowTest, WithoutTheClipDecoderTheEncounterGoesOnInAGreyArea) 
 
   // Back into the tower (staying in the dungeon) and out again: the next Orc comes
   // without a second message.
-  Child<QPushButton>(*window, QStringLiteral("buttmove_3")).click();
+  ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_3")));
   dice.Add({{0, 97, 51}, {1, 15, 13}});
   ClickWhenShown(*windows_, fightAndGoOn, 300);
-  Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
+  ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_1")));
   EXPECT_EQ(aboutClips().size(), 1u) << "no second message";
   EXPECT_EQ(dice.Left(), 0u);
   EXPECT_EQ(windows_->ShownEncounterWindow(), nullptr);
@@ -94,11 +94,11 @@ TEST_F(EncounterWindowTest, DeathInAFightReturnsCleanlyToTheSetupDialog) {
   window->Rules().LP = 1;
   ScriptedDice dice{{0, 114, 0}, {0, 97, 51}, {1, 15, 1}};  // an Orc that fights
   ClickWhenShown(*windows_, [&](frmEvent& e) {
-    Child<QPushButton>(e, QStringLiteral("buttfight")).click();
+    ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttfight")));
     dice.Add({{1, 10, 1}, {1, 12, 1}, {1, 12, 12}});  // the Orc's blow lands
-    Child<QPushButton>(e, QStringLiteral("buttcomb")).click();
+    ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttcomb")));
   });
-  Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
+  ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_1")));
 
   ASSERT_GE(boxes_.asked.size(), 2u);
   EXPECT_EQ(boxes_.asked[1].text, QStringLiteral("You die...")) << "after the Blinding question, answered No";
@@ -118,7 +118,7 @@ TEST_F(EncounterWindowTest, TheNextAdventureAfterADeathInAFightStartsAfresh) {
     QPointer<frmqlmmain> window = &EnterDungeon();
     window->Rules().LP = 1;
     ScriptedDice dice{{0, 114, 0}, {0, 97, 55}, {1, 12, 12}};  // a sneak attack that kills
-    Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
+    ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_1")));
     LetClosedWindowsGo();
     EXPECT_TRUE(window.isNull());
   }
@@ -146,7 +146,7 @@ TEST_F(EncounterWindowTest, WhatTheEncounterChangesShowsAtOnceOnTheMainWindow) {
     goldWhileOpen = Child<QLabel>(*window, QStringLiteral("LblGold")).text();
     ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttcont")));
   });
-  Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
+  ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_1")));
   EXPECT_EQ(goldWhileOpen, QStringLiteral("51"));
   EXPECT_EQ(windows_->ShownEncounterWindow(), nullptr);
 }
@@ -167,7 +167,7 @@ TEST_F(EncounterWindowTest, AShowByTheWindowSystemDoesNotStartTheEncounterAgain)
     ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttfight")));  // the Orc flees
     ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttcont")));
   });
-  Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
+  ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_1")));
   EXPECT_EQ(windows_->ShownEncounterWindow(), nullptr);
 }
 
@@ -178,7 +178,7 @@ TEST_F(EncounterWindowTest, TheEncounterForgetsAnAdventureThatIsGone) {
     QPointer<frmqlmmain> window = &EnterDungeon();
     window->Rules().LP = 1;
     ScriptedDice dice{{0, 114, 0}, {0, 97, 55}, {1, 12, 12}};  // a sneak attack that kills
-    Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
+    ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_1")));
     LetClosedWindowsGo();
     ASSERT_TRUE(window.isNull());
   }

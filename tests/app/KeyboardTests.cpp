@@ -23,11 +23,6 @@ namespace {
 
 using KeyboardTest = WindowsTest;
 
-// A key as the player types it: to the window, which hands it to its focused control.
-void Type(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QTest::keyClick(window.windowHandle(), key, modifiers);
-}
-
 QString LogOf(frmqlmmain& window) { return window.Rules().RTB.Text; }
 
 TEST_F(KeyboardTest, ArrowKeysMoveAsTheButtonsDoAndDisabledWaysStayShut) {
@@ -90,7 +85,7 @@ TEST_F(KeyboardTest, TheEncounterWindowTakesALetterPerShownButtonAndEnterForGoOn
     Type(e, Qt::Key_Return);
     left = !e.isVisible();
   });
-  Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
+  ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_1")));
   EXPECT_TRUE(left);
 }
 
@@ -109,7 +104,7 @@ TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedEncounterButton) {
       struct Leave {
         frmEvent& e;
         ~Leave() {
-          if (e.isVisible()) Child<QPushButton>(e, QStringLiteral("buttcont")).click();
+          if (e.isVisible()) ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttcont")));
         }
       } leave{e};
       EXPECT_EQ(e.focusWidget(), &Child<QTextEdit>(e, QStringLiteral("rtb2"))) << "no button at the start";
@@ -228,7 +223,7 @@ TEST_F(KeyboardTest, EveryControlOfEveryWindowHasAnAccessibleName) {
     ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttcont")));
   });
   boxes_.answers = {MsgAnswer::No};  // no Blinding spell
-  Child<QPushButton>(*window, QStringLiteral("buttmove_1")).click();
+  ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_1")));
   QAccessibleInterface* bar =
       QAccessible::queryAccessibleInterface(&Child<QProgressBar>(*window, QStringLiteral("turns")));
   EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Turns"));

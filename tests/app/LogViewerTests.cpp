@@ -44,9 +44,9 @@ TEST_F(LogViewerTest, AboutThenViewLogsGivesTheViewerItsOwnCaptionAndButtonsBack
     EXPECT_TRUE(text.contains(QStringLiteral("No levels!")));
     EXPECT_TRUE(text.contains(QStringLiteral("No nothing!")));
     EXPECT_TRUE(text.contains(QStringLiteral("30 game turns")));
-    Button(viewer, "buttclose").click();
+    ClickCentreOf(Button(viewer, "buttclose"));
   });
-  Button(SetupDialog(), "Command3").click();
+  ClickCentreOf(Button(SetupDialog(), "Command3"));
   EXPECT_TRUE(boxes_.asked.empty()) << "the About text was shown";
   EXPECT_TRUE(QDir(TempFolder()).entryList(QDir::Files).isEmpty()) << "the About file is deleted";
 
@@ -56,9 +56,9 @@ TEST_F(LogViewerTest, AboutThenViewLogsGivesTheViewerItsOwnCaptionAndButtonsBack
     EXPECT_TRUE(Button(viewer, "buttprint").isVisible());
     EXPECT_FALSE(Button(viewer, "buttprint").isEnabled());
     EXPECT_TRUE(Child<QTextEdit>(viewer, QStringLiteral("rtblog")).toPlainText().isEmpty());
-    Button(viewer, "buttclose").click();
+    ClickCentreOf(Button(viewer, "buttclose"));
   });
-  Button(SetupDialog(), "Command2").click();
+  ClickCentreOf(Button(SetupDialog(), "Command2"));
 }
 
 TEST_F(LogViewerTest, OpeningALogShowsItAndAllowsPrinting) {
@@ -158,7 +158,7 @@ TEST_F(LogViewerTest, TheSaveDialogAddsTheExtensionAndAsksBeforeReplacing) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         asked = true;
-        box->button(answer)->click();
+        ClickCentreOf(*box->button(answer));
       });
     });
     static_cast<QDialog&>(dialog).accept();
@@ -205,12 +205,12 @@ TEST_F(LogViewerTest, AnAdventuresLogSavedThroughTheWindowsOpensInTheViewer) {
   frmqlmmain& window = EnterDungeon();
   const QString log = folder_.filePath(QStringLiteral("my quest"));
   ScriptedDice dice{{0, 114, 0}, {0, 97, 0}, {0, 5, 1}};
-  Child<QPushButton>(window, QStringLiteral("buttmove_1")).click();
+  ClickCentreOf(Child<QPushButton>(window, QStringLiteral("buttmove_1")));
   const QString written = window.Rules().RTB.Text;
   // Into the dungeon and out again at once, keeping the log.
   boxes_.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
   files_.files = {log + QStringLiteral(".bsm")};
-  Child<QPushButton>(window, QStringLiteral("buttmove_3")).click();
+  ClickCentreOf(Child<QPushButton>(window, QStringLiteral("buttmove_3")));
   ASSERT_TRUE(QFile::exists(log + QStringLiteral(".bsm")));
   EXPECT_EQ(files_.asked.front(), "Save Log in " + LogFolder());
 

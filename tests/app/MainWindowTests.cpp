@@ -27,7 +27,7 @@ std::array<bool, 4> EnabledMoves(frmqlmmain& window) {
 }
 
 void Move(frmqlmmain& window, int direction) {
-  Child<QPushButton>(window, QStringLiteral("buttmove_%1").arg(direction)).click();
+  ClickCentreOf(Child<QPushButton>(window, QStringLiteral("buttmove_%1").arg(direction)));
 }
 
 const QColor kTower(0, 128, 0);
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, EachEntryTowerIsMarkedOnTheBoardAndOpensItsWaysIn) {
   };
   for (const auto& tower : towers) {
     SCOPED_TRACE(tower.option);
-    Child<QRadioButton>(SetupDialog(), QStringLiteral("Option1_%1").arg(tower.option)).click();
+    ClickCentreOf(Child<QRadioButton>(SetupDialog(), QStringLiteral("Option1_%1").arg(tower.option)));
     frmqlmmain& window = EnterDungeon();
 
     const QImage board = ShownBoard(window);

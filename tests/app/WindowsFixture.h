@@ -113,6 +113,11 @@ inline void ClickCentreOf(QWidget& control) {
   ClickAt(*control.window(), control.mapTo(control.window(), control.rect().center()));
 }
 
+// A key as the player types it: to the window, which hands it to its focused control.
+inline void Type(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(window.windowHandle(), key, modifiers);
+}
+
 // The shown and enabled buttons of a window that a press at their centre, made
 // through the window, does not reach. The press is let go without clicking.
 inline QStringList ButtonsMissedAtTheirCentre(QWidget& window) {
@@ -165,7 +170,7 @@ class WindowsTest : public ::testing::Test {
 
   // "Enter Dungeon!", and the main window it opens.
   frmqlmmain& EnterDungeon() {
-    Child<QAbstractButton>(SetupDialog(), QStringLiteral("OKButton")).click();
+    ClickCentreOf(Child<QAbstractButton>(SetupDialog(), QStringLiteral("OKButton")));
     frmqlmmain* window = windows_->MainWindow();
     if (!window) throw std::runtime_error("\"Enter Dungeon!\" opened no main window");
     return *window;

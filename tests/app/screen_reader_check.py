@@ -126,8 +126,8 @@ def inner(game):
                 return
             time.sleep(0.02)
 
-    def wait_for(condition, what):
-        end = time.time() + WAIT
+    def wait_quietly(condition, seconds=WAIT):
+        end = time.time() + seconds
         while time.time() < end:
             pump()
             try:
@@ -136,8 +136,13 @@ def inner(game):
                 result = None
             if result:
                 return result
-        check.expect(False, "waited in vain for " + what)
         return None
+
+    def wait_for(condition, what):
+        result = wait_quietly(condition)
+        if not result:
+            check.expect(False, "waited in vain for " + what)
+        return result
 
     def application():
         desktop = pyatspi.Registry.getDesktop(0)
@@ -266,19 +271,29 @@ def inner(game):
         lives = []
         keys = {0: "Up", 1: "Right", 2: "Down", 3: "Left"}
         ended = False
+        # The steps are printed as they go, so that a failure shows where it was.
+        deadline = time.time() + 420
         for step in range(150):
             pump(0.2)
             window = active_window()
-            if os.environ.get("QLM_CHECK_VERBOSE"):
-                print(step, window.name if window else None, window.getRoleName() if window else "")
+            print(step, window.name if window else None, window.getRoleName() if window else "", flush=True)
+            if time.time() > deadline:
+                check.expect(False, "the adventure ends within seven minutes")
+                break
             if window is None:
+                if step % 10 == 9:  # where the focus went: every window shown, with its states
+                    for w in application() or []:
+                        if w is not None and w.getState().contains(pyatspi.STATE_SHOWING):
+                            print("   shown:", w.name, w.getRoleName(),
+                                  [pyatspi.stateToString(x) for x in w.getState().getStates()], flush=True)
                 continue
             if window.name == "Quillmere - Setup" and step > 0:
                 ended = True
                 break
             role = window.getRole()
-            if role in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and window.name not in ("Quillmere",):
-                # A message box: leave the dungeon after a while, keep no log, use no spell.
+            # A message box, whatever its title (some are titled "Quillmere", as the main
+            # window is): leave the dungeon after a while, keep no log, use no spell.
+            if role in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG):
                 texts = " ".join(o.name for o in find_all(window, lambda o: o.getRole() == pyatspi.ROLE_LABEL))
                 want = "Yes" if ("exit Dungeon" in texts and step > 12) else "No"
                 button = find(window, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name in (want, "OK"))
@@ -290,22 +305,42 @@ def inner(game):
                     key("space")  # the Dragon's window goes with any character key
                 pump(1.0)
                 continue
-            if window.name == "Quillmere":
+            if window.name == "Quillmere" and role == pyatspi.ROLE_FRAME:
                 text = text_of(log)
                 check.expect(not text.rstrip("\n").endswith("_"), "the log is read without its marker")
                 main_lines = sentences(text)
                 if life is not None:
                     lives.append(life.description)
-                buttons = [find(main, lambda o, d=d: o.getRole() == pyatspi.ROLE_PUSH_BUTTON
-                                and o.name == ("North", "East", "South", "West")[d]) for d in range(4)]
-                open_ways = [d for d, b in enumerate(buttons) if b is not None
-                             and b.getState().contains(pyatspi.STATE_SENSITIVE)]
-                if not open_ways:
-                    break
                 before = len(notes)
-                key(keys[open_ways[step % len(open_ways)]])
-                wait_for(lambda: len(notes) > before or (active_window() is not None and active_window().name != "Quillmere"),
-                         "a notification or a window after a move")
+
+                def elsewhere():  # another window in front: a box, an encounter, the end
+                    now = active_window()
+                    return now is not None and not (now.name == "Quillmere" and now.getRole() == pyatspi.ROLE_FRAME)
+
+                def open_ways():
+                    buttons = [find(main, lambda o, d=d: o.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                                    and o.name == ("North", "East", "South", "West")[d]) for d in range(4)]
+                    return [d for d, b in enumerate(buttons) if b is not None
+                            and b.getState().contains(pyatspi.STATE_SENSITIVE)]
+
+                answered = lambda: len(notes) > before or elsewhere()
+                # On a busy machine the ways read may be those of a moment before (a box
+                # just answered, the window still catching up, the end of the adventure
+                # on its way): with no way open the check waits for one or for another
+                # window, and a way that has closed meanwhile takes no move, so the ways
+                # are read again and a move tried again, a few times, before the silence
+                # counts as a failure.
+                ways = wait_quietly(lambda: open_ways() or elsewhere(), WAIT / 3)
+                if not ways:
+                    break
+                for attempt in range(3):
+                    ways = open_ways()
+                    if not ways or answered():
+                        break
+                    key(keys[ways[(step + attempt) % len(ways)]])
+                    if wait_quietly(answered, WAIT / 3):
+                        break
+                check.expect(answered(), "a notification or a window after a move")
                 continue
             # The encounter window: Go on when it is shown, otherwise fight, and once search.
             box = find(window, lambda o: o.name == "Messages" and o.getRole() == pyatspi.ROLE_TEXT)
@@ -332,6 +367,7 @@ def inner(game):
         # What was said: every line of the main log in the main window's notifications
         # (the last ones in the setup dialog's), every line of the encounter box in the
         # encounter's, and the life whenever it changed.
+        check.expect(ended, "the adventure was played to its end, back in the setup dialog")
         if ended:
             wait_for(lambda: any(window == "Quillmere - Setup" and ("I got out in time" in text or "My quest ends" in text)
                                  for window, text in notes), "the last lines in the setup dialog")

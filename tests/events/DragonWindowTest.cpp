@@ -109,7 +109,7 @@ TEST_F(WakingDragonTest, TheFireBurnsOnlyAfterTheWindowIsGone) {
     });
   });
   ScriptedDice dice{{0, 7, 7}, {1, 12, 3}};
-  Child<QPushButton>(window, QStringLiteral("buttsearch")).click();
+  ClickCentreOf(Child<QPushButton>(window, QStringLiteral("buttsearch")));
 
   EXPECT_TRUE(dragonWasShown);
   EXPECT_FALSE(windows_->DragonWindow().isVisible());

@@ -12,8 +12,6 @@ namespace artgen {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 void Finish(QImage& image, std::uint32_t seed) {
   Grain(image, seed, 0.07);
   Vignette(image, 0.75);
@@ -366,7 +364,7 @@ QImage Champion(double phase) {
   Ink(p, Poly({head + QPointF(-15, -4), head + QPointF(15, -4), head + QPointF(15, 0), head + QPointF(-15, 0)}), 1.0);
   // Wisps of cursed mist drifting round him.
   for (int i = 0; i < 6; ++i) {
-    const double a = phase + i * kPi / 3;
+    const double a = phase + i * std::numbers::pi / 3;
     const QPointF w(160 + 120 * std::cos(a), 150 + 22 * std::sin(a));
     Glow(p, w, 34, QColor(180, 110, 240), 120);
   }
@@ -610,7 +608,7 @@ QImage Portrait(const QString& name) {
        QColor(160, 120, 70), 1.0);
   Hand(p, cup, woman ? 8 : 10, w.skin);
   Body(p, Limb(neck + QPointF(0, -4), neck + QPointF(0, 12), 8, 9), w.skin, 1.2);
-  HumanHead(p, neck + QPointF(0, -24), 22, w, rng, kPi);
+  HumanHead(p, neck + QPointF(0, -24), 22, w, rng, std::numbers::pi);
   p.end();
   Finish(image, 33);
   return image;

@@ -9,10 +9,8 @@ namespace artgen {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 QPointF Polar(double r, double degrees) {
-  return QPointF(r * std::cos(degrees * kPi / 180), r * std::sin(degrees * kPi / 180));
+  return QPointF(r * std::cos(degrees * std::numbers::pi / 180), r * std::sin(degrees * std::numbers::pi / 180));
 }
 
 }  // namespace

@@ -11,8 +11,6 @@ namespace artgen {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 struct Canvas {
   QImage image;
   QPainter p;
@@ -76,7 +74,7 @@ void Snake(QPainter& p, const std::vector<QPointF>& spine, double r, const QColo
   for (int i = 1; i < 14; ++i) {
     const double t = i / 14.0;
     const QPointF a = curve.pointAtPercent(t);
-    const double ang = curve.angleAtPercent(t) * kPi / 180;
+    const double ang = curve.angleAtPercent(t) * std::numbers::pi / 180;
     const QPointF n(std::sin(ang), std::cos(ang));
     Line(p, a - n * r * 1.2, a + n * r * 1.2, 2.2, colour.darker(160));
   }
@@ -84,7 +82,7 @@ void Snake(QPainter& p, const std::vector<QPointF>& spine, double r, const QColo
   Shadow(p, body, 2.5, QColor(20, 20, 10, 130), rng, 2.2);
   // The head at the end of the spine, and a forked tongue.
   const QPointF h = spine.back();
-  const double ang = curve.angleAtPercent(1) * kPi / 180;
+  const double ang = curve.angleAtPercent(1) * std::numbers::pi / 180;
   const QPointF dir(std::cos(ang), -std::sin(ang));
   const QPointF side(-dir.y(), dir.x());
   const QPainterPath head = Smooth({h - dir * 2 + side * r * 1.3, h + dir * r * 1.8 + side * r * 0.6, h + dir * r * 2.2,
@@ -123,9 +121,9 @@ QImage Centipede() {
   for (int i = kSegments - 1; i >= 0; --i) {
     const double t = i / static_cast<double>(kSegments);
     const QPointF a = spine.pointAtPercent(t);
-    const double ang = spine.angleAtPercent(t) * kPi / 180;
+    const double ang = spine.angleAtPercent(t) * std::numbers::pi / 180;
     const QPointF n(std::sin(ang), std::cos(ang));
-    const double r = 9 + 3 * std::sin(t * kPi);
+    const double r = 9 + 3 * std::sin(t * std::numbers::pi);
     for (int side : {-1, 1}) {
       const double kick = (i % 2 ? 1 : -1) * 4;
       const QPointF knee = a + n * side * (r + 10) + QPointF(kick, 0);
@@ -136,7 +134,7 @@ QImage Centipede() {
   for (int i = kSegments - 1; i >= 0; --i) {
     const double t = i / static_cast<double>(kSegments);
     const QPointF a = spine.pointAtPercent(t);
-    const double r = 9 + 3 * std::sin(t * kPi);
+    const double r = 9 + 3 * std::sin(t * std::numbers::pi);
     const QPainterPath seg = Oval(a, r, r * 0.9);
     Body(c.p, seg, QColor(150, 70, 40).darker(100 + (i % 2) * 15), 1.2);
     Shadow(c.p, seg, 3, QColor(40, 10, 0, 140), rng, 2.2);
@@ -165,13 +163,14 @@ QImage Spider() {
   // The web across the wall.
   const QPointF hub(150, 80);
   for (int i = 0; i < 14; ++i)
-    Line(c.p, hub, hub + QPointF(std::cos(i * kPi / 7) * 300, std::sin(i * kPi / 7) * 300), 0.8,
-         QColor(235, 230, 215, 170));
+    Line(c.p, hub, hub + QPointF(std::cos(i * std::numbers::pi / 7) * 300, std::sin(i * std::numbers::pi / 7) * 300),
+         0.8, QColor(235, 230, 215, 170));
   for (double r = 14; r < 200; r *= 1.28) {
     QPainterPath ring;
     for (int i = 0; i <= 14; ++i) {
       const double sag = r * 0.06 * (i % 2);
-      const QPointF pt = hub + QPointF(std::cos(i * kPi / 7) * (r - sag), std::sin(i * kPi / 7) * (r - sag));
+      const QPointF pt =
+          hub + QPointF(std::cos(i * std::numbers::pi / 7) * (r - sag), std::sin(i * std::numbers::pi / 7) * (r - sag));
       if (i == 0) ring.moveTo(pt);
       else ring.lineTo(pt);
     }

@@ -14,8 +14,6 @@ namespace artgen {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // Turns a drawing into a faded grey pen drawing, pale enough to write over.
 void Fade(QImage& image, double strength) {
   for (int y = 0; y < image.height(); ++y) {
@@ -244,7 +242,7 @@ QImage Sun() {
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF c(16, 15);
   for (int i = 0; i < 12; ++i) {
-    const double a = i * kPi / 6;
+    const double a = i * std::numbers::pi / 6;
     const QPointF d(std::cos(a), std::sin(a));
     const QPointF n(-d.y(), d.x());
     Body(p, Poly({c + d * 8 + n * 2.5, c + d * 14.5, c + d * 8 - n * 2.5}), QColor(255, 200, 40), 0.8);
