@@ -128,9 +128,9 @@ class Adventure : public AdventureActions {
   virtual void FindGold(int quant);
   virtual void FindPotion();
   virtual void Torch();
-  virtual void ShortEvent(const QString& cause, int dam);
-  virtual void Enemy(const QString& enname, bool sneak);
-  virtual void Crypt(const QString& kind);
+  virtual void ShortEvent(EventKind cause, int dam);
+  virtual void Enemy(EventKind enname, bool sneak);
+  virtual void Crypt(EventKind kind);
   virtual void Corps();
   virtual void Loot();
   void ProceedEscape();

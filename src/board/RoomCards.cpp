@@ -71,27 +71,27 @@ void Adventure::DrawRoomCard() {
     buttsearch.Enabled = true;
     SayJoke();
   } else if (r <= 50) {
-    Enemy(QStringLiteral("Female Orc"), false);
+    Enemy(EventKind::FemaleOrc, false);
   } else if (r <= 53) {
-    Enemy(QStringLiteral("Orc"), false);
+    Enemy(EventKind::Orc, false);
   } else if (r <= 55) {
-    Enemy(QStringLiteral("Orc"), true);
+    Enemy(EventKind::Orc, true);
   } else if (r <= 58) {
-    Enemy(QStringLiteral("Undead Warrior"), false);
+    Enemy(EventKind::UndeadWarrior, false);
   } else if (r == 59) {
-    Enemy(QStringLiteral("Undead Warrior"), true);
+    Enemy(EventKind::UndeadWarrior, true);
   } else if (r <= 62) {
-    Enemy(QStringLiteral("Cave Troll"), false);
+    Enemy(EventKind::CaveTroll, false);
   } else if (r == 63) {
-    Enemy(QStringLiteral("Cave Troll"), true);
+    Enemy(EventKind::CaveTroll, true);
   } else if (r <= 65) {
-    Enemy(QStringLiteral("Cursed Champion"), false);
+    Enemy(EventKind::CursedChampion, false);
   } else if (r <= 68) {
-    Enemy(QStringLiteral("Giant Spider"), false);
+    Enemy(EventKind::GiantSpider, false);
   } else if (r <= 71) {
-    ShortEvent(QStringLiteral("Vampire Bats"), D6() - 2);
+    ShortEvent(EventKind::VampireBats, D6() - 2);
   } else if (r == 72) {
-    ShortEvent(QStringLiteral("Snakes"), D6());
+    ShortEvent(EventKind::Snakes, D6());
   } else if (r <= 74) {
     Trap(QStringLiteral("Trapdoor"));
   } else if (r == 75) {
@@ -103,9 +103,9 @@ void Adventure::DrawRoomCard() {
   } else if (r == 78) {
     Trap(QStringLiteral("Explosion"));
   } else if (r <= 81) {
-    Crypt(QStringLiteral("Sarcophage"));
+    Crypt(EventKind::Sarcophage);
   } else if (r <= 84) {
-    Crypt(QStringLiteral("Chest"));
+    Crypt(EventKind::Chest);
   } else if (r <= 89) {
     Corps();
   } else if (r <= 91) {
@@ -115,9 +115,9 @@ void Adventure::DrawRoomCard() {
   } else if (r <= 95) {
     Torch();
   } else if (r == 96) {
-    ShortEvent(QStringLiteral("Adv1"), 0);
+    ShortEvent(EventKind::Adv1, 0);
   } else {
-    ShortEvent(QStringLiteral("Adv2"), 0);
+    ShortEvent(EventKind::Adv2, 0);
   }
 }
 

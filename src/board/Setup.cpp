@@ -174,7 +174,7 @@ void Adventure::StartAdventurer() {
   spellWays_ = {};
   buttpotion.Visible = false;
   imgrope.Visible = false;
-  Shared.EventKind = QString();
+  Shared.EventKind = EventKind::None;
 }
 
 // The names of the temporary media files, drawn anew for every adventure.

@@ -12,13 +12,15 @@ namespace qlm {
 namespace {
 
 // The reaction table and clip of each monster that can be fought.
-QString MonsterResource(const QString& name) {
-  if (name == QLatin1String("Orc")) return QStringLiteral("ORC");
-  if (name == QLatin1String("Female Orc")) return QStringLiteral("SHEORC");
-  if (name == QLatin1String("Undead Warrior")) return QStringLiteral("UNDEAD");
-  if (name == QLatin1String("Cave Troll")) return QStringLiteral("TROLL");
-  if (name == QLatin1String("Cursed Champion")) return QStringLiteral("CHAMPION");
-  return QString();
+QString MonsterResource(EventKind kind) {
+  switch (kind) {
+    case EventKind::Orc: return QStringLiteral("ORC");
+    case EventKind::FemaleOrc: return QStringLiteral("SHEORC");
+    case EventKind::UndeadWarrior: return QStringLiteral("UNDEAD");
+    case EventKind::CaveTroll: return QStringLiteral("TROLL");
+    case EventKind::CursedChampion: return QStringLiteral("CHAMPION");
+    default: return QString();
+  }
 }
 
 // The number a field's leading digits make; 0 for an empty field.
@@ -99,9 +101,9 @@ void Encounter::GetMonstrAttr(const QString& id) {
 }
 
 void Encounter::Form_Activate() {
-  const QString kind = Shared.EventKind;
-  if (kind == QLatin1String("Adv1") || kind == QLatin1String("Adv2")) {
-    GetAVI(kind.toUpper() + LetterOf(Shared.Sex));
+  const EventKind kind = Shared.EventKind;
+  if (kind == EventKind::Adv1 || kind == EventKind::Adv2) {
+    GetAVI(NameOf(kind).toUpper() + LetterOf(Shared.Sex));
     return;
   }
   const QString resource = MonsterResource(kind);
@@ -112,14 +114,14 @@ void Encounter::Form_Activate() {
 }
 
 void Encounter::Abandon() {
-  Shared.EventKind = QString();
+  Shared.EventKind = EventKind::None;
   StopAVI();
   face_.Hide();
 }
 
 // Go on: every step runs, whatever happened before.
 void Encounter::buttcont_Click() {
-  Shared.EventKind = QString();
+  Shared.EventKind = EventKind::None;
   StopAVI();
   face_.Hide();
 }
@@ -129,11 +131,11 @@ void Encounter::buttcont_Click() {
 
 void Encounter::buttfight_Click() {
   if (!Alive()) return;
-  const QString name = Shared.EventKind;
+  const QString name = NameOf(Shared.EventKind);
   buttescape.Visible = false;
   buttwnsee.Visible = false;
 
-  if (name == QLatin1String("Giant Spider")) {
+  if (Shared.EventKind == EventKind::GiantSpider) {
     // A single hit kills the spider; it has no table and no life points.
     const int attack = D12();
     const int defence = D12();
@@ -170,7 +172,7 @@ void Encounter::buttfight_Click() {
 
 void Encounter::buttwnsee_Click() {
   if (!Alive()) return;
-  const QString name = Shared.EventKind;
+  const QString name = NameOf(Shared.EventKind);
   buttwnsee.Visible = false;
   buttescape.Visible = false;
   buttfight.Visible = false;
@@ -186,7 +188,7 @@ void Encounter::buttwnsee_Click() {
 }
 
 void Encounter::EnemyFled() {
-  const QString name = Shared.EventKind;
+  const QString name = NameOf(Shared.EventKind);
   buttfight.Visible = false;
   buttcont.Visible = true;
   AddLog(rtb2, QStringLiteral("The ") + name + QStringLiteral(" flees."));
@@ -198,7 +200,7 @@ void Encounter::EnemyFled() {
 // One exchange of blows.
 void Encounter::buttcomb_Click() {
   if (!Alive()) return;
-  const QString name = Shared.EventKind;
+  const QString name = NameOf(Shared.EventKind);
   const int r = RandomRange(1, 10);
   const bool hit = D12() <= Shared.Ability;
   const bool wounded = D12() > Shared.Toughness;
@@ -244,7 +246,7 @@ void Encounter::buttescape_Click() {
   if (!Alive()) return;
   buttescape.Visible = false;
   buttwnsee.Visible = false;
-  if (Shared.EventKind == QLatin1String("Giant Spider")) {
+  if (Shared.EventKind == EventKind::GiantSpider) {
     // Two chances in three, and the spider never strikes.
     if (RandomRange(0, 2) == 0) NotEscape();
     else EscapeOK();
@@ -266,8 +268,8 @@ void Encounter::buttescape_Click() {
 }
 
 void Encounter::Slash(int dam) {
-  AddLog(rtb2, QStringLiteral("As you try to escape, the ") + Shared.EventKind + QStringLiteral(" slashes you for ") +
-                   QString::number(dam) + QStringLiteral(" lifepoints."));
+  AddLog(rtb2, QStringLiteral("As you try to escape, the ") + NameOf(Shared.EventKind) +
+                   QStringLiteral(" slashes you for ") + QString::number(dam) + QStringLiteral(" lifepoints."));
   if (main_) main_->TakeDamage(dam);
 }
 
@@ -292,10 +294,10 @@ void Encounter::NotEscape() {
 void Encounter::buttsearch_Click() {
   if (!Alive()) return;
   buttsearch.Visible = false;
-  const QString kind = Shared.EventKind;
-  if (kind == QLatin1String("Sarcophage") || kind == QLatin1String("Chest")) {
+  const EventKind kind = Shared.EventKind;
+  if (kind == EventKind::Sarcophage || kind == EventKind::Chest) {
     CryptSearch();
-  } else if (kind == QLatin1String("Corps")) {
+  } else if (kind == EventKind::Corps) {
     CorpseSearch();
   }
 }
@@ -328,7 +330,7 @@ void Encounter::CryptSearch() {
     const int gold = RandomRange(50, 250);
     main_->GainGold(gold);
     AddLog(rtb2, QStringLiteral("You find treasure worth ") + QString::number(gold) + QStringLiteral(" GP inside."));
-  } else if (Shared.EventKind == QLatin1String("Chest")) {
+  } else if (Shared.EventKind == EventKind::Chest) {
     Drawing();
   } else {
     Skeleton();
@@ -352,7 +354,7 @@ void Encounter::Skeleton() {
   if (RandomRange(0, 1) == 0) return;
   AddLog(rtb2, QStringLiteral("The skeleton springs to life!"));
   MainLog(QStringLiteral("The skeleton sprang to life!"));
-  Shared.EventKind = QStringLiteral("Skeleton");
+  Shared.EventKind = EventKind::Skeleton;
   Caption = QStringLiteral("Skeleton");
   buttcont.Visible = false;
   buttfight.Visible = true;
@@ -416,7 +418,7 @@ void Encounter::buttsex_Click() {
       "After a pleasant, but time-consuming intercourse, I discovered some clues of the Dragon's whereabouts."));
   StopAVI();
   const bool male = Shared.Sex == Sex::Male;
-  if (Shared.EventKind == QLatin1String("Adv1")) {
+  if (Shared.EventKind == EventKind::Adv1) {
     GetJPG(male ? QStringLiteral("GIRLBREASTS") : QStringLiteral("MANARM"));
   } else {
     GetJPG(male ? QStringLiteral("GIRLTHIGHS") : QStringLiteral("MANCHEST"));

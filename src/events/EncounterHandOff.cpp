@@ -18,24 +18,24 @@ void Adventure::ResetEvent() {
 
 void Adventure::GetJPG(const QString& id) { face_.EncounterWindow().GetJPG(id); }
 
-void Adventure::ShortEvent(const QString& cause, int dam) {
+void Adventure::ShortEvent(EventKind cause, int dam) {
   if (!Running()) return;
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
   Shared.EventKind = cause;
-  encounter.Caption = cause;
+  encounter.Caption = NameOf(cause);
 
-  const bool stranger = cause == QLatin1String("Adv1") || cause == QLatin1String("Adv2");
+  const bool stranger = cause == EventKind::Adv1 || cause == EventKind::Adv2;
   QString picture;
-  if (cause == QLatin1String("Vampire Bats")) {
+  if (cause == EventKind::VampireBats) {
     AddLog(RTB, QStringLiteral("I was attacked by a swarm of vampire bats!"));
     AddLog(encounter.rtb2, QStringLiteral("You are attacked by a swarm of vampire bats!"));
     picture = QStringLiteral("BATS");
-  } else if (cause == QLatin1String("Snakes")) {
+  } else if (cause == EventKind::Snakes) {
     AddLog(RTB, QStringLiteral("The room was full of snakes!"));
     AddLog(encounter.rtb2, QStringLiteral("The room is full of snakes!"));
     picture = QStringLiteral("SNAKES");
-  } else if (cause == QLatin1String("Mutant Centipede")) {
+  } else if (cause == EventKind::MutantCentipede) {
     AddLog(RTB, QStringLiteral("I was attacked by a Mutant Centipede!"));
     AddLog(encounter.rtb2, QStringLiteral("You are attacked by a Mutant Centipede!"));
     picture = QStringLiteral("CENTIPEDE");
@@ -58,13 +58,14 @@ void Adventure::ShortEvent(const QString& cause, int dam) {
   if (!stranger) SetDamage(dam);
 }
 
-void Adventure::Enemy(const QString& enname, bool sneak) {
+void Adventure::Enemy(EventKind kind, bool sneak) {
   if (!Running()) return;
+  const QString enname = NameOf(kind);
   static const QString kVowels = QStringLiteral("AEOIUY");
   const QString namePart =
       (!enname.isEmpty() && kVowels.contains(enname.at(0).toUpper()) ? QStringLiteral("n ") : QStringLiteral(" ")) +
       enname;
-  const bool spider = enname == QLatin1String("Giant Spider");
+  const bool spider = kind == EventKind::GiantSpider;
   const QString verb = spider  ? QStringLiteral("attacked")
                        : sneak ? QStringLiteral("sneak attacked")
                                : QStringLiteral("confronted");
@@ -92,7 +93,7 @@ void Adventure::Enemy(const QString& enname, bool sneak) {
 
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
-  Shared.EventKind = enname;
+  Shared.EventKind = kind;
   encounter.Caption = sneak ? enname + QStringLiteral(" sneak attack") : enname;
   if (sneak) {
     AddLog(encounter.rtb2,
@@ -116,15 +117,16 @@ void Adventure::Enemy(const QString& enname, bool sneak) {
   if (Running() && Shared.EscapeGranted) ProceedEscape();
 }
 
-void Adventure::Crypt(const QString& kind) {
+void Adventure::Crypt(EventKind crypt) {
   if (!Running()) return;
+  const QString kind = NameOf(crypt);
   AddLog(RTB, QStringLiteral("I found a ") + kind + QStringLiteral("."));
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
-  Shared.EventKind = kind;
+  Shared.EventKind = crypt;
   encounter.Caption = kind;
   AddLog(encounter.rtb2, QStringLiteral("You find a ") + kind + QStringLiteral("."));
-  GetJPG(kind == QLatin1String("Sarcophage") ? QStringLiteral("SARCOPHAGE") : QStringLiteral("CHEST"));
+  GetJPG(crypt == EventKind::Sarcophage ? QStringLiteral("SARCOPHAGE") : QStringLiteral("CHEST"));
   encounter.buttsearch.Visible = true;
   encounter.buttcont.Visible = true;
   face_.ShowEncounter();
@@ -137,7 +139,7 @@ void Adventure::Corps() {
   AddLog(RTB, QStringLiteral("I found the corps of a dead adventurer."));
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
-  Shared.EventKind = QStringLiteral("Corps");
+  Shared.EventKind = EventKind::Corps;
   GetJPG(QStringLiteral("CORPS"));
   encounter.Caption = QStringLiteral("Corps");
   AddLog(encounter.rtb2, QStringLiteral("You find the corps of a dead adventurer."));

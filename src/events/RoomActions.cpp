@@ -26,7 +26,7 @@ void Adventure::buttsearch_Click() {
   if (r <= 2) {
     AddLog(RTB, QStringLiteral("Nothing!"));
   } else if (r == 3) {
-    ShortEvent(QStringLiteral("Mutant Centipede"), D12());
+    ShortEvent(EventKind::MutantCentipede, D12());
   } else if (r <= 6) {
     FindGold(RandomRange(10, 200));
   } else if (r == 7) {
@@ -50,7 +50,7 @@ void Adventure::SearchRoomTrap() {
   } else if (t <= 11) {
     Trap(QStringLiteral("Cave-In"));
   } else {
-    ShortEvent(QStringLiteral("Snakes"), D6());
+    ShortEvent(EventKind::Snakes, D6());
   }
 }
 

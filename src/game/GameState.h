@@ -4,6 +4,7 @@
 // window, and the records of the board and of the three decks.
 
 #include "game/Adventurer.h"
+#include "game/Events.h"
 #include "game/Squares.h"
 
 #include <QString>
@@ -76,7 +77,7 @@ struct GlobalState {
   // a score above 32,767 reads back as it was written.
   std::int32_t BestGold = 0;
 
-  QString EventKind;
+  ::qlm::EventKind EventKind = ::qlm::EventKind::None;
   bool GameEnded = false;
   bool EscapeGranted = false;
 

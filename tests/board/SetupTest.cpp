@@ -102,7 +102,7 @@ TEST_F(SetupTest, TheDecksAreDealtFresh) {
 TEST_F(SetupTest, TheWindowShowsTheAdventurer) {
   g.GameEnded = true;
   g.EscapeGranted = true;
-  g.EventKind = QStringLiteral("Orc");
+  g.EventKind = EventKind::Orc;
   NewGame();
   EXPECT_EQ(game->LblName.Caption, QStringLiteral("Unknown Adventurer"));
   EXPECT_EQ(game->LblAbility.Caption, QStringLiteral("Ability  8"));
@@ -119,7 +119,7 @@ TEST_F(SetupTest, TheWindowShowsTheAdventurer) {
   EXPECT_FALSE(game->imgrope.Visible);
   EXPECT_FALSE(g.GameEnded);
   EXPECT_FALSE(g.EscapeGranted);
-  EXPECT_TRUE(g.EventKind.isEmpty());
+  EXPECT_EQ(g.EventKind, EventKind::None);
 }
 
 TEST_F(SetupTest, TheTemporaryFileNamesAreDrawnInOrder) {

@@ -45,16 +45,16 @@ class WatchedAdventure : public Adventure {
     events.push_back("Torch()");
     if (playEvents) Adventure::Torch();
   }
-  void ShortEvent(const QString& cause, int dam) override {
-    events.push_back("ShortEvent(" + cause + ", " + QString::number(dam) + ")");
+  void ShortEvent(EventKind cause, int dam) override {
+    events.push_back("ShortEvent(" + NameOf(cause) + ", " + QString::number(dam) + ")");
     if (playEvents) Adventure::ShortEvent(cause, dam);
   }
-  void Enemy(const QString& enname, bool sneak) override {
-    events.push_back("Enemy(" + enname + (sneak ? ", sneak)" : ")"));
+  void Enemy(EventKind enname, bool sneak) override {
+    events.push_back("Enemy(" + NameOf(enname) + (sneak ? ", sneak)" : ")"));
     if (playEvents) Adventure::Enemy(enname, sneak);
   }
-  void Crypt(const QString& kind) override {
-    events.push_back("Crypt(" + kind + ")");
+  void Crypt(EventKind kind) override {
+    events.push_back("Crypt(" + NameOf(kind) + ")");
     if (playEvents) Adventure::Crypt(kind);
   }
   void Corps() override {

@@ -671,10 +671,10 @@ QString Autoplayer::CauseOfDeath(const QString& prompt) const {
   if (prompt == QLatin1String("You are killed in the Cave-In.")) return QStringLiteral("Cave-In");
   if (prompt == QLatin1String("Deadly poison!")) return QStringLiteral("Potion");
   if (encounterShown_) {
-    const QString& kind = g_.EventKind;
-    if (kind == QLatin1String("Corps")) return QStringLiteral("Scorpion");
-    if (kind == QLatin1String("Chest") || kind == QLatin1String("Sarcophage")) return kind + QStringLiteral(" trap");
-    return kind;
+    const EventKind kind = g_.EventKind;
+    if (kind == EventKind::Corps) return QStringLiteral("Scorpion");
+    if (kind == EventKind::Chest || kind == EventKind::Sarcophage) return NameOf(kind) + QStringLiteral(" trap");
+    return NameOf(kind);
   }
   if (dragonThisAction_) return QStringLiteral("Dragon");
   static const char* const kTraps[] = {"Trapdoor", "Cave-In", "Crossfire Trap", "Poisonous Gas", "Explosion"};
