@@ -124,7 +124,7 @@ class Adventure : public AdventureActions {
   // --- Room events and the player's actions in a room ---------------------
   // The events a room card or the chamber hands over to. Virtual so that tests can
   // watch which event a card chose.
-  virtual void Trap(const QString& kind);
+  virtual void Trap(TrapKind kind);
   virtual void FindGold(int quant);
   virtual void FindPotion();
   virtual void Torch();

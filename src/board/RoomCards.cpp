@@ -93,15 +93,15 @@ void Adventure::DrawRoomCard() {
   } else if (r == 72) {
     ShortEvent(EventKind::Snakes, D6());
   } else if (r <= 74) {
-    Trap(QStringLiteral("Trapdoor"));
+    Trap(TrapKind::Trapdoor);
   } else if (r == 75) {
-    Trap(QStringLiteral("Cave-In"));
+    Trap(TrapKind::CaveIn);
   } else if (r == 76) {
-    Trap(QStringLiteral("Crossfire Trap"));
+    Trap(TrapKind::CrossfireTrap);
   } else if (r == 77) {
-    Trap(QStringLiteral("Poisonous Gas"));
+    Trap(TrapKind::PoisonousGas);
   } else if (r == 78) {
-    Trap(QStringLiteral("Explosion"));
+    Trap(TrapKind::Explosion);
   } else if (r <= 81) {
     Crypt(EventKind::Sarcophage);
   } else if (r <= 84) {

@@ -40,15 +40,15 @@ void Adventure::buttsearch_Click() {
 void Adventure::SearchRoomTrap() {
   const int t = RandomRange(0, 13);
   if (t <= 3) {
-    Trap(QStringLiteral("Trapdoor"));
+    Trap(TrapKind::Trapdoor);
   } else if (t <= 5) {
-    Trap(QStringLiteral("Poisonous Gas"));
+    Trap(TrapKind::PoisonousGas);
   } else if (t <= 7) {
-    Trap(QStringLiteral("Explosion"));
+    Trap(TrapKind::Explosion);
   } else if (t <= 9) {
-    Trap(QStringLiteral("Crossfire Trap"));
+    Trap(TrapKind::CrossfireTrap);
   } else if (t <= 11) {
-    Trap(QStringLiteral("Cave-In"));
+    Trap(TrapKind::CaveIn);
   } else {
     ShortEvent(EventKind::Snakes, D6());
   }

@@ -6,8 +6,9 @@
 
 namespace qlm {
 
-void Adventure::Trap(const QString& kind) {
+void Adventure::Trap(TrapKind trap) {
   if (!Running()) return;
+  const QString kind = NameOf(trap);
   AddLog(RTB, QStringLiteral("THE ROOM WAS TRAPPED!"));
   if (Shared.Spell == Spell::Warning) {
     AddLog(RTB, QStringLiteral("Using the Warning Spell, I avoided the trap."));
@@ -15,21 +16,21 @@ void Adventure::Trap(const QString& kind) {
   }
   AddLog(RTB, kind.toUpper() + QStringLiteral("!"));
 
-  if (kind == QLatin1String("Trapdoor")) {
+  if (trap == TrapKind::Trapdoor) {
     if (Shared.Ability < D12()) {
       ClimbOutOfTrapdoor(kind);
     } else {
       AddLog(RTB, QStringLiteral("I managed to avoid the trap."));
     }
-  } else if (kind == QLatin1String("Cave-In")) {
+  } else if (trap == TrapKind::CaveIn) {
     if (D6() == 1) {
       GameOver(QStringLiteral("You are killed in the Cave-In."));
     } else {
       SetDamage(D6());
     }
-  } else if (kind == QLatin1String("Crossfire Trap")) {
+  } else if (trap == TrapKind::CrossfireTrap) {
     SetDamage(D12() - Shared.Toughness);
-  } else if (kind == QLatin1String("Poisonous Gas")) {
+  } else if (trap == TrapKind::PoisonousGas) {
     SetDamage(D6() - 3);
     if (!Running()) return;
     const int lost = D6() - 3;
@@ -37,7 +38,7 @@ void Adventure::Trap(const QString& kind) {
       AddLog(RTB, QStringLiteral("I lost precious time."));
       ModifyTurns(lost);
     }
-  } else if (kind == QLatin1String("Explosion")) {
+  } else if (trap == TrapKind::Explosion) {
     SetDamage(4);
     if (!Running()) return;
     AddLog(RTB, QStringLiteral("I lost precious time."));

@@ -1,6 +1,6 @@
 #pragma once
-// The kinds of event met in the encounter window, with the name the game shows and logs
-// for each.
+// The kinds of event met in the encounter window, and the traps of a room, with the name
+// the game shows and logs for each.
 
 #include <QString>
 
@@ -32,5 +32,11 @@ enum class EventKind : std::uint8_t {
 
 // "Female Orc", "Orc", ..., "Adv1", "Sarcophage", "Corps", "Skeleton"; empty for none.
 QString NameOf(EventKind kind);
+
+// The traps of a room.
+enum class TrapKind : std::uint8_t { Trapdoor, CaveIn, CrossfireTrap, PoisonousGas, Explosion };
+
+// "Trapdoor", "Cave-In", "Crossfire Trap", "Poisonous Gas", "Explosion".
+QString NameOf(TrapKind kind);
 
 }  // namespace qlm

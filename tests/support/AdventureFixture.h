@@ -29,8 +29,8 @@ class WatchedAdventure : public Adventure {
   static inline const QDate kToday{2024, 2, 29};
   QDate Today() const override { return kToday; }
 
-  void Trap(const QString& kind) override {
-    events.push_back("Trap(" + kind + ")");
+  void Trap(TrapKind kind) override {
+    events.push_back("Trap(" + NameOf(kind) + ")");
     if (playEvents) Adventure::Trap(kind);
   }
   void FindGold(int quant) override {
