@@ -48,13 +48,13 @@ class QuietFace final : public AdventureFace {
 struct Bench {
   Bench() {
     g.PlayerName = QStringLiteral("Unknown Adventurer");
-    g.Sex = QStringLiteral("M");
+    g.Sex = Sex::Male;
     g.Age = 99;
     g.Ability = 8;
     g.Toughness = 7;
     g.Luck = 5;
     g.MaxLife = 16;
-    g.Spell = QStringLiteral("Blinding");
+    g.Spell = Spell::Blinding;
     g.EntryTower = QStringLiteral("NW");
     texture.fill(Qt::gray);
   }

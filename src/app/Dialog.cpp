@@ -127,47 +127,47 @@ Dialog::Dialog(Windows& windows)
 
   // Loading: the first spell and a first roll of the attributes.
   rules_.Form_Load();
-  Combo1->setCurrentIndex(0);
+  SpellList->setCurrentIndex(0);
   ShowSpell();
   ShowAttributes();
-  connect(Combo1, &QComboBox::currentIndexChanged, this, &Dialog::Combo1_Click);
+  connect(SpellList, &QComboBox::currentIndexChanged, this, &Dialog::Combo1_Click);
 
-  Text1->setFocus();
+  NameBox->setFocus();
   CentreOnScreen(*this);
 }
 
 Dialog::~Dialog() = default;
 
 void Dialog::BuildControls() {
-  Label13 = MakeLabel(this, "Label13", Twips(15, 105, 6420, 375));
-  Label13->setAlignment(Qt::AlignCenter);
+  HighScoreLabel = MakeLabel(this, "Label13", Twips(15, 105, 6420, 375));
+  HighScoreLabel->setAlignment(Qt::AlignCenter);
   QFont summaryFont = font();
   summaryFont.setPointSizeF(12);
-  Label13->setFont(summaryFont);
+  HighScoreLabel->setFont(summaryFont);
 
   MakeLabel(this, "Label5", Twips(135, 855, 690, 285), QStringLiteral("Ability"));
-  Label1 = MakeValueLabel(this, "Label1", Twips(1275, 810, 510, 315));
+  AbilityLabel = MakeValueLabel(this, "Label1", Twips(1275, 810, 510, 315));
   MakeLabel(this, "Label6", Twips(135, 1200, 1035, 285), QStringLiteral("Toughness"));
-  Label2 = MakeValueLabel(this, "Label2", Twips(1275, 1155, 510, 315));
+  ToughnessLabel = MakeValueLabel(this, "Label2", Twips(1275, 1155, 510, 315));
   MakeLabel(this, "Label7", Twips(135, 1530, 600, 285), QStringLiteral("Luck"));
-  Label3 = MakeValueLabel(this, "Label3", Twips(1275, 1515, 510, 315));
+  LuckLabel = MakeValueLabel(this, "Label3", Twips(1275, 1515, 510, 315));
   MakeLabel(this, "Label8", Twips(135, 1920, 825, 285), QStringLiteral("Max Life Points"));
-  Label4 = MakeValueLabel(this, "Label4", Twips(1275, 1875, 510, 315));
+  MaxLifeLabel = MakeValueLabel(this, "Label4", Twips(1275, 1875, 510, 315));
 
-  Command1 = Place(new QPushButton(QStringLiteral("Reroll"), this), "Command1", Twips(120, 2430, 1215, 375));
-  connect(Command1, &QPushButton::clicked, this, [this] {
+  RerollButton = Place(new QPushButton(QStringLiteral("Reroll"), this), "Command1", Twips(120, 2430, 1215, 375));
+  connect(RerollButton, &QPushButton::clicked, this, [this] {
     rules_.Roll();
     ShowAttributes();
-    speech_->Say(Command1->accessibleDescription());
+    speech_->Say(RerollButton->accessibleDescription());
   });
 
   // Each box is tied to the label beside it, which a screen reader reads as its name.
   QLabel* nameLabel = MakeLabel(this, "Label10", Twips(2115, 840, 600, 285), QStringLiteral("Name"));
-  Text1 = MakeTextBox(this, "Text1", Twips(2730, 795, 2655, 375), QStringLiteral("Unknown Adventurer"), true);
-  nameLabel->setBuddy(Text1);
+  NameBox = MakeTextBox(this, "Text1", Twips(2730, 795, 2655, 375), QStringLiteral("Unknown Adventurer"), true);
+  nameLabel->setBuddy(NameBox);
   QLabel* ageLabel = MakeLabel(this, "Label14", Twips(2235, 1470, 330, 285), QStringLiteral("Age"));
-  Text2 = MakeTextBox(this, "Text2", Twips(2730, 1425, 540, 375), QStringLiteral("99"), true);
-  ageLabel->setBuddy(Text2);
+  AgeBox = MakeTextBox(this, "Text2", Twips(2730, 1425, 540, 375), QStringLiteral("99"), true);
+  ageLabel->setBuddy(AgeBox);
 
   auto* frame = Place(new QFrame(this), "Frame1", Twips(3345, 1410, 2955, 420));
   frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -176,50 +176,50 @@ void Dialog::BuildControls() {
   QLabel* sexLabel = MakeLabel(frame, "Label16", Twips(90, 75, 405, 225), QStringLiteral("Sex"));
   auto* yes = Place(new QRadioButton(QStringLiteral("Yes!"), frame), "Option4", Twips(660, 75, 690, 270));
   yes->setEnabled(false);  // shown, but never to be had
-  Option2 = Place(new QRadioButton(QStringLiteral("M"), frame), "Option2", Twips(1575, 75, 495, 255));
-  Option3 = Place(new QRadioButton(QStringLiteral("F"), frame), "Option3", Twips(2325, 75, 450, 270));
-  for (QRadioButton* option : {yes, Option2, Option3}) JoinOptionGroup(*option, *sexLabel);
-  Option2->setAccessibleName(QStringLiteral("Male"));
-  Option3->setAccessibleName(QStringLiteral("Female"));
+  MaleOption = Place(new QRadioButton(QStringLiteral("M"), frame), "Option2", Twips(1575, 75, 495, 255));
+  FemaleOption = Place(new QRadioButton(QStringLiteral("F"), frame), "Option3", Twips(2325, 75, 450, 270));
+  for (QRadioButton* option : {yes, MaleOption, FemaleOption}) JoinOptionGroup(*option, *sexLabel);
+  MaleOption->setAccessibleName(QStringLiteral("Male"));
+  FemaleOption->setAccessibleName(QStringLiteral("Female"));
   auto* sex = new QButtonGroup(this);
   sex->addButton(yes);
-  sex->addButton(Option2);
-  sex->addButton(Option3);
-  Option2->setChecked(true);
+  sex->addButton(MaleOption);
+  sex->addButton(FemaleOption);
+  MaleOption->setChecked(true);
 
   QLabel* creditCard = MakeLabel(this, "Label15", Twips(1845, 1965, 870, 465), QStringLiteral("Credit Card No"));
   creditCard->setFont(font());  // two lines tall: it wraps rather than narrows
   creditCard->setWordWrap(true);
-  Text3 = MakeTextBox(this, "Text3", Twips(2730, 2055, 2655, 375), QString(), false);
-  Text3->setToolTip(QStringLiteral("Just kiddin'"));
-  creditCard->setBuddy(Text3);
+  CreditCardBox = MakeTextBox(this, "Text3", Twips(2730, 2055, 2655, 375), QString(), false);
+  CreditCardBox->setToolTip(QStringLiteral("Just kiddin'"));
+  creditCard->setBuddy(CreditCardBox);
   // The text boxes are named after the labels beside them.
-  Text1->setAccessibleName(QStringLiteral("Name"));
-  Text2->setAccessibleName(QStringLiteral("Age"));
-  Text3->setAccessibleName(QStringLiteral("Credit Card No"));
+  NameBox->setAccessibleName(QStringLiteral("Name"));
+  AgeBox->setAccessibleName(QStringLiteral("Age"));
+  CreditCardBox->setAccessibleName(QStringLiteral("Credit Card No"));
 
   QLabel* spellLabel = MakeLabel(this, "Label9", Twips(2115, 2655, 2235, 285), QStringLiteral("Spell"));
-  Combo1 = Place(new QComboBox(this), "Combo1", Twips(2115, 2940, 2250, 375));
-  spellLabel->setBuddy(Combo1);
-  Combo1->setEditable(false);
-  for (const QString& spell : SetupRules::kSpells) Combo1->addItem(spell);
-  Label12 = MakeLabel(this, "Label12", Twips(2100, 3405, 4185, 885));
-  Label12->setWordWrap(true);
-  Label12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  SpellList = Place(new QComboBox(this), "Combo1", Twips(2115, 2940, 2250, 375));
+  spellLabel->setBuddy(SpellList);
+  SpellList->setEditable(false);
+  for (const Spell spell : kSpells) SpellList->addItem(NameOf(spell));
+  SpellDescriptionLabel = MakeLabel(this, "Label12", Twips(2100, 3405, 4185, 885));
+  SpellDescriptionLabel->setWordWrap(true);
+  SpellDescriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   QLabel* towerLabel = MakeLabel(this, "Label11", Twips(120, 3180, 1380, 285), QStringLiteral("Entry Tower"));
   // Laid out like the corners of a map: NW NE above, SW SE below.
   const std::array<QRect, 4> towerRects = {Twips(120, 3510, 705, 255), Twips(975, 3510, 705, 255),
                                            Twips(975, 3825, 705, 255), Twips(120, 3825, 705, 255)};
-  Option1 = new QButtonGroup(this);
+  TowerOptions = new QButtonGroup(this);
   for (int i = 0; i < 4; ++i) {
     const QByteArray name = "Option1_" + QByteArray::number(i);
     auto* option = Place(new QRadioButton(SetupRules::kTowers[i], this), name.constData(), towerRects[i]);
     JoinOptionGroup(*option, *towerLabel);
-    Option1->addButton(option, i);
+    TowerOptions->addButton(option, i);
   }
-  Option1->button(0)->setChecked(true);
-  connect(Option1, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+  TowerOptions->button(0)->setChecked(true);
+  connect(TowerOptions, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
     if (checked) rules_.ChooseTower(index);
   });
 
@@ -255,10 +255,10 @@ void Dialog::ShowAttributes() {
     QLabel* label;
     const char* caption;  // of the label beside it
     const QString& value;
-  } values[] = {{Label1, "Ability", rules_.Label1},
-                {Label2, "Toughness", rules_.Label2},
-                {Label3, "Luck", rules_.Label3},
-                {Label4, "Max Life Points", rules_.Label4}};
+  } values[] = {{AbilityLabel, "Ability", rules_.AbilityText},
+                {ToughnessLabel, "Toughness", rules_.ToughnessText},
+                {LuckLabel, "Luck", rules_.LuckText},
+                {MaxLifeLabel, "Max Life Points", rules_.MaxLifeText}};
   QStringList roll;
   for (const auto& value : values) {
     value.label->setText(value.value);
@@ -267,34 +267,34 @@ void Dialog::ShowAttributes() {
     roll << value.label->accessibleName();
   }
   // Reroll tells the roll it made, and the roll there is when the focus comes to it.
-  Command1->setAccessibleDescription(roll.join(QStringLiteral(", ")) + QLatin1Char('.'));
+  RerollButton->setAccessibleDescription(roll.join(QStringLiteral(", ")) + QLatin1Char('.'));
 }
 
 void Dialog::Form_Activate() {
   rules_.Form_Activate();
-  Label13->setText(rules_.Label13);
-  NarrowToFit(*Label13);
+  HighScoreLabel->setText(rules_.HighScoreSummary);
+  NarrowToFit(*HighScoreLabel);
   // A screen reader reads the best result so far when the window comes up.
-  setAccessibleDescription(rules_.Label13);
+  setAccessibleDescription(rules_.HighScoreSummary);
 }
 
 void Dialog::Combo1_Click(int index) {
   rules_.ChooseSpell(index);
   ShowSpell();
-  speech_->Say(Combo1->accessibleDescription());
+  speech_->Say(SpellList->accessibleDescription());
 }
 
 void Dialog::ShowSpell() {
-  Label12->setText(rules_.Label12);
+  SpellDescriptionLabel->setText(rules_.SpellDescription);
   // A screen reader names the list by its label and says this; its own value it misses.
-  Combo1->setAccessibleDescription(Combo1->currentText() + QStringLiteral(": ") + rules_.Label12);
+  SpellList->setAccessibleDescription(SpellList->currentText() + QStringLiteral(": ") + rules_.SpellDescription);
 }
 
 void Dialog::OKButton_Click() {
-  const QString sex = Option2->isChecked()   ? QStringLiteral("M")
-                      : Option3->isChecked() ? QStringLiteral("F")
-                                             : QString();
-  rules_.EnterDungeon(Text1->text(), Text2->text(), Combo1->currentIndex(), Option1->checkedId(), sex);
+  const QString sex = MaleOption->isChecked()     ? QStringLiteral("M")
+                      : FemaleOption->isChecked() ? QStringLiteral("F")
+                                                  : QString();
+  rules_.EnterDungeon(NameBox->text(), AgeBox->text(), SpellList->currentIndex(), TowerOptions->checkedId(), sex);
   windows_.OpenMainWindow();
   hide();
 }

@@ -55,21 +55,21 @@ class Dialog final : public QWidget {
   SetupRules rules_;
   QPixmap background_;
 
-  QLabel* Label13 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  QLabel* Label12 = nullptr;
-  QPushButton* Command1 = nullptr;
+  QLabel* HighScoreLabel = nullptr;
+  QLabel* AbilityLabel = nullptr;
+  QLabel* ToughnessLabel = nullptr;
+  QLabel* LuckLabel = nullptr;
+  QLabel* MaxLifeLabel = nullptr;
+  QLabel* SpellDescriptionLabel = nullptr;
+  QPushButton* RerollButton = nullptr;
   Announcer* speech_ = nullptr;
-  QLineEdit* Text1 = nullptr;
-  QLineEdit* Text2 = nullptr;
-  QLineEdit* Text3 = nullptr;
-  QComboBox* Combo1 = nullptr;
-  QRadioButton* Option2 = nullptr;  // M
-  QRadioButton* Option3 = nullptr;  // F
-  QButtonGroup* Option1 = nullptr;  // the entry towers, by index
+  QLineEdit* NameBox = nullptr;
+  QLineEdit* AgeBox = nullptr;
+  QLineEdit* CreditCardBox = nullptr;
+  QComboBox* SpellList = nullptr;
+  QRadioButton* MaleOption = nullptr;
+  QRadioButton* FemaleOption = nullptr;
+  QButtonGroup* TowerOptions = nullptr;  // the entry towers, by index
 };
 
 }  // namespace qlm

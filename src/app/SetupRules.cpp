@@ -1,64 +1,61 @@
 #include "app/SetupRules.h"
 
-#include "game/Mylib.h"
+#include "game/Dice.h"
 
 namespace qlm {
 
-SetupRules::SetupRules(GlobalState& state, const HighScoreFile& highScore) : g(state), highScore_(highScore) {}
+SetupRules::SetupRules(GlobalState& state, const HighScoreFile& highScore) : Shared(state), highScore_(highScore) {}
 
 void SetupRules::Form_Load() {
   Randomize();
-  SpellInfo[0] = QStringLiteral("Use once. Defeat one enemy without combat.");
-  SpellInfo[1] = QStringLiteral("Use once. Heal 6 life points. You may never exceed your initial life points.");
-  SpellInfo[2] = QStringLiteral("Use twice. Reveal a secret exit, leading to any adjacent room.");
-  SpellInfo[3] =
-      QStringLiteral("Allways active. Avoid all room traps. Doesn't work when searching items within a room.");
   ChooseSpell(0);
   Roll();
 }
 
 void SetupRules::Form_Activate() {
   const HighScoreReading reading = highScore_.Read();
-  g.BestGold = reading.BestGold;
-  Label13 = reading.Summary;
+  Shared.BestGold = reading.BestGold;
+  HighScoreSummary = reading.Summary;
   Randomize();
 }
 
 void SetupRules::Roll() {
   do {
-    g.Ability = RandomRange(3, 9);
-    g.Toughness = RandomRange(3, 9);
-    g.Luck = RandomRange(3, 9);
-  } while (g.Ability + g.Toughness + g.Luck != 20);
+    Shared.Ability = RandomRange(3, 9);
+    Shared.Toughness = RandomRange(3, 9);
+    Shared.Luck = RandomRange(3, 9);
+  } while (Shared.Ability + Shared.Toughness + Shared.Luck != 20);
 
-  if (g.Toughness <= 4) g.MaxLife = 15;
-  else if (g.Toughness <= 7) g.MaxLife = 16;
-  else g.MaxLife = 17;
+  if (Shared.Toughness <= 4) Shared.MaxLife = 15;
+  else if (Shared.Toughness <= 7) Shared.MaxLife = 16;
+  else Shared.MaxLife = 17;
 
-  Label1 = QString::number(g.Ability);
-  Label2 = QString::number(g.Toughness);
-  Label3 = QString::number(g.Luck);
-  Label4 = QString::number(g.MaxLife);
+  AbilityText = QString::number(Shared.Ability);
+  ToughnessText = QString::number(Shared.Toughness);
+  LuckText = QString::number(Shared.Luck);
+  MaxLifeText = QString::number(Shared.MaxLife);
 }
 
 void SetupRules::ChooseSpell(int index) {
   if (index < 0 || index >= static_cast<int>(kSpells.size())) return;
-  Label12 = SpellInfo[index];
-  g.Spell = kSpells[index];
+  Shared.Spell = kSpells[index];
+  SpellDescription = DescriptionOf(Shared.Spell);
 }
 
 void SetupRules::ChooseTower(int index) {
   if (index < 0 || index >= static_cast<int>(kTowers.size())) return;
-  g.EntryTower = kTowers[index];
+  Shared.EntryTower = kTowers[index];
 }
 
 void SetupRules::EnterDungeon(const QString& name, const QString& ageText, int spellIndex, int towerIndex,
                               const QString& sex) {
-  g.PlayerName = name;
+  Shared.PlayerName = name;
   ChooseSpell(spellIndex);
-  g.Age = LeadingNumber(ageText);
+  Shared.Age = LeadingNumber(ageText);
   ChooseTower(towerIndex);
-  if (sex == QLatin1String("M") || sex == QLatin1String("F")) g.Sex = sex;
+  for (const Sex choice : {Sex::Male, Sex::Female}) {
+    if (sex == LetterOf(choice)) Shared.Sex = choice;
+  }
 }
 
 double SetupRules::LeadingNumber(const QString& text) {

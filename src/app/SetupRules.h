@@ -13,10 +13,9 @@ namespace qlm {
 
 class SetupRules {
  public:
-  static inline const std::array<QString, 4> kSpells = {QStringLiteral("Blinding"), QStringLiteral("Healing"),
-                                                        QStringLiteral("Opening"), QStringLiteral("Warning")};
-  static inline const std::array<QString, 4> kTowers = {QStringLiteral("NW"), QStringLiteral("NE"),
-                                                        QStringLiteral("SE"), QStringLiteral("SW")};
+  static inline const std::array<QString, 4> kTowers = {
+      QLatin1String(qlm::kTowers[0].Name), QLatin1String(qlm::kTowers[1].Name), QLatin1String(qlm::kTowers[2].Name),
+      QLatin1String(qlm::kTowers[3].Name)};
 
   SetupRules(GlobalState& state, const HighScoreFile& highScore);
 
@@ -32,12 +31,12 @@ class SetupRules {
   // The leading number of a text: "27 years" gives 27, "old" gives 0.
   static double LeadingNumber(const QString& text);
 
-  std::array<QString, 5> SpellInfo{};
-  QString Label1, Label2, Label3, Label4;  // Ability, Toughness, Luck, MaxLife
-  QString Label12;  // the chosen spell's description
-  QString Label13;  // the high-score summary
+  // The rolled values as the dialog shows them.
+  QString AbilityText, ToughnessText, LuckText, MaxLifeText;
+  QString SpellDescription;  // of the chosen spell
+  QString HighScoreSummary;  // "Best till now: ..."
 
-  GlobalState& g;
+  GlobalState& Shared;  // the state every window shares
 
  private:
   const HighScoreFile& highScore_;

@@ -4,7 +4,7 @@
 #include "app/frmlog.h"
 #include "encounter/frmEvent.h"
 #include "events/frmDragon.h"
-#include "game/Mylib.h"
+#include "game/Dice.h"
 #include "media/Art.h"
 #include "media/Resources.h"
 #include "ui/GameWindow.h"

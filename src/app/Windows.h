@@ -4,6 +4,7 @@
 // adventure under way (at most one).
 
 #include "board/frmqlmmain.h"
+#include "events/frmDragon.h"
 #include "game/GameState.h"
 #include "records/HighScore.h"
 #include "ui/Dialogs.h"
@@ -16,7 +17,6 @@
 namespace qlm {
 
 class Dialog;
-class frmDragon;
 class frmEvent;
 
 class Windows final : public MainWindowHost {

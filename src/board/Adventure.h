@@ -8,8 +8,10 @@
 // waits for the player (a message box, closing the window) goes through the
 // AdventureFace that the window implements and that tests script.
 
+#include "game/AdventureActions.h"
+#include "game/Controls.h"
 #include "game/GameState.h"
-#include "game/modqlmdefs.h"
+#include "game/LogBox.h"
 #include "records/FileSink.h"
 
 #include <QDate>
@@ -47,25 +49,7 @@ class AdventureFace {
   virtual FileSink& LogDisk() { return Disk(); }
 };
 
-// The state of a control of the main window, as the rules see it.
-struct ButtonState {
-  bool Enabled = true;
-  bool Visible = true;
-  QString Caption;
-};
-
-struct LabelState {
-  QString Caption;
-  bool Visible = true;
-};
-
-struct ProgressState {
-  int Min = 0;
-  int Max = 30;
-  int Value = 0;
-};
-
-class Adventure {
+class Adventure : public AdventureActions {
  public:
   // Board geometry: 20-pixel squares on a 222 x 262 surface.
   static constexpr int kSquare = 20;
@@ -90,6 +74,21 @@ class Adventure {
   bool Running() const;
   bool Closed() const { return closed_; }
 
+  // --- What the encounter rules may do to the adventure ----------------------
+  bool IsRunning() const override { return Running(); }
+  void TakeDamage(int damage) override { SetDamage(damage); }
+  void GainGold(int quant) override { FindGold(quant); }
+  void GainPotion() override { FindPotion(); }
+  bool CarriesRope() const override { return imgrope.Visible; }
+  void TakeRope() override { imgrope.Visible = true; }
+  void SpendTurns(int incr) override { ModifyTurns(incr); }
+  void Log(const QString& line) override { AddLog(RTB, line); }
+  int Life() const override { return LP; }
+  int MaxLife() const override { return Shared.MaxLife; }
+  std::int32_t GoldAmount() const override { return Gold; }
+  QString GoldCaption() const override { return LblGold.Caption; }
+  int TurnsLeft() const override { return turns.Max - turns.Value; }
+
   // --- New game (set-up) -------------------------------------------------
   void Initialize();
   void InitCounters();
@@ -111,6 +110,12 @@ class Adventure {
   // --- Moving and the turn clock ------------------------------------------
   void buttmove_Click(int index);
   void ModifyTurns(int incr);
+  // How the adventurer came onto the square he stands on.
+  enum class Arrival { Step, Escape };
+  // Arriving on a square, after a step or an escape: a tower offers the way out, the
+  // Treasure Chamber is plundered, and an ordinary room entered by a step rolls its event.
+  // A step also costs a turn, before the square acts.
+  void ArriveOnSquare(Arrival how);
 
   // --- Life and gold ------------------------------------------------------
   void SetDamage(int damage);
@@ -119,13 +124,13 @@ class Adventure {
   // --- Room events and the player's actions in a room ---------------------
   // The events a room card or the chamber hands over to. Virtual so that tests can
   // watch which event a card chose.
-  virtual void Trap(const QString& kind);
+  virtual void Trap(TrapKind kind);
   virtual void FindGold(int quant);
   virtual void FindPotion();
   virtual void Torch();
-  virtual void ShortEvent(const QString& cause, int dam);
-  virtual void Enemy(const QString& enname, bool sneak);
-  virtual void Crypt(const QString& kind);
+  virtual void ShortEvent(EventKind cause, int dam);
+  virtual void Enemy(EventKind enname, bool sneak);
+  virtual void Crypt(EventKind kind);
   virtual void Corps();
   virtual void Loot();
   void ProceedEscape();
@@ -156,7 +161,7 @@ class Adventure {
   std::array<RoomCard, 115> RoomDeck{};
   std::array<TreasureCard, 32> TreasureDeck{};
   std::array<DragonCard, 8> DragonDeck{};
-  std::array<QString, 9> Jokes{};
+  std::array<QString, 8> Jokes{};
 
   // --- The controls, as data ----------------------------------------------
   std::array<ButtonState, 4> buttmove{};
@@ -172,7 +177,7 @@ class Adventure {
   QImage Picture1;
   std::uint64_t Picture1Revision = 0;
 
-  GlobalState& g;
+  GlobalState& Shared;  // the state every window shares
 
  private:
   RoomCell& BoardAt(const RoomCell& cell) { return Board[cell.Col][cell.Row]; }
@@ -183,6 +188,14 @@ class Adventure {
   // open, or he has passed through the wall there by the Opening spell.
   bool WayKnown(const RoomCell& from, int dir) const;
   void CloseAdventure();
+  // The steps of Initialize, in the order of the rules.
+  void DealRoomDeck();
+  void LayOutBoard();
+  void EnterByTheEntryTower();
+  void StartAdventurer();
+  void NameTemporaryFiles();
+  void ShowAdventurer();
+  void StartLog();
   void ShowLife();
   void ClimbOutOfTrapdoor(const QString& kind);
   // Rolls a D12 against the attribute until it succeeds; every failure is logged,

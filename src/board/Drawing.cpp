@@ -9,8 +9,8 @@
 namespace qlm {
 
 void Adventure::PaintRoom(int k, int l) {
-  const bool tower = (k == 0 || k == 10) && (l == 0 || l == 12);
-  const bool chamber = k == 5 && l == 6;
+  const bool tower = IsTower(k, l);
+  const bool chamber = IsTreasureChamber(k, l);
   const QColor tile = tower ? QColor(0, 128, 0) : chamber ? QColor(255, 0, 0) : QColor(0, 0, 255);
 
   QPainter p(&Picture1);
@@ -26,8 +26,8 @@ void Adventure::PaintRoom(int k, int l) {
   // Walls: 2 pixels wide, square-capped, never along the outer edge of the board.
   p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap));
   if (!cell.Exits[North] && l > 0) p.drawLine(x, y, x + 20, y);
-  if (!cell.Exits[East] && k < 10) p.drawLine(x + 20, y, x + 20, y + 20);
-  if (!cell.Exits[South] && l < 12) p.drawLine(x, y + 20, x + 20, y + 20);
+  if (!cell.Exits[East] && k < kColumns - 1) p.drawLine(x + 20, y, x + 20, y + 20);
+  if (!cell.Exits[South] && l < kRows - 1) p.drawLine(x, y + 20, x + 20, y + 20);
   if (!cell.Exits[West] && k > 0) p.drawLine(x, y, x, y + 20);
 }
 
@@ -37,7 +37,7 @@ void Adventure::MarkPosition() {
   const QColor yellow(255, 255, 0);
   p.setPen(yellow);
   p.setBrush(yellow);
-  p.drawEllipse(QPoint(kSquare * g.CurrentRoom.Col + 10, kSquare * g.CurrentRoom.Row + 10), 5, 5);
+  p.drawEllipse(QPoint(kSquare * Shared.CurrentRoom.Col + 10, kSquare * Shared.CurrentRoom.Row + 10), 5, 5);
   ++Picture1Revision;
 }
 
@@ -46,8 +46,8 @@ bool Adventure::WayOpen(const RoomCell& from, int dir) const {
   const int l = from.Row;
   switch (dir) {
     case North: return l > 0 && from.Exits[North] && Board[k][l - 1].Exits[South];
-    case East: return k < 10 && from.Exits[East] && Board[k + 1][l].Exits[West];
-    case South: return l < 12 && from.Exits[South] && Board[k][l + 1].Exits[North];
+    case East: return k < kColumns - 1 && from.Exits[East] && Board[k + 1][l].Exits[West];
+    case South: return l < kRows - 1 && from.Exits[South] && Board[k][l + 1].Exits[North];
     default: return k > 0 && from.Exits[West] && Board[k - 1][l].Exits[East];
   }
 }
@@ -57,7 +57,7 @@ bool Adventure::WayKnown(const RoomCell& from, int dir) const {
 }
 
 void Adventure::SetArrowButtons() {
-  const RoomCell& here = g.CurrentRoom;
+  const RoomCell& here = Shared.CurrentRoom;
   for (int dir = North; dir <= West; ++dir) buttmove[dir].Enabled = WayKnown(here, dir);
   buttsearch.Enabled = here.Searchable;
 }

@@ -1,7 +1,8 @@
 // One move of the adventurer, and the turn clock that ends the adventure at sunset.
 
 #include "board/Adventure.h"
-#include "game/Mylib.h"
+#include "game/LogBox.h"
+#include "game/TextAndSums.h"
 
 namespace qlm {
 
@@ -9,66 +10,72 @@ void Adventure::buttmove_Click(int index) {
   if (!Running() || index < 0 || index > 3 || !buttmove[index].Enabled) return;
 
   // Leaving the chamber lets the Dragon settle again.
-  PreviousRoom = g.CurrentRoom;
-  if (PreviousRoom.Kind == QLatin1String("treasure")) ResetDragon();
-  const int k = g.CurrentRoom.Col;
-  const int l = g.CurrentRoom.Row;
+  PreviousRoom = Shared.CurrentRoom;
+  if (PreviousRoom.Kind == SquareKind::TreasureChamber) ResetDragon();
+  const int k = Shared.CurrentRoom.Col;
+  const int l = Shared.CurrentRoom.Row;
   // An arrow that the walls would not allow was opened by the Opening spell.
-  const bool throughWall = !WayOpen(g.CurrentRoom, index);
+  const bool throughWall = !WayOpen(Shared.CurrentRoom, index);
 
   switch (index) {
     case North:
-      g.CurrentRoom = Board[k][l - 1];
+      Shared.CurrentRoom = Board[k][l - 1];
       AddLog(RTB, QStringLiteral("NORTH"));
       break;
     case East:
-      g.CurrentRoom = Board[k + 1][l];
+      Shared.CurrentRoom = Board[k + 1][l];
       AddLog(RTB, QStringLiteral("EAST"));
       break;
     case South:
-      g.CurrentRoom = Board[k][l + 1];
+      Shared.CurrentRoom = Board[k][l + 1];
       AddLog(RTB, QStringLiteral("SOUTH"));
       break;
     default:
-      g.CurrentRoom = Board[k - 1][l];
+      Shared.CurrentRoom = Board[k - 1][l];
       AddLog(RTB, QStringLiteral("WEST"));
       break;
   }
   // The wall stays passable for him both ways from now on.
   if (throughWall) {
     spellWays_[k][l][index] = true;
-    spellWays_[g.CurrentRoom.Col][g.CurrentRoom.Row][(index + 2) % 4] = true;
+    spellWays_[Shared.CurrentRoom.Col][Shared.CurrentRoom.Row][(index + 2) % 4] = true;
   }
 
   // A first entry deals the room's layout; both squares are drawn again.
   ProcessRoom(index);
   PaintRoom(PreviousRoom.Col, PreviousRoom.Row);
-  PaintRoom(g.CurrentRoom.Col, g.CurrentRoom.Row);
+  PaintRoom(Shared.CurrentRoom.Col, Shared.CurrentRoom.Row);
   MarkPosition();
   SetArrowButtons();
 
-  // The step costs a turn. What the square is is settled here, on entry:
-  // an escape during the room event may move the adventurer back to where he came from.
-  const bool tower = g.CurrentRoom.Kind == QLatin1String("tower");
-  const bool chamber = g.CurrentRoom.Kind == QLatin1String("treasure");
-  if (tower) AddLog(RTB, QStringLiteral("Tower room"));
-  ModifyTurns(1);
-  if (!Running()) return;
+  ArriveOnSquare(Arrival::Step);
+}
 
-  // Then the square acts: a tower offers the way out, an ordinary room rolls its
-  // event, the chamber is plundered.
-  if (turns.Value != turns.Min && tower) {
+void Adventure::ArriveOnSquare(Arrival how) {
+  // What the square is is settled here, on entry: an escape during the room event may
+  // move the adventurer back to where he came from.
+  const SquareKind kind = Shared.CurrentRoom.Kind;
+  if (kind == SquareKind::Tower) AddLog(RTB, QStringLiteral("Tower room"));
+  // A step costs a turn; an escape does not.
+  if (how == Arrival::Step) {
+    ModifyTurns(1);
+    if (!Running()) return;
+  }
+
+  // Then the square acts: a tower offers the way out, an ordinary room entered by a
+  // step rolls its event, the chamber is plundered.
+  if (kind == SquareKind::Tower && turns.Value != turns.Min) {
     if (face_.MsgBox(QStringLiteral("Do you want to exit Dungeon?"), MsgButtons::YesNo, QStringLiteral("Tower")) ==
         MsgAnswer::Yes) {
       EndGame();
       return;
     }
   }
-  if (g.CurrentRoom.Eventful) {
+  if (how == Arrival::Step && Shared.CurrentRoom.Eventful) {
     DrawRoomCard();
     return;
   }
-  if (chamber) {
+  if (kind == SquareKind::TreasureChamber && Running()) {
     AddLog(RTB, QStringLiteral("Treasure Chamber!"));
     Loot();
   }
@@ -83,8 +90,8 @@ void Adventure::ModifyTurns(int incr) {
 
   if (turns.Value == turns.Max) {
     // Sunset.
-    g.GameEnded = true;
-    if (g.CurrentRoom.Kind == QLatin1String("tower")) {
+    Shared.GameEnded = true;
+    if (Shared.CurrentRoom.Kind == SquareKind::Tower) {
       EndGame();
     } else {
       AddLog(RTB, QStringLiteral("The sun is setting..."));

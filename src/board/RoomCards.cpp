@@ -2,12 +2,13 @@
 // the direction of travel; every entry into an ordinary square rolls a room event.
 
 #include "board/Adventure.h"
-#include "game/Mylib.h"
+#include "game/Dice.h"
+#include "game/LogBox.h"
 
 namespace qlm {
 
 void Adventure::ProcessRoom(int lastexit) {
-  RoomCell& room = g.CurrentRoom;
+  RoomCell& room = Shared.CurrentRoom;
   if (room.Unexplored) {
     // Deal without replacement: draw until an undrawn card comes up.
     int c = 0;
@@ -27,33 +28,34 @@ void Adventure::ProcessRoom(int lastexit) {
     const int back = (lastexit + 2) % 4;
     const int left = (lastexit + 3) % 4;
     auto close = [&room](int side) { room.Exits[side] = false; };
-    const QString& layout = card.Layout;
-    if (layout == QLatin1String("left-right")) {
-      close(ahead);
-    } else if (layout == QLatin1String("opp-right")) {
-      close(left);
-    } else if (layout == QLatin1String("opp-left")) {
-      close(right);
-    } else if (layout == QLatin1String("opposite")) {
-      if (lastexit % 2 == 0) {
-        close(East);
-        close(West);
-      } else {
-        close(North);
-        close(South);
-      }
-    } else if (layout == QLatin1String("right")) {
-      close(ahead);
-      close(left);
-    } else if (layout == QLatin1String("left")) {
-      close(ahead);
-      close(right);
-    } else if (layout == QLatin1String("backonly")) {
-      for (int side = 0; side < 4; ++side) {
-        if (side != back) close(side);
-      }
+    switch (card.Layout) {
+      case RoomLayout::Cross: break;
+      case RoomLayout::LeftRight: close(ahead); break;
+      case RoomLayout::OppRight: close(left); break;
+      case RoomLayout::OppLeft: close(right); break;
+      case RoomLayout::Opposite:
+        if (lastexit % 2 == 0) {
+          close(East);
+          close(West);
+        } else {
+          close(North);
+          close(South);
+        }
+        break;
+      case RoomLayout::Right:
+        close(ahead);
+        close(left);
+        break;
+      case RoomLayout::Left:
+        close(ahead);
+        close(right);
+        break;
+      case RoomLayout::BackOnly:
+        for (int side = 0; side < 4; ++side) {
+          if (side != back) close(side);
+        }
+        break;
     }
-    // "cross" closes nothing.
 
     BoardAt(room) = room;
   }
@@ -69,41 +71,41 @@ void Adventure::DrawRoomCard() {
     buttsearch.Enabled = true;
     SayJoke();
   } else if (r <= 50) {
-    Enemy(QStringLiteral("Female Orc"), false);
+    Enemy(EventKind::FemaleOrc, false);
   } else if (r <= 53) {
-    Enemy(QStringLiteral("Orc"), false);
+    Enemy(EventKind::Orc, false);
   } else if (r <= 55) {
-    Enemy(QStringLiteral("Orc"), true);
+    Enemy(EventKind::Orc, true);
   } else if (r <= 58) {
-    Enemy(QStringLiteral("Undead Warrior"), false);
+    Enemy(EventKind::UndeadWarrior, false);
   } else if (r == 59) {
-    Enemy(QStringLiteral("Undead Warrior"), true);
+    Enemy(EventKind::UndeadWarrior, true);
   } else if (r <= 62) {
-    Enemy(QStringLiteral("Cave Troll"), false);
+    Enemy(EventKind::CaveTroll, false);
   } else if (r == 63) {
-    Enemy(QStringLiteral("Cave Troll"), true);
+    Enemy(EventKind::CaveTroll, true);
   } else if (r <= 65) {
-    Enemy(QStringLiteral("Cursed Champion"), false);
+    Enemy(EventKind::CursedChampion, false);
   } else if (r <= 68) {
-    Enemy(QStringLiteral("Giant Spider"), false);
+    Enemy(EventKind::GiantSpider, false);
   } else if (r <= 71) {
-    ShortEvent(QStringLiteral("Vampire Bats"), D6() - 2);
+    ShortEvent(EventKind::VampireBats, D6() - 2);
   } else if (r == 72) {
-    ShortEvent(QStringLiteral("Snakes"), D6());
+    ShortEvent(EventKind::Snakes, D6());
   } else if (r <= 74) {
-    Trap(QStringLiteral("Trapdoor"));
+    Trap(TrapKind::Trapdoor);
   } else if (r == 75) {
-    Trap(QStringLiteral("Cave-In"));
+    Trap(TrapKind::CaveIn);
   } else if (r == 76) {
-    Trap(QStringLiteral("Crossfire Trap"));
+    Trap(TrapKind::CrossfireTrap);
   } else if (r == 77) {
-    Trap(QStringLiteral("Poisonous Gas"));
+    Trap(TrapKind::PoisonousGas);
   } else if (r == 78) {
-    Trap(QStringLiteral("Explosion"));
+    Trap(TrapKind::Explosion);
   } else if (r <= 81) {
-    Crypt(QStringLiteral("Sarcophage"));
+    Crypt(EventKind::Sarcophage);
   } else if (r <= 84) {
-    Crypt(QStringLiteral("Chest"));
+    Crypt(EventKind::Chest);
   } else if (r <= 89) {
     Corps();
   } else if (r <= 91) {
@@ -113,9 +115,9 @@ void Adventure::DrawRoomCard() {
   } else if (r <= 95) {
     Torch();
   } else if (r == 96) {
-    ShortEvent(QStringLiteral("Adv1"), 0);
+    ShortEvent(EventKind::Adv1, 0);
   } else {
-    ShortEvent(QStringLiteral("Adv2"), 0);
+    ShortEvent(EventKind::Adv2, 0);
   }
 }
 

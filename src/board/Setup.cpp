@@ -3,7 +3,7 @@
 
 #include "board/Adventure.h"
 #include "encounter/Encounter.h"
-#include "game/Mylib.h"
+#include "game/Dice.h"
 #include "game/Places.h"
 
 #include <QDate>
@@ -26,7 +26,7 @@ QString HeaderNumber(double value) {
 }  // namespace
 
 Adventure::Adventure(GlobalState& state, AdventureFace& face, HighScoreFile& highScore, const QImage& boardTexture)
-    : g(state), face_(face), highScore_(highScore), texture_(boardTexture) {
+    : Shared(state), face_(face), highScore_(highScore), texture_(boardTexture) {
   butthealopen.Caption = QStringLiteral(" ");
 }
 
@@ -42,7 +42,7 @@ void Adventure::Form_Load() {
 
 void Adventure::Form_Activate() { Randomize(); }
 
-bool Adventure::Running() const { return !closed_ && !g.GameEnded && LP > 0; }
+bool Adventure::Running() const { return !closed_ && !Shared.GameEnded && LP > 0; }
 
 void Adventure::InitCounters() {
   static constexpr std::array<int, 32> kValues = {100,  110,  120,  130,  140,  150,  160,  170,  180, 190,  //
@@ -65,23 +65,48 @@ void Adventure::ResetDragon() {
 
 QDate Adventure::Today() const { return QDate::currentDate(); }
 
+// A new game, step by step as the rules tell it.
 void Adventure::Initialize() {
-  // The room deck: the layout of each card follows from its number.
+  DealRoomDeck();
+  LayOutBoard();
+  EnterByTheEntryTower();
+  StartAdventurer();
+  NameTemporaryFiles();
+  ResetDragon();
+  InitCounters();
+  InitJokes();
+  ResetCounters();
+  ShowAdventurer();
+  StartLog();
+
+  // The save dialog starts in the program's folder, or in the player's own when the
+  // game may not write there.
+  CDInitDir = LogFolder();
+
+  MarkPosition();
+  SetArrowButtons();
+}
+
+// The room deck, every card undrawn: the layout of each card follows from its number.
+void Adventure::DealRoomDeck() {
   for (int c = 0; c < static_cast<int>(RoomDeck.size()); ++c) {
     RoomCard& card = RoomDeck[c];
     card.Drawn = false;
-    card.Kind = QString();
+    card.Kind = SquareKind::Room;
     card.Searchable = true;
-    if (c <= 29) card.Layout = QStringLiteral("cross");
-    else if (c <= 43) card.Layout = QStringLiteral("left-right");
-    else if (c <= 55) card.Layout = QStringLiteral("opp-right");
-    else if (c <= 69) card.Layout = QStringLiteral("opp-left");
-    else if (c <= 86) card.Layout = QStringLiteral("opposite");
-    else if (c <= 96) card.Layout = QStringLiteral("right");
-    else if (c <= 104) card.Layout = QStringLiteral("left");
-    else card.Layout = QStringLiteral("backonly");
+    if (c <= 29) card.Layout = RoomLayout::Cross;
+    else if (c <= 43) card.Layout = RoomLayout::LeftRight;
+    else if (c <= 55) card.Layout = RoomLayout::OppRight;
+    else if (c <= 69) card.Layout = RoomLayout::OppLeft;
+    else if (c <= 86) card.Layout = RoomLayout::Opposite;
+    else if (c <= 96) card.Layout = RoomLayout::Right;
+    else if (c <= 104) card.Layout = RoomLayout::Left;
+    else card.Layout = RoomLayout::BackOnly;
   }
+}
 
+// The board: unexplored squares, the towers and the Treasure Chamber, drawn on a fresh surface.
+void Adventure::LayOutBoard() {
   // Every square starts unexplored and open on all sides; a card fixes its walls on entry.
   for (int k = 0; k < kColumns; ++k) {
     for (int l = 0; l < kRows; ++l) {
@@ -90,7 +115,7 @@ void Adventure::Initialize() {
       cell.Row = l;
       cell.Visited = false;
       cell.Unexplored = true;
-      cell.Kind = QString();
+      cell.Kind = SquareKind::Room;
       cell.Eventful = true;
       cell.Searchable = true;
       cell.Exits = {true, true, true, true};
@@ -102,105 +127,99 @@ void Adventure::Initialize() {
   if (Picture1.size() != QSize(kBoardWidth, kBoardHeight)) {
     Picture1 = Picture1.scaled(kBoardWidth, kBoardHeight);
   }
-  PaintRoom(0, 0);
-  PaintRoom(0, 12);
-  PaintRoom(10, 0);
-  PaintRoom(10, 12);
-  PaintRoom(5, 6);
+  // The western towers first, then the eastern ones, each from the north.
+  for (const Tower* tower : {&kTowers[0], &kTowers[3], &kTowers[1], &kTowers[2]})
+    PaintRoom(tower->At.Col, tower->At.Row);
+  PaintRoom(kTreasureChamber.Col, kTreasureChamber.Row);
 
-  for (auto [k, l] : {std::pair{0, 0}, std::pair{0, 12}, std::pair{10, 0}, std::pair{10, 12}}) {
-    RoomCell& tower = Board[k][l];
-    tower.Unexplored = false;
-    tower.Kind = QStringLiteral("tower");
-    tower.Eventful = false;
-    tower.Searchable = false;
+  for (const Tower& tower : kTowers) {
+    RoomCell& square = Board[tower.At.Col][tower.At.Row];
+    square.Unexplored = false;
+    square.Kind = SquareKind::Tower;
+    square.Eventful = false;
+    square.Searchable = false;
   }
 
   // The chamber stays searchable: a search there is a plunder.
-  RoomCell& chamber = Board[5][6];
+  RoomCell& chamber = Board[kTreasureChamber.Col][kTreasureChamber.Row];
   chamber.Unexplored = false;
-  chamber.Kind = QStringLiteral("treasure");
+  chamber.Kind = SquareKind::TreasureChamber;
   chamber.Eventful = false;
+}
 
-  // The adventurer stands in the entry tower.
-  g.CurrentRoom = RoomCell{};
-  const std::pair<QString, std::pair<int, int>> towers[] = {
-      {QStringLiteral("NW"), {0, 0}},
-      {QStringLiteral("NE"), {10, 0}},
-      {QStringLiteral("SE"), {10, 12}},
-      {QStringLiteral("SW"), {0, 12}},
-  };
-  for (const auto& [name, square] : towers) {
-    if (g.EntryTower == name) {
-      g.CurrentRoom = Board[square.first][square.second];
-      Board[square.first][square.second].Visited = true;
+// The adventurer stands in the tower he chose.
+void Adventure::EnterByTheEntryTower() {
+  Shared.CurrentRoom = RoomCell{};
+  for (const Tower& tower : kTowers) {
+    if (Shared.EntryTower == QLatin1String(tower.Name)) {
+      Shared.CurrentRoom = Board[tower.At.Col][tower.At.Row];
+      Board[tower.At.Col][tower.At.Row].Visited = true;
     }
   }
+}
 
-  LP = g.MaxLife;
+// Full life, no gold, and nothing of an earlier adventure.
+void Adventure::StartAdventurer() {
+  LP = Shared.MaxLife;
   Gold = 0;
   ShowLife();
   SetGold(0);
 
   // Nothing of an earlier adventure carries over: the flags, the turn bar, the
   // spell's uses and the walls it opened, the potion and the rope.
-  g.GameEnded = false;
-  g.EscapeGranted = false;
+  Shared.GameEnded = false;
+  Shared.EscapeGranted = false;
   turns.Value = 0;
   OpeningLeft = 2;
   spellWays_ = {};
   buttpotion.Visible = false;
   imgrope.Visible = false;
-  g.EventKind = QString();
+  Shared.EventKind = EventKind::None;
+}
 
-  // The names of the temporary media files, drawn anew for every adventure.
+// The names of the temporary media files, drawn anew for every adventure.
+void Adventure::NameTemporaryFiles() {
   const int nameLength = RandomRange(1, 8);
   const int extLength = RandomRange(1, 3);
   const QString nameLetters = RandomLetters(nameLength);  // the name is drawn before the extension
-  g.AviFile = QStringLiteral("\\") + nameLetters + QStringLiteral(".") + RandomLetters(extLength);
-  g.JpgFile = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".2");
-  g.TxtFile = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".3");
-
-  ResetDragon();
-  InitCounters();
-  InitJokes();
-  ResetCounters();
-
-  LblName.Caption = g.PlayerName;
-  LblAbility.Caption = QStringLiteral("Ability  ") + QString::number(g.Ability);
-  LblToughness.Caption = QStringLiteral("Toughness  ") + QString::number(g.Toughness);
-  LblLuck.Caption = QStringLiteral("Luck  ") + QString::number(g.Luck);
-
-  // The spell: a button for the two that are cast by hand, a label for the others.
-  if (g.Spell == QLatin1String("Healing") || g.Spell == QLatin1String("Opening")) {
-    butthealopen.Caption = g.Spell + QStringLiteral(" spell");
-    butthealopen.Visible = true;
-  } else {
-    LblSpell.Caption = g.Spell + QStringLiteral(" spell");
-    butthealopen.Visible = false;
-  }
-
-  // The log opens with a header that names the adventurer.
-  QString header = QStringLiteral("MY QUEST\n\n");
-  header += QStringLiteral("by\n\n");
-  header += g.PlayerName + QStringLiteral(", ") +
-            (g.Sex == QLatin1String("M") ? QStringLiteral("male, ") : QStringLiteral("female, ")) +
-            HeaderNumber(g.Age) + QStringLiteral(" years of age\n\n");
-  header += QStringLiteral("Ability ") + HeaderNumber(g.Ability) + QStringLiteral(" Toughness ") +
-            HeaderNumber(g.Toughness) + QStringLiteral(" Luck ") + HeaderNumber(g.Luck) + QStringLiteral(" Life ") +
-            HeaderNumber(g.MaxLife) + QStringLiteral("\n");
-  header += g.Spell + QStringLiteral(" Spell\n\n");
-  header += QLocale().toString(Today(), QLocale::ShortFormat) + QStringLiteral("\n\n");
-  RTB.SetText(header);
-
-  // The save dialog starts in the program's folder, or in the player's own when the
-  // game may not write there.
-  CDInitDir = LogFolder();
-
-  MarkPosition();
-  SetArrowButtons();
+  Shared.AviFile = QStringLiteral("\\") + nameLetters + QStringLiteral(".") + RandomLetters(extLength);
+  Shared.JpgFile = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".2");
+  Shared.TxtFile = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".3");
 }
 
-void Adventure::ShowLife() { LblLife.Caption = QString::number(LP) + QStringLiteral("/") + QString::number(g.MaxLife); }
+// The adventurer's name, attributes and spell in the window.
+void Adventure::ShowAdventurer() {
+  LblName.Caption = Shared.PlayerName;
+  LblAbility.Caption = QStringLiteral("Ability  ") + QString::number(Shared.Ability);
+  LblToughness.Caption = QStringLiteral("Toughness  ") + QString::number(Shared.Toughness);
+  LblLuck.Caption = QStringLiteral("Luck  ") + QString::number(Shared.Luck);
+
+  // The spell: a button for the two that are cast by hand, a label for the others.
+  if (Shared.Spell == Spell::Healing || Shared.Spell == Spell::Opening) {
+    butthealopen.Caption = NameOf(Shared.Spell) + QStringLiteral(" spell");
+    butthealopen.Visible = true;
+  } else {
+    LblSpell.Caption = NameOf(Shared.Spell) + QStringLiteral(" spell");
+    butthealopen.Visible = false;
+  }
+}
+
+// The log opens with a header that names the adventurer.
+void Adventure::StartLog() {
+  QString header = QStringLiteral("MY QUEST\n\n");
+  header += QStringLiteral("by\n\n");
+  header += Shared.PlayerName + QStringLiteral(", ") + WordOf(Shared.Sex) + QStringLiteral(", ") +
+            HeaderNumber(Shared.Age) + QStringLiteral(" years of age\n\n");
+  header += QStringLiteral("Ability ") + HeaderNumber(Shared.Ability) + QStringLiteral(" Toughness ") +
+            HeaderNumber(Shared.Toughness) + QStringLiteral(" Luck ") + HeaderNumber(Shared.Luck) +
+            QStringLiteral(" Life ") + HeaderNumber(Shared.MaxLife) + QStringLiteral("\n");
+  header += NameOf(Shared.Spell) + QStringLiteral(" Spell\n\n");
+  header += QLocale().toString(Today(), QLocale::ShortFormat) + QStringLiteral("\n\n");
+  RTB.SetText(header);
+}
+
+void Adventure::ShowLife() {
+  LblLife.Caption = QString::number(LP) + QStringLiteral("/") + QString::number(Shared.MaxLife);
+}
 
 }  // namespace qlm

@@ -1,7 +1,6 @@
 #include "board/frmqlmmain.h"
 
 #include "encounter/frmEvent.h"
-#include "events/frmDragon.h"
 #include "media/Art.h"
 #include "ui/Accessibility.h"
 #include "ui/Dialogs.h"
@@ -10,6 +9,7 @@
 #include "ui/Placement.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -230,7 +230,7 @@ void frmqlmmain::Sync() {
   turns->setAccessibleDescription(QStringLiteral("%1 of %2").arg(r.turns.Value).arg(r.turns.Max));
   butthealopen->setAccessibleName(r.butthealopen.Caption.trimmed());
   Picture1->setAccessibleDescription(BoardDescription());
-  LblLife->setAccessibleDescription(QStringLiteral("%1 of %2").arg(r.LP).arg(r.g.MaxLife));
+  LblLife->setAccessibleDescription(QStringLiteral("%1 of %2").arg(r.LP).arg(r.Shared.MaxLife));
   LblGold->setAccessibleDescription(r.LblGold.Caption);
 
   if (!shown_ || r.RTB.Revision != shownRtbRevision_) {
@@ -260,12 +260,12 @@ void frmqlmmain::KeepFocus() {
 void frmqlmmain::TellWhatHappened() {
   const Adventure& r = *rules_;
   const QString log = QString(r.RTB.Text).remove(QLatin1Char('_'));
-  const RoomCell& here = r.g.CurrentRoom;
+  const RoomCell& here = r.Shared.CurrentRoom;
   if (shown_) {
     QStringList said;
     // A log that does not go on from what was said is a new one: nothing to tell.
     if (log.startsWith(spokenLog_)) said << Sentences(log.mid(spokenLog_.size()));
-    if (r.LP != spokenLife_) said << QStringLiteral("Life %1 of %2.").arg(r.LP).arg(r.g.MaxLife);
+    if (r.LP != spokenLife_) said << QStringLiteral("Life %1 of %2.").arg(r.LP).arg(r.Shared.MaxLife);
     if (r.Gold != spokenGold_) said << QStringLiteral("Gold %1.").arg(r.LblGold.Caption);
     if (here.Col != spokenCol_ || here.Row != spokenRow_) {
       said << BoardDescription();
@@ -409,7 +409,7 @@ bool frmqlmmain::TellStateForKey(const QKeyEvent& e) {
     return false;
   if (e.isAutoRepeat() || closed_) return true;
   const Adventure& r = *rules_;
-  speech_->Say(SpokenState(r.LP, r.g.MaxLife, r.LblGold.Caption, r.turns.Max - r.turns.Value) + QLatin1Char(' ') +
+  speech_->Say(SpokenState(r.LP, r.Shared.MaxLife, r.LblGold.Caption, r.turns.Max - r.turns.Value) + QLatin1Char(' ') +
                Square() + QLatin1Char(' ') + Whereabouts());
   return true;
 }
@@ -435,36 +435,43 @@ QString Distance(const RoomCell& from, int col, int row) {
   return parts.join(QStringLiteral(" and "));
 }
 
+// A kind of square as the screen reader names it.
+QString SpokenSquare(SquareKind kind) {
+  switch (kind) {
+    case SquareKind::Tower: return QStringLiteral("a tower");
+    case SquareKind::TreasureChamber: return QStringLiteral("the Treasure Chamber");
+    case SquareKind::Room: break;
+  }
+  return QStringLiteral("a room");
+}
+
 }  // namespace
 
 QString frmqlmmain::Whereabouts() const {
-  const RoomCell& here = rules_->g.CurrentRoom;
+  const RoomCell& here = rules_->Shared.CurrentRoom;
   QStringList said;
-  if (here.Kind != QLatin1String("treasure"))
-    said << QStringLiteral("The Treasure Chamber lies %1.").arg(Distance(here, 5, 6));
-  if (here.Kind != QLatin1String("tower")) {
+  if (here.Kind != SquareKind::TreasureChamber)
+    said << QStringLiteral("The Treasure Chamber lies %1.")
+                .arg(Distance(here, kTreasureChamber.Col, kTreasureChamber.Row));
+  if (here.Kind != SquareKind::Tower) {
     // The nearest of the four towers, by the steps to it.
-    static const struct {
-      const char* name;
-      int col, row;
-    } kTowers[] = {{"north-west", 0, 0}, {"north-east", 10, 0}, {"south-east", 10, 12}, {"south-west", 0, 12}};
-    const auto* nearest = &kTowers[0];
-    for (const auto& tower : kTowers) {
-      const auto steps = [&here](const auto& t) { return std::abs(t.col - here.Col) + std::abs(t.row - here.Row); };
+    const Tower* nearest = &kTowers[0];
+    for (const Tower& tower : kTowers) {
+      const auto steps = [&here](const Tower& t) {
+        return std::abs(t.At.Col - here.Col) + std::abs(t.At.Row - here.Row);
+      };
       if (steps(tower) < steps(*nearest)) nearest = &tower;
     }
     said << QStringLiteral("The nearest tower, the %1, lies %2.")
-                .arg(QLatin1String(nearest->name), Distance(here, nearest->col, nearest->row));
+                .arg(QLatin1String(nearest->Direction), Distance(here, nearest->At.Col, nearest->At.Row));
   }
   return said.join(QLatin1Char(' '));
 }
 
 QString frmqlmmain::Square() const {
   const Adventure& r = *rules_;
-  const RoomCell& here = r.g.CurrentRoom;
-  const QString room = here.Kind == QLatin1String("tower")      ? QStringLiteral("a tower")
-                       : here.Kind == QLatin1String("treasure") ? QStringLiteral("the Treasure Chamber")
-                                                                : QStringLiteral("a room");
+  const RoomCell& here = r.Shared.CurrentRoom;
+  const QString room = SpokenSquare(here.Kind);
   static const char* const kWays[] = {"north", "east", "south", "west"};
   QStringList ways;
   for (int d = North; d <= West; ++d) {

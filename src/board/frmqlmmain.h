@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class QKeyEvent;
 class QLabel;
 class QProgressBar;
@@ -28,7 +29,6 @@ class Announcer;
 class FileDialogs;
 class HighScoreFile;
 class MessageBoxes;
-class frmDragon;
 class frmEvent;
 
 // What the main window needs of the program around it: the game state and the
@@ -45,7 +45,8 @@ class MainWindowHost {
   // The encounter window, made on first use; the shown one, or null.
   virtual frmEvent& EncounterWindow() = 0;
   virtual frmEvent* ShownEncounterWindow() const = 0;
-  virtual frmDragon& DragonWindow() = 0;
+  // The dragon window (events/frmDragon), made on first use.
+  virtual QDialog& DragonWindow() = 0;
   virtual void ShowSetupDialog() = 0;
   // Speaks in the setup dialog: what is left to say when an adventure ends is said there.
   virtual Announcer* SetupSpeech() { return nullptr; }

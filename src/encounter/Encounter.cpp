@@ -3,20 +3,24 @@
 
 #include "encounter/Encounter.h"
 
-#include "game/Mylib.h"
+#include "game/Dice.h"
+#include "game/LogBox.h"
+#include "game/TextAndSums.h"
 
 namespace qlm {
 
 namespace {
 
 // The reaction table and clip of each monster that can be fought.
-QString MonsterResource(const QString& name) {
-  if (name == QLatin1String("Orc")) return QStringLiteral("ORC");
-  if (name == QLatin1String("Female Orc")) return QStringLiteral("SHEORC");
-  if (name == QLatin1String("Undead Warrior")) return QStringLiteral("UNDEAD");
-  if (name == QLatin1String("Cave Troll")) return QStringLiteral("TROLL");
-  if (name == QLatin1String("Cursed Champion")) return QStringLiteral("CHAMPION");
-  return QString();
+QString MonsterResource(EventKind kind) {
+  switch (kind) {
+    case EventKind::Orc: return QStringLiteral("ORC");
+    case EventKind::FemaleOrc: return QStringLiteral("SHEORC");
+    case EventKind::UndeadWarrior: return QStringLiteral("UNDEAD");
+    case EventKind::CaveTroll: return QStringLiteral("TROLL");
+    case EventKind::CursedChampion: return QStringLiteral("CHAMPION");
+    default: return QString();
+  }
 }
 
 // The number a field's leading digits make; 0 for an empty field.
@@ -53,10 +57,10 @@ bool ParseReactionLine(const QString& line, ReactionRow& row) {
   return true;
 }
 
-Encounter::Encounter(GlobalState& state, EncounterFace& face) : g(state), face_(face) {}
+Encounter::Encounter(GlobalState& state, EncounterFace& face) : Shared(state), face_(face) {}
 
 void Encounter::MainLog(const QString& line) {
-  if (main_) AddLog(main_->RTB, line);
+  if (main_) main_->Log(line);
 }
 
 // ---------------------------------------------------------------------------
@@ -97,9 +101,9 @@ void Encounter::GetMonstrAttr(const QString& id) {
 }
 
 void Encounter::Form_Activate() {
-  const QString kind = g.EventKind;
-  if (kind == QLatin1String("Adv1") || kind == QLatin1String("Adv2")) {
-    GetAVI(kind.toUpper() + g.Sex);
+  const EventKind kind = Shared.EventKind;
+  if (kind == EventKind::Adv1 || kind == EventKind::Adv2) {
+    GetAVI(NameOf(kind).toUpper() + LetterOf(Shared.Sex));
     return;
   }
   const QString resource = MonsterResource(kind);
@@ -110,14 +114,14 @@ void Encounter::Form_Activate() {
 }
 
 void Encounter::Abandon() {
-  g.EventKind = QString();
+  Shared.EventKind = EventKind::None;
   StopAVI();
   face_.Hide();
 }
 
 // Go on: every step runs, whatever happened before.
 void Encounter::buttcont_Click() {
-  g.EventKind = QString();
+  Shared.EventKind = EventKind::None;
   StopAVI();
   face_.Hide();
 }
@@ -127,15 +131,15 @@ void Encounter::buttcont_Click() {
 
 void Encounter::buttfight_Click() {
   if (!Alive()) return;
-  const QString name = g.EventKind;
+  const QString name = NameOf(Shared.EventKind);
   buttescape.Visible = false;
   buttwnsee.Visible = false;
 
-  if (name == QLatin1String("Giant Spider")) {
+  if (Shared.EventKind == EventKind::GiantSpider) {
     // A single hit kills the spider; it has no table and no life points.
     const int attack = D12();
     const int defence = D12();
-    if (attack <= g.Ability) {
+    if (attack <= Shared.Ability) {
       AddLog(rtb2, QStringLiteral("You kill the Giant Spider!"));
       MainLog(QStringLiteral("I killed the Giant Spider!"));
       GetJPG(QStringLiteral("EMPTY"));
@@ -145,11 +149,11 @@ void Encounter::buttfight_Click() {
     }
     AddLog(rtb2, QStringLiteral("The Giant Spider is unharmed. You loose precious time."));
     MainLog(QStringLiteral("I lost precious time."));
-    main_->ModifyTurns(1);
+    main_->SpendTurns(1);
     if (!Alive()) return;
-    if (defence > g.Toughness) {
+    if (defence > Shared.Toughness) {
       AddLog(rtb2, QStringLiteral("You loose 1 life point."));
-      main_->SetDamage(1);
+      main_->TakeDamage(1);
     }
     return;
   }
@@ -168,7 +172,7 @@ void Encounter::buttfight_Click() {
 
 void Encounter::buttwnsee_Click() {
   if (!Alive()) return;
-  const QString name = g.EventKind;
+  const QString name = NameOf(Shared.EventKind);
   buttwnsee.Visible = false;
   buttescape.Visible = false;
   buttfight.Visible = false;
@@ -184,7 +188,7 @@ void Encounter::buttwnsee_Click() {
 }
 
 void Encounter::EnemyFled() {
-  const QString name = g.EventKind;
+  const QString name = NameOf(Shared.EventKind);
   buttfight.Visible = false;
   buttcont.Visible = true;
   AddLog(rtb2, QStringLiteral("The ") + name + QStringLiteral(" flees."));
@@ -196,10 +200,10 @@ void Encounter::EnemyFled() {
 // One exchange of blows.
 void Encounter::buttcomb_Click() {
   if (!Alive()) return;
-  const QString name = g.EventKind;
+  const QString name = NameOf(Shared.EventKind);
   const int r = RandomRange(1, 10);
-  const bool hit = D12() <= g.Ability;
-  const bool wounded = D12() > g.Toughness;
+  const bool hit = D12() <= Shared.Ability;
+  const bool wounded = D12() > Shared.Toughness;
   const QString deuce = QStringLiteral("Deuce.");
   auto monsterLoses = [&](int k) {
     AddLog(rtb2, name + QStringLiteral(" looses ") + QString::number(k) + QStringLiteral(" LP."));
@@ -207,7 +211,7 @@ void Encounter::buttcomb_Click() {
   };
   auto adventurerLoses = [&] {
     AddLog(rtb2, QStringLiteral("You loose 1 LP."));
-    main_->SetDamage(1);
+    main_->TakeDamage(1);
   };
 
   if (r <= 3) {
@@ -242,7 +246,7 @@ void Encounter::buttescape_Click() {
   if (!Alive()) return;
   buttescape.Visible = false;
   buttwnsee.Visible = false;
-  if (g.EventKind == QLatin1String("Giant Spider")) {
+  if (Shared.EventKind == EventKind::GiantSpider) {
     // Two chances in three, and the spider never strikes.
     if (RandomRange(0, 2) == 0) NotEscape();
     else EscapeOK();
@@ -264,9 +268,9 @@ void Encounter::buttescape_Click() {
 }
 
 void Encounter::Slash(int dam) {
-  AddLog(rtb2, QStringLiteral("As you try to escape, the ") + g.EventKind + QStringLiteral(" slashes you for ") +
-                   QString::number(dam) + QStringLiteral(" lifepoints."));
-  if (main_) main_->SetDamage(dam);
+  AddLog(rtb2, QStringLiteral("As you try to escape, the ") + NameOf(Shared.EventKind) +
+                   QStringLiteral(" slashes you for ") + QString::number(dam) + QStringLiteral(" lifepoints."));
+  if (main_) main_->TakeDamage(dam);
 }
 
 void Encounter::EscapeOK() {
@@ -275,13 +279,13 @@ void Encounter::EscapeOK() {
   buttfight.Visible = false;
   buttwnsee.Visible = false;
   buttcont.Visible = true;
-  g.EscapeGranted = true;
+  Shared.EscapeGranted = true;
 }
 
 void Encounter::NotEscape() {
   AddLog(rtb2, QStringLiteral("You failed to escape. You 'll have to fight!"));
   MainLog(QStringLiteral("I failed to escape."));
-  g.EscapeGranted = false;
+  Shared.EscapeGranted = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -290,10 +294,10 @@ void Encounter::NotEscape() {
 void Encounter::buttsearch_Click() {
   if (!Alive()) return;
   buttsearch.Visible = false;
-  const QString kind = g.EventKind;
-  if (kind == QLatin1String("Sarcophage") || kind == QLatin1String("Chest")) {
+  const EventKind kind = Shared.EventKind;
+  if (kind == EventKind::Sarcophage || kind == EventKind::Chest) {
     CryptSearch();
-  } else if (kind == QLatin1String("Corps")) {
+  } else if (kind == EventKind::Corps) {
     CorpseSearch();
   }
 }
@@ -308,25 +312,25 @@ void Encounter::CryptSearch() {
     damage = D6() - 3;
     TrapDamage(damage, QStringLiteral("Trapped"));
   } else if (r == 5) {
-    damage = D12() - 3 - g.Luck;
+    damage = D12() - 3 - Shared.Luck;
     TrapDamage(damage, QStringLiteral("Trapped"));
   } else if (r == 6) {
-    damage = D12() - g.Luck;
+    damage = D12() - Shared.Luck;
     TrapDamage(damage, QStringLiteral("Trapped"));
   } else if (r == 7) {
     damage = D6();
     TrapDamage(damage, QStringLiteral("Trap"));
   } else if (r == 8) {
-    damage = D6() + 3 - g.Luck;
+    damage = D6() + 3 - Shared.Luck;
     TrapDamage(damage, QStringLiteral("Trapped"));
   } else if (r <= 11) {
     AddLog(rtb2, QStringLiteral("You come across a vial containing a mysterious potion..."));
-    main_->FindPotion();
+    main_->GainPotion();
   } else if (r <= 15) {
     const int gold = RandomRange(50, 250);
-    main_->FindGold(gold);
+    main_->GainGold(gold);
     AddLog(rtb2, QStringLiteral("You find treasure worth ") + QString::number(gold) + QStringLiteral(" GP inside."));
-  } else if (g.EventKind == QLatin1String("Chest")) {
+  } else if (Shared.EventKind == EventKind::Chest) {
     Drawing();
   } else {
     Skeleton();
@@ -350,7 +354,7 @@ void Encounter::Skeleton() {
   if (RandomRange(0, 1) == 0) return;
   AddLog(rtb2, QStringLiteral("The skeleton springs to life!"));
   MainLog(QStringLiteral("The skeleton sprang to life!"));
-  g.EventKind = QStringLiteral("Skeleton");
+  Shared.EventKind = EventKind::Skeleton;
   Caption = QStringLiteral("Skeleton");
   buttcont.Visible = false;
   buttfight.Visible = true;
@@ -371,11 +375,11 @@ void Encounter::CorpseSearch() {
     TrapDamage(damage, QStringLiteral("Scorpion"));
   } else if (r == 7) {
     AddLog(rtb2, QStringLiteral("You come across a vial containing a mysterious potion..."));
-    main_->FindPotion();
+    main_->GainPotion();
   } else if (r <= 10) {
     const int gold = RandomRange(20, 150);
     AddLog(rtb2, QStringLiteral("You find treasure worth ") + QString::number(gold) + QStringLiteral(" GP."));
-    main_->FindGold(gold);
+    main_->GainGold(gold);
   } else {
     Rope();
   }
@@ -384,15 +388,15 @@ void Encounter::CorpseSearch() {
 void Encounter::Rope() {
   AddLog(rtb2, QStringLiteral("You find a rope."));
   if (!main_) return;
-  if (main_->imgrope.Visible) {
+  if (main_->CarriesRope()) {
     MainLog(QStringLiteral("I found a piece of rope. But since I already had one, I left it there."));
   } else {
     MainLog(QStringLiteral("I found a piece of rope."));
-    main_->imgrope.Visible = true;
+    main_->TakeRope();
   }
 }
 
-void Encounter::TrapDamage(int& dam, const QString& reason) {
+void Encounter::TrapDamage(int dam, const QString& reason) {
   if (dam < 0) dam = 0;
   if (dam == 0) {
     AddLog(rtb2, reason + QStringLiteral("! It almost got you!"));
@@ -401,7 +405,7 @@ void Encounter::TrapDamage(int& dam, const QString& reason) {
   }
   AddLog(rtb2, reason + QStringLiteral("! You loose ") + QString::number(dam) + QStringLiteral(" LP."));
   MainLog(reason + QStringLiteral("!"));
-  if (main_) main_->SetDamage(dam);
+  if (main_) main_->TakeDamage(dam);
 }
 
 void Encounter::buttsex_Click() {
@@ -413,13 +417,13 @@ void Encounter::buttsex_Click() {
   MainLog(QStringLiteral(
       "After a pleasant, but time-consuming intercourse, I discovered some clues of the Dragon's whereabouts."));
   StopAVI();
-  const bool male = g.Sex == QLatin1String("M");
-  if (g.EventKind == QLatin1String("Adv1")) {
+  const bool male = Shared.Sex == Sex::Male;
+  if (Shared.EventKind == EventKind::Adv1) {
     GetJPG(male ? QStringLiteral("GIRLBREASTS") : QStringLiteral("MANARM"));
   } else {
     GetJPG(male ? QStringLiteral("GIRLTHIGHS") : QStringLiteral("MANCHEST"));
   }
-  main_->ModifyTurns(1);
+  main_->SpendTurns(1);
 }
 
 }  // namespace qlm

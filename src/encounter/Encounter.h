@@ -6,9 +6,10 @@
 // as data (which buttons show, the message box rtb2, the picture and whether the
 // video area shows) and ask the face for what touches files and the clip player.
 
-#include "board/Adventure.h"
+#include "game/AdventureActions.h"
+#include "game/Controls.h"
 #include "game/GameState.h"
-#include "game/modqlmdefs.h"
+#include "game/LogBox.h"
 
 #include <QByteArray>
 #include <QString>
@@ -52,13 +53,13 @@ class Encounter {
  public:
   Encounter(GlobalState& state, EncounterFace& face);
 
-  // The main window of the adventure under way; every encounter starts by naming it.
-  void SetMainWindow(Adventure* main) { main_ = main; }
+  // The adventure under way in the main window; every encounter starts by naming it.
+  void SetMainWindow(AdventureActions* main) { main_ = main; }
   // An adventure that goes away takes itself out of the encounter it was named in.
-  void ForgetMainWindow(const Adventure* main) {
+  void ForgetMainWindow(const AdventureActions* main) {
     if (main_ == main) main_ = nullptr;
   }
-  Adventure* MainWindow() const { return main_; }
+  AdventureActions* MainWindow() const { return main_; }
 
   // --- Media and the window's life ----------------------------------------
   void ResetEvent();
@@ -84,7 +85,7 @@ class Encounter {
   void Slash(int dam);
   void EscapeOK();
   void NotEscape();
-  void TrapDamage(int& dam, const QString& reason);
+  void TrapDamage(int dam, const QString& reason);
 
   // --- The controls, as data ------------------------------------------------
   QString Caption;
@@ -103,11 +104,11 @@ class Encounter {
   ReactionRow Reaction;
   int EnemyLife = 0;
 
-  GlobalState& g;
+  GlobalState& Shared;  // the state every window shares
 
  private:
   // True while the adventure the encounter belongs to goes on.
-  bool Alive() const { return main_ && main_->Running(); }
+  bool Alive() const { return main_ && main_->IsRunning(); }
   void MainLog(const QString& line);
   void CryptSearch();
   void CorpseSearch();
@@ -116,7 +117,7 @@ class Encounter {
   void Rope();
 
   EncounterFace& face_;
-  Adventure* main_ = nullptr;
+  AdventureActions* main_ = nullptr;
 };
 
 }  // namespace qlm

@@ -208,12 +208,13 @@ void frmEvent::TellWhatHappened() {
   if (!shows.isEmpty() && shows != spokenShows_ && isActiveWindow()) said << shows;
   spokenShows_ = shows;
   spokenBox_ = box;
-  if (const Adventure* main = rules_.MainWindow()) {
+  if (const AdventureActions* main = rules_.MainWindow()) {
     // The first words of an encounter tell the life the adventurer brings into it.
-    if (main->LP != spokenLife_) said << QStringLiteral("Life %1 of %2.").arg(main->LP).arg(main->g.MaxLife);
-    if (spokenLife_ >= 0 && main->Gold != spokenGold_) said << QStringLiteral("Gold %1.").arg(main->LblGold.Caption);
-    spokenLife_ = main->LP;
-    spokenGold_ = main->Gold;
+    if (main->Life() != spokenLife_) said << QStringLiteral("Life %1 of %2.").arg(main->Life()).arg(main->MaxLife());
+    if (spokenLife_ >= 0 && main->GoldAmount() != spokenGold_)
+      said << QStringLiteral("Gold %1.").arg(main->GoldCaption());
+    spokenLife_ = main->Life();
+    spokenGold_ = main->GoldAmount();
   }
   said.removeAll(QString());
   speech_->Say(said.join(QLatin1Char(' ')));
@@ -222,15 +223,15 @@ void frmEvent::TellWhatHappened() {
 bool frmEvent::TellStateForKey(const QKeyEvent& e) {
   if (e.key() != Qt::Key_I || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
     return false;
-  const Adventure* main = rules_.MainWindow();
+  const AdventureActions* main = rules_.MainWindow();
   if (!e.isAutoRepeat() && main) {
-    speech_->Say(SpokenState(main->LP, main->g.MaxLife, main->LblGold.Caption, main->turns.Max - main->turns.Value));
+    speech_->Say(SpokenState(main->Life(), main->MaxLife(), main->GoldCaption(), main->TurnsLeft()));
   }
   return true;
 }
 
 QByteArray frmEvent::TableBytes(const QString& id) {
-  const QString file = rules_.g.TxtFile;
+  const QString file = rules_.Shared.TxtFile;
   QByteArray bytes;
   if (Extract(id, QStringLiteral("TXT"), file)) {
     QFile table(TempFilePath(file));
@@ -241,7 +242,7 @@ QByteArray frmEvent::TableBytes(const QString& id) {
 }
 
 void frmEvent::LoadPicture(const QString& id) {
-  const QString file = rules_.g.JpgFile;
+  const QString file = rules_.Shared.JpgFile;
   QImage picture;
   if (Extract(id, QStringLiteral("JPG"), file)) picture.load(TempFilePath(file));
   DeleteTempFile(file);
@@ -256,7 +257,7 @@ void frmEvent::LoadPicture(const QString& id) {
 }
 
 void frmEvent::OpenClip(const QString& id) {
-  const QString file = rules_.g.AviFile;
+  const QString file = rules_.Shared.AviFile;
   if (!Extract(id, QStringLiteral("AVI"), file)) return;
   clipShows_ = WhatItShows(id);
   Frame->setAccessibleDescription(clipShows_);
@@ -269,7 +270,7 @@ void frmEvent::OpenClip(const QString& id) {
 void frmEvent::CloseClip() {
   Frame->hide();
   MM_.Command(QStringLiteral("Close"));
-  DeleteTempFile(rules_.g.AviFile);
+  DeleteTempFile(rules_.Shared.AviFile);
 }
 
 void frmEvent::Hide() { hide(); }

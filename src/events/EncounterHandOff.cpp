@@ -4,7 +4,8 @@
 
 #include "board/Adventure.h"
 #include "encounter/Encounter.h"
-#include "game/Mylib.h"
+#include "game/Dice.h"
+#include "game/LogBox.h"
 
 namespace qlm {
 
@@ -17,24 +18,24 @@ void Adventure::ResetEvent() {
 
 void Adventure::GetJPG(const QString& id) { face_.EncounterWindow().GetJPG(id); }
 
-void Adventure::ShortEvent(const QString& cause, int dam) {
+void Adventure::ShortEvent(EventKind cause, int dam) {
   if (!Running()) return;
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
-  g.EventKind = cause;
-  encounter.Caption = cause;
+  Shared.EventKind = cause;
+  encounter.Caption = NameOf(cause);
 
-  const bool stranger = cause == QLatin1String("Adv1") || cause == QLatin1String("Adv2");
+  const bool stranger = cause == EventKind::Adv1 || cause == EventKind::Adv2;
   QString picture;
-  if (cause == QLatin1String("Vampire Bats")) {
+  if (cause == EventKind::VampireBats) {
     AddLog(RTB, QStringLiteral("I was attacked by a swarm of vampire bats!"));
     AddLog(encounter.rtb2, QStringLiteral("You are attacked by a swarm of vampire bats!"));
     picture = QStringLiteral("BATS");
-  } else if (cause == QLatin1String("Snakes")) {
+  } else if (cause == EventKind::Snakes) {
     AddLog(RTB, QStringLiteral("The room was full of snakes!"));
     AddLog(encounter.rtb2, QStringLiteral("The room is full of snakes!"));
     picture = QStringLiteral("SNAKES");
-  } else if (cause == QLatin1String("Mutant Centipede")) {
+  } else if (cause == EventKind::MutantCentipede) {
     AddLog(RTB, QStringLiteral("I was attacked by a Mutant Centipede!"));
     AddLog(encounter.rtb2, QStringLiteral("You are attacked by a Mutant Centipede!"));
     picture = QStringLiteral("CENTIPEDE");
@@ -57,25 +58,26 @@ void Adventure::ShortEvent(const QString& cause, int dam) {
   if (!stranger) SetDamage(dam);
 }
 
-void Adventure::Enemy(const QString& enname, bool sneak) {
+void Adventure::Enemy(EventKind kind, bool sneak) {
   if (!Running()) return;
+  const QString enname = NameOf(kind);
   static const QString kVowels = QStringLiteral("AEOIUY");
   const QString namePart =
       (!enname.isEmpty() && kVowels.contains(enname.at(0).toUpper()) ? QStringLiteral("n ") : QStringLiteral(" ")) +
       enname;
-  const bool spider = enname == QLatin1String("Giant Spider");
+  const bool spider = kind == EventKind::GiantSpider;
   const QString verb = spider  ? QStringLiteral("attacked")
                        : sneak ? QStringLiteral("sneak attacked")
                                : QStringLiteral("confronted");
   AddLog(RTB, QStringLiteral("I was ") + verb + QStringLiteral(" by a") + namePart + QStringLiteral("!"));
 
   // The Blinding spell defeats one enemy without a fight.
-  if (g.Spell == QLatin1String("Blinding")) {
+  if (Shared.Spell == Spell::Blinding) {
     const QString subject = sneak ? enname + QStringLiteral(" sneak attack") : enname;
     if (face_.MsgBox(subject + QStringLiteral("! Do you want to use the Blinding spell?"), MsgButtons::YesNo,
                      subject + QStringLiteral("!")) == MsgAnswer::Yes) {
       AddLog(RTB, QStringLiteral("Using the Blinding spell, I defeated the ") + enname + QStringLiteral("."));
-      g.Spell = QString();
+      Shared.Spell = Spell::None;
       LblSpell.Visible = false;
       return;
     }
@@ -83,7 +85,7 @@ void Adventure::Enemy(const QString& enname, bool sneak) {
 
   int damage = 0;
   if (sneak) {
-    damage = D12() - g.Luck;
+    damage = D12() - Shared.Luck;
     AddLog(RTB, QStringLiteral("It slashed me!"));
     SetDamage(damage);
     if (!Running()) return;
@@ -91,7 +93,7 @@ void Adventure::Enemy(const QString& enname, bool sneak) {
 
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
-  g.EventKind = enname;
+  Shared.EventKind = kind;
   encounter.Caption = sneak ? enname + QStringLiteral(" sneak attack") : enname;
   if (sneak) {
     AddLog(encounter.rtb2,
@@ -112,23 +114,24 @@ void Adventure::Enemy(const QString& enname, bool sneak) {
     GetJPG(QStringLiteral("SPIDER"));
   }
   face_.ShowEncounter();
-  if (Running() && g.EscapeGranted) ProceedEscape();
+  if (Running() && Shared.EscapeGranted) ProceedEscape();
 }
 
-void Adventure::Crypt(const QString& kind) {
+void Adventure::Crypt(EventKind crypt) {
   if (!Running()) return;
+  const QString kind = NameOf(crypt);
   AddLog(RTB, QStringLiteral("I found a ") + kind + QStringLiteral("."));
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
-  g.EventKind = kind;
+  Shared.EventKind = crypt;
   encounter.Caption = kind;
   AddLog(encounter.rtb2, QStringLiteral("You find a ") + kind + QStringLiteral("."));
-  GetJPG(kind == QLatin1String("Sarcophage") ? QStringLiteral("SARCOPHAGE") : QStringLiteral("CHEST"));
+  GetJPG(crypt == EventKind::Sarcophage ? QStringLiteral("SARCOPHAGE") : QStringLiteral("CHEST"));
   encounter.buttsearch.Visible = true;
   encounter.buttcont.Visible = true;
   face_.ShowEncounter();
   // A sarcophagus can hold a skeleton that the adventurer runs from.
-  if (Running() && g.EscapeGranted) ProceedEscape();
+  if (Running() && Shared.EscapeGranted) ProceedEscape();
 }
 
 void Adventure::Corps() {
@@ -136,7 +139,7 @@ void Adventure::Corps() {
   AddLog(RTB, QStringLiteral("I found the corps of a dead adventurer."));
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
-  g.EventKind = QStringLiteral("Corps");
+  Shared.EventKind = EventKind::Corps;
   GetJPG(QStringLiteral("CORPS"));
   encounter.Caption = QStringLiteral("Corps");
   AddLog(encounter.rtb2, QStringLiteral("You find the corps of a dead adventurer."));
@@ -147,25 +150,14 @@ void Adventure::Corps() {
 
 // After a successful escape the adventurer is back on the square he came from.
 void Adventure::ProceedEscape() {
-  std::swap(g.CurrentRoom, PreviousRoom);
+  std::swap(Shared.CurrentRoom, PreviousRoom);
   PaintRoom(PreviousRoom.Col, PreviousRoom.Row);
-  PaintRoom(g.CurrentRoom.Col, g.CurrentRoom.Row);
+  PaintRoom(Shared.CurrentRoom.Col, Shared.CurrentRoom.Row);
   MarkPosition();
   SetArrowButtons();
 
-  const bool tower = g.CurrentRoom.Kind == QLatin1String("tower");
-  if (tower) AddLog(RTB, QStringLiteral("Tower room"));
-  if (tower && turns.Value != turns.Min) {
-    if (face_.MsgBox(QStringLiteral("Do you want to exit Dungeon?"), MsgButtons::YesNo, QStringLiteral("Tower")) ==
-        MsgAnswer::Yes) {
-      EndGame();
-    }
-  }
-  if (Running() && g.CurrentRoom.Kind == QLatin1String("treasure")) {
-    AddLog(RTB, QStringLiteral("Treasure Chamber!"));
-    Loot();
-  }
-  g.EscapeGranted = false;
+  ArriveOnSquare(Arrival::Escape);
+  Shared.EscapeGranted = false;
 }
 
 }  // namespace qlm

@@ -1,7 +1,9 @@
 // Small finds in a room: gold, a potion, healing, and the torch that goes out.
 
 #include "board/Adventure.h"
-#include "game/Mylib.h"
+#include "game/Dice.h"
+#include "game/LogBox.h"
+#include "game/TextAndSums.h"
 
 namespace qlm {
 
@@ -25,7 +27,7 @@ void Adventure::FindPotion() {
 
 void Adventure::Heal(int lf) {
   if (!Running()) return;
-  lf = MinInt(lf, g.MaxLife - LP);
+  lf = MinInt(lf, Shared.MaxLife - LP);
   AddLog(RTB, QStringLiteral("I healed ") + QString::number(lf) + QStringLiteral(" LP."));
   LP += lf;
   ShowLife();
@@ -38,7 +40,7 @@ void Adventure::Torch() {
   face_.MsgBox(QStringLiteral("Your torch goes out!"), MsgButtons::OKOnly, title);
   AddLog(RTB, QStringLiteral("My torch went out."));
   face_.MsgBox(relight, MsgButtons::OKOnly, title);
-  TryUntilSunset(g.Luck, QStringLiteral("I managed to relight the torch."),
+  TryUntilSunset(Shared.Luck, QStringLiteral("I managed to relight the torch."),
                  QStringLiteral("I failed to relight the torch, loosing precious time!"), relight, title);
 }
 

@@ -1,6 +1,8 @@
 // Every loss of life points and every change of the gold carried passes through here.
 
 #include "board/Adventure.h"
+#include "game/GoldText.h"
+#include "game/LogBox.h"
 
 namespace qlm {
 
@@ -20,7 +22,7 @@ void Adventure::SetDamage(int damage) {
 
 void Adventure::SetGold(std::int32_t gld) {
   Gold += gld;
-  LblGold.Caption = Gold == 0 ? QStringLiteral("0") : GoldText(Gold);
+  LblGold.Caption = GoldText(Gold);
 }
 
 }  // namespace qlm

@@ -2,7 +2,8 @@
 // casting the Healing or Opening spell.
 
 #include "board/Adventure.h"
-#include "game/Mylib.h"
+#include "game/Dice.h"
+#include "game/LogBox.h"
 
 namespace qlm {
 
@@ -14,7 +15,7 @@ void Adventure::buttsearch_Click() {
   if (!Running()) return;
 
   // In the Treasure Chamber a search is a plunder.
-  if (g.CurrentRoom.Kind == QLatin1String("treasure")) {
+  if (Shared.CurrentRoom.Kind == SquareKind::TreasureChamber) {
     Loot();
     return;
   }
@@ -25,7 +26,7 @@ void Adventure::buttsearch_Click() {
   if (r <= 2) {
     AddLog(RTB, QStringLiteral("Nothing!"));
   } else if (r == 3) {
-    ShortEvent(QStringLiteral("Mutant Centipede"), D12());
+    ShortEvent(EventKind::MutantCentipede, D12());
   } else if (r <= 6) {
     FindGold(RandomRange(10, 200));
   } else if (r == 7) {
@@ -39,24 +40,24 @@ void Adventure::buttsearch_Click() {
 void Adventure::SearchRoomTrap() {
   const int t = RandomRange(0, 13);
   if (t <= 3) {
-    Trap(QStringLiteral("Trapdoor"));
+    Trap(TrapKind::Trapdoor);
   } else if (t <= 5) {
-    Trap(QStringLiteral("Poisonous Gas"));
+    Trap(TrapKind::PoisonousGas);
   } else if (t <= 7) {
-    Trap(QStringLiteral("Explosion"));
+    Trap(TrapKind::Explosion);
   } else if (t <= 9) {
-    Trap(QStringLiteral("Crossfire Trap"));
+    Trap(TrapKind::CrossfireTrap);
   } else if (t <= 11) {
-    Trap(QStringLiteral("Cave-In"));
+    Trap(TrapKind::CaveIn);
   } else {
-    ShortEvent(QStringLiteral("Snakes"), D6());
+    ShortEvent(EventKind::Snakes, D6());
   }
 }
 
 void Adventure::buttpotion_Click() {
   if (!Running() || !buttpotion.Visible) return;
   const QString question = QStringLiteral("You have ") + QString::number(LP) + QStringLiteral("/") +
-                           QString::number(g.MaxLife) +
+                           QString::number(Shared.MaxLife) +
                            QStringLiteral(" LP.\nAre you sure you want to drink the potion?");
   if (face_.MsgBox(question, MsgButtons::YesNo, QStringLiteral("Potion")) != MsgAnswer::Yes) return;
 
@@ -84,9 +85,9 @@ void Adventure::buttpotion_Click() {
 void Adventure::butthealopen_Click() {
   if (!Running() || !butthealopen.Visible) return;
 
-  if (g.Spell == QLatin1String("Healing")) {
+  if (Shared.Spell == Spell::Healing) {
     const QString question = QStringLiteral("You have ") + QString::number(LP) + QStringLiteral("/") +
-                             QString::number(g.MaxLife) +
+                             QString::number(Shared.MaxLife) +
                              QStringLiteral(" LP.\nAre you sure you want to use the Healing spell?");
     if (face_.MsgBox(question, MsgButtons::YesNo, QStringLiteral("Healing spell")) != MsgAnswer::Yes) return;
     AddLog(RTB, QStringLiteral("I used the Healing spell."));
@@ -97,7 +98,7 @@ void Adventure::butthealopen_Click() {
 
   // The Opening spell: a secret way out of any room but a tower.
   const QString title = QStringLiteral("Opening spell");
-  if (g.CurrentRoom.Kind == QLatin1String("tower")) {
+  if (Shared.CurrentRoom.Kind == SquareKind::Tower) {
     face_.MsgBox(QStringLiteral("You cannot use the Opening spell in a Tower room."), MsgButtons::OKOnly, title);
     return;
   }
@@ -105,7 +106,7 @@ void Adventure::butthealopen_Click() {
                            QString::number(OpeningLeft) + QStringLiteral("  left.");
   if (face_.MsgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return;
   AddLog(RTB, QStringLiteral("I used the Opening spell."));
-  const RoomCell& here = g.CurrentRoom;
+  const RoomCell& here = Shared.CurrentRoom;
   buttmove[North].Enabled = here.Row > 0;
   buttmove[East].Enabled = here.Col < 10;
   buttmove[South].Enabled = here.Row < 12;

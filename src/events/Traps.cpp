@@ -1,33 +1,36 @@
 // Traps: sprung by a room card or found by searching an empty room.
 
 #include "board/Adventure.h"
+#include "game/Dice.h"
+#include "game/LogBox.h"
 
 namespace qlm {
 
-void Adventure::Trap(const QString& kind) {
+void Adventure::Trap(TrapKind trap) {
   if (!Running()) return;
+  const QString kind = NameOf(trap);
   AddLog(RTB, QStringLiteral("THE ROOM WAS TRAPPED!"));
-  if (g.Spell == QLatin1String("Warning")) {
+  if (Shared.Spell == Spell::Warning) {
     AddLog(RTB, QStringLiteral("Using the Warning Spell, I avoided the trap."));
     return;
   }
   AddLog(RTB, kind.toUpper() + QStringLiteral("!"));
 
-  if (kind == QLatin1String("Trapdoor")) {
-    if (g.Ability < D12()) {
+  if (trap == TrapKind::Trapdoor) {
+    if (Shared.Ability < D12()) {
       ClimbOutOfTrapdoor(kind);
     } else {
       AddLog(RTB, QStringLiteral("I managed to avoid the trap."));
     }
-  } else if (kind == QLatin1String("Cave-In")) {
+  } else if (trap == TrapKind::CaveIn) {
     if (D6() == 1) {
       GameOver(QStringLiteral("You are killed in the Cave-In."));
     } else {
       SetDamage(D6());
     }
-  } else if (kind == QLatin1String("Crossfire Trap")) {
-    SetDamage(D12() - g.Toughness);
-  } else if (kind == QLatin1String("Poisonous Gas")) {
+  } else if (trap == TrapKind::CrossfireTrap) {
+    SetDamage(D12() - Shared.Toughness);
+  } else if (trap == TrapKind::PoisonousGas) {
     SetDamage(D6() - 3);
     if (!Running()) return;
     const int lost = D6() - 3;
@@ -35,7 +38,7 @@ void Adventure::Trap(const QString& kind) {
       AddLog(RTB, QStringLiteral("I lost precious time."));
       ModifyTurns(lost);
     }
-  } else if (kind == QLatin1String("Explosion")) {
+  } else if (trap == TrapKind::Explosion) {
     SetDamage(4);
     if (!Running()) return;
     AddLog(RTB, QStringLiteral("I lost precious time."));
@@ -56,7 +59,7 @@ void Adventure::ClimbOutOfTrapdoor(const QString& kind) {
     AddLog(RTB, QStringLiteral("I managed to climb up using my rope."));
     return;
   }
-  TryUntilSunset(g.Ability, QStringLiteral("I managed to climb up."),
+  TryUntilSunset(Shared.Ability, QStringLiteral("I managed to climb up."),
                  QStringLiteral("I failed to climb up, loosing precious time!"), climb, kind);
 }
 

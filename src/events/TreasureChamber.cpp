@@ -2,7 +2,9 @@
 // the adventurer take a treasure card's worth of gold; a waking one takes it all.
 
 #include "board/Adventure.h"
-#include "game/Mylib.h"
+#include "game/Dice.h"
+#include "game/GoldText.h"
+#include "game/LogBox.h"
 
 namespace qlm {
 

@@ -38,14 +38,14 @@ frmDragon::frmDragon(const QImage& picture, QWidget* parent)
   setFixedSize(357, 494);
   UseColours(*this, Surface::DragonCaption);
 
-  Label1 = new CaptionLine(QStringLiteral("The Dragon wakes up!"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setGeometry(0, 454, 357, 37);  // in twips: at 0, 6810, 5355 x 555
-  Label1->setAlignment(Qt::AlignCenter);
+  WakeCaption = new CaptionLine(QStringLiteral("The Dragon wakes up!"), this);
+  WakeCaption->setObjectName(QStringLiteral("Label1"));
+  WakeCaption->setGeometry(0, 454, 357, 37);  // in twips: at 0, 6810, 5355 x 555
+  WakeCaption->setAlignment(Qt::AlignCenter);
   QFont font(kWindowFont);
   font.setPointSizeF(9.75);
   font.setBold(true);
-  Label1->setFont(font);
+  WakeCaption->setFont(font);
   PutLabelsBeneath(*this);
 }
 

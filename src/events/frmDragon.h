@@ -27,7 +27,7 @@ class frmDragon final : public QDialog {
 
  private:
   QPixmap picture_;  // drawn for the window's screen
-  QLabel* Label1 = nullptr;
+  QLabel* WakeCaption = nullptr;
   bool pressed_ = false;  // the left button went down on the picture
 };
 

@@ -3,6 +3,10 @@
 // dialog, the flags and names passed between the main window and the encounter
 // window, and the records of the board and of the three decks.
 
+#include "game/Adventurer.h"
+#include "game/Events.h"
+#include "game/Squares.h"
+
 #include <QString>
 
 #include <array>
@@ -18,9 +22,6 @@ enum Direction : int { North = 0, East = 1, South = 2, West = 3 };
 enum class MsgButtons { OKOnly, YesNo };
 enum class MsgAnswer { OK, Yes, No };
 
-inline constexpr int kColumns = 11;  // numbered from 0 in the west
-inline constexpr int kRows = 13;  // numbered from 0 in the north
-
 // One square of the board; also the type of CurrentRoom and PreviousRoom.
 // A default-constructed cell is the "all-empty record".
 struct RoomCell {
@@ -29,18 +30,25 @@ struct RoomCell {
   std::array<bool, 4> Exits{};  // true = open side, false = wall
   bool Unexplored = false;
   bool Eventful = false;
-  QString Kind;  // "tower", "treasure" or empty for an ordinary square
+  SquareKind Kind = SquareKind::Room;
   bool Visited = false;
   bool Searchable = false;
 
   bool operator==(const RoomCell&) const = default;
 };
 
+// The walls a room card gives a square, seen from the side the adventurer enters by
+// (he always keeps the way back): a cross closes nothing; left-right closes the way
+// ahead; opp-right the left side, opp-left the right side; opposite leaves one straight
+// way through (north-south or east-west, as he travels); right closes ahead and left,
+// left closes ahead and right; backonly leaves only the way back.
+enum class RoomLayout : std::uint8_t { Cross, LeftRight, OppRight, OppLeft, Opposite, Right, Left, BackOnly };
+
 struct RoomCard {
-  QString Layout;
+  RoomLayout Layout = RoomLayout::Cross;
   bool Drawn = false;
   bool Searchable = false;
-  QString Kind;
+  SquareKind Kind = SquareKind::Room;
 };
 
 struct TreasureCard {
@@ -57,19 +65,19 @@ struct DragonCard {
 // fills the adventurer, the main window's set-up resets the rest.
 struct GlobalState {
   QString PlayerName;
-  QString Sex;  // "M" or "F"
+  ::qlm::Sex Sex = ::qlm::Sex::Male;
   double Age = 0;  // the number typed in the setup dialog, may have a fraction
   int Ability = 0;
   int Toughness = 0;
   int Luck = 0;
   int MaxLife = 0;
-  QString Spell;  // "Blinding", "Healing", "Opening" or "Warning"
+  ::qlm::Spell Spell = ::qlm::Spell::None;
   QString EntryTower;  // "NW", "NE", "SE" or "SW"
   // The high score as last read from the high-score file. Held in 32 bits so that
   // a score above 32,767 reads back as it was written.
   std::int32_t BestGold = 0;
 
-  QString EventKind;
+  ::qlm::EventKind EventKind = ::qlm::EventKind::None;
   bool GameEnded = false;
   bool EscapeGranted = false;
 

@@ -1,8 +1,8 @@
 #include "records/HighScore.h"
 
-#include "game/Mylib.h"
+#include "game/GoldText.h"
 #include "game/Places.h"
-#include "game/modqlmdefs.h"
+#include "game/Scrambler.h"
 #include "records/FileSink.h"
 
 #include <QCoreApplication>
@@ -90,8 +90,7 @@ QString HighScoreFile::DefaultPath(const QString& programFolder) {
 }
 
 QString HighScoreFile::Summary(const QString& name, std::int32_t gold) {
-  const QString goldPart = gold == 0 ? QStringLiteral("0") : GoldText(gold);
-  return QStringLiteral("Best till now: ") + name + QStringLiteral(", ") + goldPart + QStringLiteral(" GP");
+  return QStringLiteral("Best till now: ") + name + QStringLiteral(", ") + GoldText(gold) + QStringLiteral(" GP");
 }
 
 bool HighScoreFile::CreateDefault(QString* error) const {

@@ -67,7 +67,7 @@ TEST_F(WholeAdventureTest, OutThroughTheTowerWithANewHighScore) {
 
   // The setup dialog shows the new best adventurer when it comes back.
   setup.Form_Activate();
-  EXPECT_EQ(setup.Label13, QStringLiteral("Best till now: Unknown Adventurer, 1,500 GP"));
+  EXPECT_EQ(setup.HighScoreSummary, QStringLiteral("Best till now: Unknown Adventurer, 1,500 GP"));
   EXPECT_EQ(g.BestGold, 1500);
 }
 

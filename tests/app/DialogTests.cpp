@@ -89,7 +89,7 @@ TEST_F(DialogTest, ChoosingASpellShowsItsDescriptionAtOnce) {
   Child<QComboBox>(dialog, QStringLiteral("Combo1")).setCurrentIndex(1);
   EXPECT_EQ(description.text(),
             QStringLiteral("Use once. Heal 6 life points. You may never exceed your initial life points."));
-  EXPECT_EQ(State().Spell, QStringLiteral("Healing"));
+  EXPECT_EQ(State().Spell, Spell::Healing);
 
   // A spell cast by hand gets its button in the main window instead of a label.
   frmqlmmain& window = EnterDungeon();
@@ -106,8 +106,8 @@ TEST_F(DialogTest, EnterDungeonHandsTheDefaultsToANewAdventure) {
   const GlobalState& g = State();
   EXPECT_EQ(g.PlayerName, QStringLiteral("Unknown Adventurer"));
   EXPECT_EQ(g.Age, 99);
-  EXPECT_EQ(g.Sex, QStringLiteral("M"));
-  EXPECT_EQ(g.Spell, QStringLiteral("Blinding"));
+  EXPECT_EQ(g.Sex, Sex::Male);
+  EXPECT_EQ(g.Spell, Spell::Blinding);
   EXPECT_EQ(g.EntryTower, QStringLiteral("NW"));
 
   EXPECT_TRUE(window.isVisible());

@@ -28,7 +28,7 @@ TEST_F(SetupRulesTest, RollsAlwaysSumToTwentyAndLifeFollowsToughness) {
     }
     const int expectedLife = g.Toughness <= 4 ? 15 : g.Toughness <= 7 ? 16 : 17;
     EXPECT_EQ(g.MaxLife, expectedLife);
-    EXPECT_EQ(setup.Label4, QString::number(g.MaxLife));
+    EXPECT_EQ(setup.MaxLifeText, QString::number(g.MaxLife));
   }
 }
 
@@ -44,41 +44,40 @@ TEST_F(SetupRulesTest, RollRepeatsUntilTheSumIsTwenty) {
     setup.Roll();
     EXPECT_EQ(g.Toughness, c.toughness);
     EXPECT_EQ(g.MaxLife, c.life);
-    EXPECT_EQ(setup.Label1, QString::number(ability));
-    EXPECT_EQ(setup.Label2, QString::number(c.toughness));
-    EXPECT_EQ(setup.Label3, QString::number(luck));
-    EXPECT_EQ(setup.Label4, QString::number(c.life));
+    EXPECT_EQ(setup.AbilityText, QString::number(ability));
+    EXPECT_EQ(setup.ToughnessText, QString::number(c.toughness));
+    EXPECT_EQ(setup.LuckText, QString::number(luck));
+    EXPECT_EQ(setup.MaxLifeText, QString::number(c.life));
   }
 }
 
 TEST_F(SetupRulesTest, LoadingChoosesBlindingAndTheSpellsExplainThemselves) {
   test::ScriptedDice dice{{3, 9, 8}, {3, 9, 7}, {3, 9, 5}};
   setup.Form_Load();
-  EXPECT_EQ(g.Spell, QStringLiteral("Blinding"));
-  EXPECT_EQ(setup.Label12, QStringLiteral("Use once. Defeat one enemy without combat."));
+  EXPECT_EQ(g.Spell, Spell::Blinding);
+  EXPECT_EQ(setup.SpellDescription, QStringLiteral("Use once. Defeat one enemy without combat."));
   setup.ChooseSpell(1);
-  EXPECT_EQ(g.Spell, QStringLiteral("Healing"));
-  EXPECT_EQ(setup.Label12,
+  EXPECT_EQ(g.Spell, Spell::Healing);
+  EXPECT_EQ(setup.SpellDescription,
             QStringLiteral("Use once. Heal 6 life points. You may never exceed your initial life points."));
   setup.ChooseSpell(3);
-  EXPECT_EQ(setup.Label12,
+  EXPECT_EQ(setup.SpellDescription,
             QStringLiteral("Allways active. Avoid all room traps. Doesn't work when searching items within a room."));
-  EXPECT_TRUE(setup.SpellInfo[4].isEmpty());
 }
 
 TEST_F(SetupRulesTest, EnteringTheDungeonStoresTheAdventurer) {
   setup.EnterDungeon(QStringLiteral("Unknown Adventurer"), QStringLiteral("99"), 0, 0, QStringLiteral("M"));
   EXPECT_EQ(g.PlayerName, QStringLiteral("Unknown Adventurer"));
   EXPECT_EQ(g.Age, 99);
-  EXPECT_EQ(g.Spell, QStringLiteral("Blinding"));
+  EXPECT_EQ(g.Spell, Spell::Blinding);
   EXPECT_EQ(g.EntryTower, QStringLiteral("NW"));
-  EXPECT_EQ(g.Sex, QStringLiteral("M"));
+  EXPECT_EQ(g.Sex, Sex::Male);
   setup.EnterDungeon(QString(), QStringLiteral("27 summers"), 2, 2, QStringLiteral("F"));
   EXPECT_EQ(g.PlayerName, QString());
   EXPECT_EQ(g.Age, 27);
-  EXPECT_EQ(g.Spell, QStringLiteral("Opening"));
+  EXPECT_EQ(g.Spell, Spell::Opening);
   EXPECT_EQ(g.EntryTower, QStringLiteral("SE"));
-  EXPECT_EQ(g.Sex, QStringLiteral("F"));
+  EXPECT_EQ(g.Sex, Sex::Female);
 }
 
 TEST_F(SetupRulesTest, TheAgeIsTheLeadingNumber) {
@@ -91,7 +90,7 @@ TEST_F(SetupRulesTest, ActivationReadsTheHighScore) {
   ASSERT_TRUE(file.Write(QStringLiteral("Brisk Wanda"), 2500));
   setup.Form_Activate();
   EXPECT_EQ(g.BestGold, 2500);
-  EXPECT_EQ(setup.Label13, QStringLiteral("Best till now: Brisk Wanda, 2,500 GP"));
+  EXPECT_EQ(setup.HighScoreSummary, QStringLiteral("Best till now: Brisk Wanda, 2,500 GP"));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ TEST_F(MovingTest, AMoveLogsTheDirectionThenTheRoomAndSpendsATurn) {
   MoveIntoNewRoom(East, FirstCard("cross"), 0);
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nEmpty._\n"));
   EXPECT_EQ(game->turns.Value, 1);
-  EXPECT_EQ(game->PreviousRoom.Kind, QStringLiteral("tower"));
+  EXPECT_EQ(game->PreviousRoom.Kind, SquareKind::Tower);
   EXPECT_EQ(g.CurrentRoom.Col, 1);
   EXPECT_TRUE(game->buttsearch.Enabled);
 

@@ -77,12 +77,12 @@ TEST_F(RoomCardsTest, TheDeckIsDealtWithoutReplacement) {
 TEST_F(RoomCardsTest, TheCardsKindAndSearchFlagGoToTheSquare) {
   NewGame();
   game->RoomDeck[7].Searchable = false;
-  game->RoomDeck[7].Kind = QStringLiteral("odd");
+  game->RoomDeck[7].Kind = SquareKind::Tower;
   g.CurrentRoom = game->Board[3][3];
   dice.Add({0, 114, 7});
   game->ProcessRoom(East);
   EXPECT_FALSE(game->Board[3][3].Searchable);
-  EXPECT_EQ(game->Board[3][3].Kind, QStringLiteral("odd"));
+  EXPECT_EQ(game->Board[3][3].Kind, SquareKind::Tower);
 }
 
 TEST_F(RoomCardsTest, AnExploredSquareKeepsItsWallsAndOnlyTheCopyIsVisited) {

@@ -51,10 +51,10 @@ TEST_F(SetupTest, TheBoardHasTowersAChamberAndUnexploredRooms) {
       EXPECT_EQ(cell.Col, k);
       EXPECT_EQ(cell.Row, l);
       EXPECT_EQ(cell.Exits, (std::array<bool, 4>{true, true, true, true}));
-      if (cell.Kind == QLatin1String("tower")) {
+      if (cell.Kind == SquareKind::Tower) {
         ++towers;
         EXPECT_TRUE(!cell.Unexplored && !cell.Eventful && !cell.Searchable);
-      } else if (cell.Kind == QLatin1String("treasure")) {
+      } else if (cell.Kind == SquareKind::TreasureChamber) {
         ++chambers;
         EXPECT_EQ(k * 100 + l, 506);
         EXPECT_TRUE(!cell.Unexplored && !cell.Eventful && cell.Searchable);
@@ -71,17 +71,18 @@ TEST_F(SetupTest, TheBoardHasTowersAChamberAndUnexploredRooms) {
 
 TEST_F(SetupTest, TheDecksAreDealtFresh) {
   NewGame();
-  std::map<QString, int> layouts;
+  std::map<RoomLayout, int> layouts;
   for (const RoomCard& card : game->RoomDeck) {
     ++layouts[card.Layout];
-    EXPECT_TRUE(!card.Drawn && card.Searchable && card.Kind.isEmpty());
+    EXPECT_TRUE(!card.Drawn && card.Searchable && card.Kind == SquareKind::Room);
   }
-  const std::map<QString, int> expected = {{"cross", 30},    {"left-right", 14}, {"opp-right", 12}, {"opp-left", 14},
-                                           {"opposite", 17}, {"right", 10},      {"left", 8},       {"backonly", 10}};
+  const std::map<RoomLayout, int> expected = {
+      {RoomLayout::Cross, 30},    {RoomLayout::LeftRight, 14}, {RoomLayout::OppRight, 12}, {RoomLayout::OppLeft, 14},
+      {RoomLayout::Opposite, 17}, {RoomLayout::Right, 10},     {RoomLayout::Left, 8},      {RoomLayout::BackOnly, 10}};
   EXPECT_EQ(layouts, expected);
-  EXPECT_EQ(game->RoomDeck[29].Layout, QStringLiteral("cross"));
-  EXPECT_EQ(game->RoomDeck[30].Layout, QStringLiteral("left-right"));
-  EXPECT_EQ(game->RoomDeck[114].Layout, QStringLiteral("backonly"));
+  EXPECT_EQ(game->RoomDeck[29].Layout, RoomLayout::Cross);
+  EXPECT_EQ(game->RoomDeck[30].Layout, RoomLayout::LeftRight);
+  EXPECT_EQ(game->RoomDeck[114].Layout, RoomLayout::BackOnly);
 
   int total = 0;
   for (const TreasureCard& card : game->TreasureDeck) {
@@ -101,7 +102,7 @@ TEST_F(SetupTest, TheDecksAreDealtFresh) {
 TEST_F(SetupTest, TheWindowShowsTheAdventurer) {
   g.GameEnded = true;
   g.EscapeGranted = true;
-  g.EventKind = QStringLiteral("Orc");
+  g.EventKind = EventKind::Orc;
   NewGame();
   EXPECT_EQ(game->LblName.Caption, QStringLiteral("Unknown Adventurer"));
   EXPECT_EQ(game->LblAbility.Caption, QStringLiteral("Ability  8"));
@@ -118,7 +119,7 @@ TEST_F(SetupTest, TheWindowShowsTheAdventurer) {
   EXPECT_FALSE(game->imgrope.Visible);
   EXPECT_FALSE(g.GameEnded);
   EXPECT_FALSE(g.EscapeGranted);
-  EXPECT_TRUE(g.EventKind.isEmpty());
+  EXPECT_EQ(g.EventKind, EventKind::None);
 }
 
 TEST_F(SetupTest, TheTemporaryFileNamesAreDrawnInOrder) {
@@ -131,15 +132,15 @@ TEST_F(SetupTest, TheTemporaryFileNamesAreDrawnInOrder) {
 
 TEST_F(SetupTest, TheSpellGetsAButtonOrALabel) {
   struct Case {
-    const char* spell;
+    Spell spell;
     bool button;
   };
-  for (const Case& c :
-       {Case{"Blinding", false}, Case{"Healing", true}, Case{"Opening", true}, Case{"Warning", false}}) {
-    SCOPED_TRACE(c.spell);
+  for (const Case& c : {Case{Spell::Blinding, false}, Case{Spell::Healing, true}, Case{Spell::Opening, true},
+                        Case{Spell::Warning, false}}) {
+    SCOPED_TRACE(NameOf(c.spell).toStdString());
     g.Spell = c.spell;
     NewGame();
-    const QString caption = QString::fromLatin1(c.spell) + " spell";
+    const QString caption = NameOf(c.spell) + " spell";
     EXPECT_EQ(game->butthealopen.Visible, c.button);
     EXPECT_EQ(game->butthealopen.Caption, c.button ? caption : QStringLiteral(" "));
     EXPECT_EQ(game->LblSpell.Caption, c.button ? QString() : caption);
@@ -149,21 +150,21 @@ TEST_F(SetupTest, TheSpellGetsAButtonOrALabel) {
 TEST_F(SetupTest, TheLogStartsWithTheHeader) {
   const QString today = QLocale().toString(WatchedAdventure::kToday, QLocale::ShortFormat);
   struct Case {
-    const char* sex;
+    Sex sex;
     double age;
-    const char* spell;
+    Spell spell;
     const char* expected;
   };
   const Case cases[] = {
-      {"M", 25, "Healing",
+      {Sex::Male, 25, Spell::Healing,
        "MY QUEST\n\nby\n\nUnknown Adventurer, male, 25 years of age\n\n"
        "Ability 8 Toughness 7 Luck 5 Life 16\nHealing Spell\n\n"},
       // An age of 0 is written as nothing: two blanks meet.
-      {"F", 0, "Warning",
+      {Sex::Female, 0, Spell::Warning,
        "MY QUEST\n\nby\n\nUnknown Adventurer, female,  years of age\n\n"
        "Ability 8 Toughness 7 Luck 5 Life 16\nWarning Spell\n\n"},
       // Ages are rounded to whole years.
-      {"M", 30.6, "Blinding",
+      {Sex::Male, 30.6, Spell::Blinding,
        "MY QUEST\n\nby\n\nUnknown Adventurer, male, 31 years of age\n\n"
        "Ability 8 Toughness 7 Luck 5 Life 16\nBlinding Spell\n\n"},
   };

@@ -8,18 +8,18 @@ namespace {
 class EncounterTest : public AdventureTest {
  protected:
   void SetUp() override {
-    g.Spell = QStringLiteral("Warning");  // no Blinding question unless a test wants one
+    g.Spell = Spell::Warning;  // no Blinding question unless a test wants one
     NewPlayedGame();
   }
   Encounter& E() { return face.encounter; }
   QString Rtb2() const { return face.encounter.rtb2.Text; }
 
   // Puts the encounter window into a fight with the named monster.
-  void Fighting(const QString& name, int enemyLife) {
+  void Fighting(EventKind kind, int enemyLife) {
     g.CurrentRoom = game->Board[3][3];
     E().SetMainWindow(game.get());
     E().ResetEvent();
-    g.EventKind = name;
+    g.EventKind = kind;
     E().buttcomb.Visible = true;
     E().EnemyLife = enemyLife;
     face.encounterFace.shown = true;
@@ -59,7 +59,7 @@ TEST_F(EncounterTest, AnOrcFoughtAndDefeated) {
                                    "You defeat the Orc._\n"));
   EXPECT_EQ(face.encounterFace.clips, std::vector<QString>{"ORC"});
   EXPECT_EQ(face.encounterFace.pictures, std::vector<QString>{"EMPTY"});
-  EXPECT_TRUE(g.EventKind.isEmpty()) << "Go on empties the encounter's name";
+  EXPECT_EQ(g.EventKind, EventKind::None) << "Go on empties the encounter's name";
   EXPECT_EQ(g.CurrentRoom.Col, 1) << "no escape, no step back";
 }
 
@@ -84,7 +84,7 @@ TEST_F(EncounterTest, EveryExchangeOfBlows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("r " + std::to_string(c.r) + " a " + std::to_string(c.a) + " d " + std::to_string(c.d));
-    Fighting(QStringLiteral("Orc"), 5);
+    Fighting(EventKind::Orc, 5);
     game->LP = 16;
     game->RTB.SetText(QString());
     dice.Add({{1, 10, c.r}, D12(c.a), D12(c.d)});
@@ -98,7 +98,7 @@ TEST_F(EncounterTest, EveryExchangeOfBlows) {
 }
 
 TEST_F(EncounterTest, AMonsterWithOneLifeLeftAlwaysFallsOnATen) {
-  Fighting(QStringLiteral("Cave Troll"), 1);
+  Fighting(EventKind::CaveTroll, 1);
   dice.Add({{1, 10, 10}, D12(12), D12(1)});
   E().buttcomb_Click();
   EXPECT_EQ(E().EnemyLife, 0);
@@ -107,7 +107,7 @@ TEST_F(EncounterTest, AMonsterWithOneLifeLeftAlwaysFallsOnATen) {
 }
 
 TEST_F(EncounterTest, AMonsterThatFallsAsTheAdventurerDiesIsNotReported) {
-  Fighting(QStringLiteral("Orc"), 1);
+  Fighting(EventKind::Orc, 1);
   game->LP = 1;
   dice.Add({{1, 10, 5}, D12(1), D12(12)});
   E().buttcomb_Click();
@@ -160,7 +160,7 @@ TEST_F(EncounterTest, ASneakAttackHurtsFirstAndOffersNoWaiting) {
             QStringLiteral("EAST\nI was sneak attacked by a Cave Troll!\nIt slashed me!\nI lost 5 LP.\n"
                            "I tried to escape.\nI managed to escape.\nTower room_\n"));
   EXPECT_EQ(face.boxes.back(), (Box{"Do you want to exit Dungeon?", MsgButtons::YesNo, "Tower"}));
-  EXPECT_EQ(g.CurrentRoom.Kind, QStringLiteral("tower"));
+  EXPECT_EQ(g.CurrentRoom.Kind, SquareKind::Tower);
   EXPECT_EQ(game->PreviousRoom.Col, 1) << "the room fled from";
   EXPECT_FALSE(g.EscapeGranted);
   EXPECT_TRUE(game->buttmove[East].Enabled);
@@ -168,7 +168,7 @@ TEST_F(EncounterTest, ASneakAttackHurtsFirstAndOffersNoWaiting) {
 }
 
 TEST_F(EncounterTest, TheBlindingSpellDefeatsOneEnemyWithoutAFight) {
-  g.Spell = QStringLiteral("Blinding");
+  g.Spell = Spell::Blinding;
   NewPlayedGame();
   face.Answer(MsgAnswer::Yes);
   dice.Add({{0, 114, FirstCard("cross")}, {0, 97, 54}});  // an Orc's sneak attack: no damage rolled
@@ -179,7 +179,7 @@ TEST_F(EncounterTest, TheBlindingSpellDefeatsOneEnemyWithoutAFight) {
                                              "Using the Blinding spell, I defeated the Orc._\n"));
   EXPECT_EQ(face.encountersShown, 0);
   EXPECT_EQ(game->LP, 16);
-  EXPECT_TRUE(g.Spell.isEmpty());
+  EXPECT_EQ(g.Spell, Spell::None);
   EXPECT_FALSE(game->LblSpell.Visible);
 
   // The next enemy gets no offer.
@@ -245,7 +245,7 @@ TEST_F(EncounterTest, EscapesByTheTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("row " + std::to_string(c.row));
-    Fighting(QStringLiteral("Orc"), 0);
+    Fighting(EventKind::Orc, 0);
     E().buttcomb.Visible = false;
     E().buttfight.Visible = E().buttescape.Visible = E().buttwnsee.Visible = true;
     dice.Add({1, 15, c.row});
@@ -288,12 +288,12 @@ TEST_F(EncounterTest, AnEscapeIntoTheChamberPlundersItAgain) {
   game->buttmove_Click(West);
   EXPECT_TRUE(LogAfterHeader().endsWith(QStringLiteral(
       "I managed to escape.\nTreasure Chamber!\nThe Dragon was sleeping... I plundered treasure worth 1,500 GP._\n")));
-  EXPECT_EQ(g.CurrentRoom.Kind, QStringLiteral("treasure"));
+  EXPECT_EQ(g.CurrentRoom.Kind, SquareKind::TreasureChamber);
 }
 
 TEST_F(EncounterTest, SearchingACrypt) {
   struct Case {
-    const char* kind;
+    EventKind kind;
     int r;
     std::vector<Roll> extra;
     const char* rtb2;
@@ -301,28 +301,36 @@ TEST_F(EncounterTest, SearchingACrypt) {
   };
   g.Luck = 5;
   const Case cases[] = {
-      {"Chest", 0, {}, "Empty!", "Empty!"},
-      {"Chest", 4, {D6(2)}, "Trapped! It almost got you!", "Trapped! It almost got me!"},
-      {"Chest", 5, {D12(12)}, "Trapped! You loose 4 LP.", "Trapped!\nI lost 4 LP."},
-      {"Sarcophage", 6, {D12(5)}, "Trapped! It almost got you!", "Trapped! It almost got me!"},
-      {"Sarcophage", 7, {D6(3)}, "Trap! You loose 3 LP.", "Trap!\nI lost 3 LP."},
-      {"Chest", 8, {D6(6)}, "Trapped! You loose 4 LP.", "Trapped!\nI lost 4 LP."},
-      {"Chest",
+      {EventKind::Chest, 0, {}, "Empty!", "Empty!"},
+      {EventKind::Chest, 4, {D6(2)}, "Trapped! It almost got you!", "Trapped! It almost got me!"},
+      {EventKind::Chest, 5, {D12(12)}, "Trapped! You loose 4 LP.", "Trapped!\nI lost 4 LP."},
+      {EventKind::Sarcophage, 6, {D12(5)}, "Trapped! It almost got you!", "Trapped! It almost got me!"},
+      {EventKind::Sarcophage, 7, {D6(3)}, "Trap! You loose 3 LP.", "Trap!\nI lost 3 LP."},
+      {EventKind::Chest, 8, {D6(6)}, "Trapped! You loose 4 LP.", "Trapped!\nI lost 4 LP."},
+      {EventKind::Chest,
        9,
        {},
        "You come across a vial containing a mysterious potion...",
        "I came across a vial containing a mysterious potion..."},
-      {"Sarcophage", 12, {{50, 250, 250}}, "You find treasure worth 250 GP inside.", "I found treasure worth 250 GP."},
-      {"Chest",
+      {EventKind::Sarcophage,
+       12,
+       {{50, 250, 250}},
+       "You find treasure worth 250 GP inside.",
+       "I found treasure worth 250 GP."},
+      {EventKind::Chest,
        16,
        {{0, 1, 0}},
        "A drawing... This must be Smauk! The fierce, tobacco-breathing Dragon!",
        "I found a drawing inside."},
-      {"Chest", 16, {{0, 1, 1}}, "A drawing... The Dragon and Mrs. Dragon, I presume.", "I found a drawing inside."},
-      {"Sarcophage", 16, {{0, 1, 0}}, "There is a skeleton inside!", "There was a skeleton inside."},
+      {EventKind::Chest,
+       16,
+       {{0, 1, 1}},
+       "A drawing... The Dragon and Mrs. Dragon, I presume.",
+       "I found a drawing inside."},
+      {EventKind::Sarcophage, 16, {{0, 1, 0}}, "There is a skeleton inside!", "There was a skeleton inside."},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.r));
+    SCOPED_TRACE(NameOf(c.kind).toStdString() + " " + std::to_string(c.r));
     Fighting(c.kind, 0);
     E().buttcomb.Visible = false;
     E().buttsearch.Visible = E().buttcont.Visible = true;
@@ -343,7 +351,7 @@ TEST_F(EncounterTest, SearchingACrypt) {
 TEST_F(EncounterTest, LuckBluntsTheCryptTraps) {
   g.Luck = 9;
   for (const auto& [r, roll] : {std::pair{5, D12(12)}, std::pair{8, D6(6)}, std::pair{6, D12(9)}}) {
-    Fighting(QStringLiteral("Chest"), 0);
+    Fighting(EventKind::Chest, 0);
     dice.Add({{0, 16, r}, roll});
     E().buttsearch_Click();
     EXPECT_EQ(Rtb2(), QStringLiteral("Trapped! It almost got you!_\n")) << r;
@@ -355,7 +363,7 @@ TEST_F(EncounterTest, ASkeletonRisesFromTheSarcophagus) {
     dice.Add({{0, 16, 16}, {0, 1, 1}, {1, 15, 15}});
     e.buttsearch_Click();
     EXPECT_EQ(e.Caption, QStringLiteral("Skeleton"));
-    EXPECT_EQ(g.EventKind, QStringLiteral("Skeleton"));
+    EXPECT_EQ(g.EventKind, EventKind::Skeleton);
     EXPECT_FALSE(e.buttcont.Visible);
     EXPECT_TRUE(e.buttfight.Visible && e.buttescape.Visible && e.buttwnsee.Visible);
     EXPECT_TRUE(face.encounterFace.clipOpen);
@@ -391,7 +399,7 @@ TEST_F(EncounterTest, SearchingACorpse) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.r);
-    Fighting(QStringLiteral("Corps"), 0);
+    Fighting(EventKind::Corps, 0);
     game->LP = 16;
     game->RTB.SetText(QString());
     dice.Add({0, 13, c.r});
@@ -417,13 +425,13 @@ TEST_F(EncounterTest, ATrapInACryptCanKill) {
 
 TEST_F(EncounterTest, WhateverShowsAPictureBySexAndCostsATurn) {
   struct Case {
-    const char* sex;
+    Sex sex;
     int r;
     const char* clip;
     const char* picture;
   };
-  for (const Case& c : {Case{"M", 96, "ADV1M", "GIRLBREASTS"}, Case{"F", 96, "ADV1F", "MANARM"},
-                        Case{"M", 97, "ADV2M", "GIRLTHIGHS"}, Case{"F", 97, "ADV2F", "MANCHEST"}}) {
+  for (const Case& c : {Case{Sex::Male, 96, "ADV1M", "GIRLBREASTS"}, Case{Sex::Female, 96, "ADV1F", "MANARM"},
+                        Case{Sex::Male, 97, "ADV2M", "GIRLTHIGHS"}, Case{Sex::Female, 97, "ADV2F", "MANCHEST"}}) {
     SCOPED_TRACE(c.picture);
     g.Sex = c.sex;
     NewPlayedGame();

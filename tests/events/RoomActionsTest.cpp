@@ -129,7 +129,7 @@ TEST_F(RoomActionsTest, NoKeepsThePotion) {
 }
 
 TEST_F(RoomActionsTest, TheHealingSpellHealsSixOnceAndIsGone) {
-  g.Spell = QStringLiteral("Healing");
+  g.Spell = Spell::Healing;
   NewPlayedGame();
   game->LP = 12;
   game->RTB.SetText(QString());
@@ -154,7 +154,7 @@ TEST_F(RoomActionsTest, TheOpeningSpellOpensEveryWayThatStaysOnTheBoard) {
       {0, 5, {true, true, true, false}},  {10, 5, {true, false, true, true}}, {5, 0, {false, true, true, true}},
       {5, 12, {true, true, false, true}}, {5, 6, {true, true, true, true}},
   };
-  g.Spell = QStringLiteral("Opening");
+  g.Spell = Spell::Opening;
   for (const Case& c : cases) {
     NewGame();
     game->Board[c.col][c.row].Unexplored = false;
@@ -170,7 +170,7 @@ TEST_F(RoomActionsTest, TheOpeningSpellOpensEveryWayThatStaysOnTheBoard) {
 }
 
 TEST_F(RoomActionsTest, TheOpeningSpellIsRefusedInATowerAndCountedDown) {
-  g.Spell = QStringLiteral("Opening");
+  g.Spell = Spell::Opening;
   NewGame();  // in the north-west tower
   game->RTB.SetText(QString());
   game->butthealopen_Click();
@@ -196,7 +196,7 @@ TEST_F(RoomActionsTest, TheOpeningSpellIsRefusedInATowerAndCountedDown) {
 // Through a wall into a room whose only open side faces a wall of the room behind:
 // without the way back the adventurer could neither move, search nor wait for sunset.
 TEST_F(RoomActionsTest, ARoomEnteredThroughTheOpeningSpellCanBeLeftTheWayItWasEntered) {
-  g.Spell = QStringLiteral("Opening");
+  g.Spell = Spell::Opening;
   NewPlayedGame();  // in the north-west tower
   MoveIntoNewRoom(East, FirstCard("opp-left"), 0);
   ASSERT_FALSE(game->buttmove[South].Enabled) << "the fixture needs a south wall";
@@ -246,7 +246,7 @@ TEST_F(RoomActionsTest, AWallWalkedThroughByTheSpellStaysAWayBothWays) {
       // Both spells cast in Z: each wall it was left through stays open.
       {"both spells in one room", "*EW*NS", 3, row, {true, true, false, false}},
   };
-  g.Spell = QStringLiteral("Opening");
+  g.Spell = Spell::Opening;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     NewGame();

@@ -13,8 +13,9 @@ class TrapsTest : public AdventureTest {
 };
 
 TEST_F(TrapsTest, TheWarningSpellAvoidsEveryTrapWithoutDice) {
-  g.Spell = QStringLiteral("Warning");
-  for (const char* kind : {"Trapdoor", "Cave-In", "Crossfire Trap", "Poisonous Gas", "Explosion"}) {
+  g.Spell = Spell::Warning;
+  for (const TrapKind kind :
+       {TrapKind::Trapdoor, TrapKind::CaveIn, TrapKind::CrossfireTrap, TrapKind::PoisonousGas, TrapKind::Explosion}) {
     game->RTB.SetText(QString());
     game->Trap(kind);
     EXPECT_EQ(game->RTB.Text, QStringLiteral("THE ROOM WAS TRAPPED!\nUsing the Warning Spell, I avoided the trap._\n"));
@@ -36,7 +37,7 @@ TEST_F(TrapsTest, TheTrapdoorSwallowsOnARollAboveAbility) {
     face.boxes.clear();
     dice.Add(D12(c.roll));
     if (c.swallowed) dice.Add(D6(2));
-    game->Trap("Trapdoor");
+    game->Trap(TrapKind::Trapdoor);
     const QString expected = c.swallowed
                                  ? QStringLiteral(
                                        "THE ROOM WAS TRAPPED!\nTRAPDOOR!\nThe opening swallowed me!\n"
@@ -53,7 +54,7 @@ TEST_F(TrapsTest, ClimbingWithoutARopeCostsATurnPerFailure) {
   game->turns.Value = 10;
   game->RTB.SetText(QString());
   dice.Add({D12(12), D6(1), D12(6), D12(11), D12(5)});
-  game->Trap("Trapdoor");
+  game->Trap(TrapKind::Trapdoor);
   EXPECT_EQ(game->RTB.Text, QStringLiteral("THE ROOM WAS TRAPPED!\nTRAPDOOR!\nThe opening swallowed me!\n"
                                            "I lost 1 LP.\n"
                                            "I failed to climb up, loosing precious time!\n"
@@ -67,7 +68,7 @@ TEST_F(TrapsTest, ClimbingIntoTheNightEndsWithoutAFurtherBox) {
   g.Ability = 3;
   game->turns.Value = 28;
   dice.Add({D12(12), D6(1), D12(12), D12(12)});
-  game->Trap("Trapdoor");
+  game->Trap(TrapKind::Trapdoor);
   EXPECT_TRUE(g.GameEnded);
   EXPECT_EQ(face.boxes, (std::vector<Box>{kClimb,
                                           kClimb,
@@ -82,7 +83,7 @@ TEST_F(TrapsTest, ClimbingIntoTheNightEndsWithoutAFurtherBox) {
 TEST_F(TrapsTest, AFatalFallShowsNoClimbingBox) {
   game->LP = 3;
   dice.Add({D12(12), D6(4)});
-  game->Trap("Trapdoor");
+  game->Trap(TrapKind::Trapdoor);
   EXPECT_EQ(face.boxes, (std::vector<Box>{{"You die...", MsgButtons::OKOnly, "Game Over"},
                                           {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
   EXPECT_TRUE(game->RTB.Text.contains(QStringLiteral("The opening swallowed me!\nI lost 4 LP.\n\nMy quest ends here")));
@@ -94,7 +95,7 @@ TEST_F(TrapsTest, TheDeadlyCaveInKillsWithTheOldLifeStillShown) {
   QString lifeDuringBox;
   face.onBox = [&](const Box&) { lifeDuringBox = game->LblLife.Caption; };
   dice.Add(D6(1));
-  game->Trap("Cave-In");
+  game->Trap(TrapKind::CaveIn);
   EXPECT_EQ(face.boxes, (std::vector<Box>{{"You are killed in the Cave-In.", MsgButtons::OKOnly, "Game Over"},
                                           {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
   EXPECT_EQ(lifeDuringBox, QStringLiteral("12/16"));
@@ -104,29 +105,28 @@ TEST_F(TrapsTest, TheDeadlyCaveInKillsWithTheOldLifeStillShown) {
 
 TEST_F(TrapsTest, DamageOfTheOtherTraps) {
   struct Case {
-    const char* kind;
+    TrapKind kind;
     std::vector<Roll> rolls;
     const char* lines;  // after the kind's line
     int lp, turns;
   };
   g.Toughness = 7;
   const Case cases[] = {
-      {"Cave-In", {D6(2), D6(5)}, "I lost 5 LP.", 11, 10},
-      {"Crossfire Trap", {D12(12)}, "I lost 5 LP.", 11, 10},
-      {"Crossfire Trap", {D12(7)}, "I was not harmed.", 16, 10},
-      {"Poisonous Gas", {D6(6), D6(5)}, "I lost 3 LP.\nI lost precious time.", 13, 12},
-      {"Poisonous Gas", {D6(2), D6(3)}, "I was not harmed.", 16, 10},
-      {"Explosion", {}, "I lost 4 LP.\nI lost precious time.", 12, 11},
+      {TrapKind::CaveIn, {D6(2), D6(5)}, "I lost 5 LP.", 11, 10},
+      {TrapKind::CrossfireTrap, {D12(12)}, "I lost 5 LP.", 11, 10},
+      {TrapKind::CrossfireTrap, {D12(7)}, "I was not harmed.", 16, 10},
+      {TrapKind::PoisonousGas, {D6(6), D6(5)}, "I lost 3 LP.\nI lost precious time.", 13, 12},
+      {TrapKind::PoisonousGas, {D6(2), D6(3)}, "I was not harmed.", 16, 10},
+      {TrapKind::Explosion, {}, "I lost 4 LP.\nI lost precious time.", 12, 11},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
+    SCOPED_TRACE(NameOf(c.kind).toStdString());
     game->LP = 16;
     game->turns.Value = 10;
     game->RTB.SetText(QString());
     for (const Roll& roll : c.rolls) dice.Add(roll);
     game->Trap(c.kind);
-    EXPECT_EQ(game->RTB.Text,
-              "THE ROOM WAS TRAPPED!\n" + QString::fromLatin1(c.kind).toUpper() + "!\n" + c.lines + "_\n");
+    EXPECT_EQ(game->RTB.Text, "THE ROOM WAS TRAPPED!\n" + NameOf(c.kind).toUpper() + "!\n" + c.lines + "_\n");
     EXPECT_EQ(game->LP, c.lp);
     EXPECT_EQ(game->turns.Value, c.turns);
   }
@@ -134,7 +134,7 @@ TEST_F(TrapsTest, DamageOfTheOtherTraps) {
 
 TEST_F(TrapsTest, AFatalExplosionLosesNoTime) {
   game->LP = 4;
-  game->Trap("Explosion");
+  game->Trap(TrapKind::Explosion);
   EXPECT_FALSE(game->RTB.Text.contains(QStringLiteral("precious time")));
   EXPECT_EQ(game->turns.Value, 0);
   EXPECT_EQ(face.closed, 1);

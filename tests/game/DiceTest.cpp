@@ -1,5 +1,6 @@
-#include "game/Mylib.h"
-#include "game/modqlmdefs.h"
+#include "game/Dice.h"
+#include "game/Scrambler.h"
+#include "game/TextAndSums.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDice.h"
 
@@ -59,16 +60,14 @@ TEST(CutFirst, RemovesOnlyTheFirstExactOccurrence) {
   EXPECT_EQ(CutFirst("ORC\r\n", "\r\n"), QStringLiteral("ORC"));
 }
 
-TEST(MinMaxInt, PickTheSmallerOrLarger) {
+TEST(MinInt, PicksTheSmaller) {
   struct Case {
     double a;
     int b;
     int min;
-    int max;
   };
-  for (const Case& c : {Case{5, 3, 3, 5}, Case{3, 5, 3, 5}, Case{4, 4, 4, 4}, Case{-2, 0, -2, 0}, Case{2.6, 9, 3, 9}}) {
+  for (const Case& c : {Case{5, 3, 3}, Case{3, 5, 3}, Case{4, 4, 4}, Case{-2, 0, -2}, Case{2.6, 9, 3}}) {
     EXPECT_EQ(MinInt(c.a, c.b), c.min) << c.a << "," << c.b;
-    EXPECT_EQ(MaxInt(c.a, c.b), c.max) << c.a << "," << c.b;
   }
 }
 

@@ -1,4 +1,5 @@
-#include "game/modqlmdefs.h"
+#include "game/GoldText.h"
+#include "game/LogBox.h"
 #include "support/QtPrinters.h"
 
 #include <QLocale>

@@ -1,5 +1,5 @@
-#include "game/Mylib.h"
 #include "game/Places.h"
+#include "game/Scrambler.h"
 #include "records/HighScore.h"
 #include "support/QtPrinters.h"
 

@@ -29,8 +29,8 @@ class WatchedAdventure : public Adventure {
   static inline const QDate kToday{2024, 2, 29};
   QDate Today() const override { return kToday; }
 
-  void Trap(const QString& kind) override {
-    events.push_back("Trap(" + kind + ")");
+  void Trap(TrapKind kind) override {
+    events.push_back("Trap(" + NameOf(kind) + ")");
     if (playEvents) Adventure::Trap(kind);
   }
   void FindGold(int quant) override {
@@ -45,16 +45,16 @@ class WatchedAdventure : public Adventure {
     events.push_back("Torch()");
     if (playEvents) Adventure::Torch();
   }
-  void ShortEvent(const QString& cause, int dam) override {
-    events.push_back("ShortEvent(" + cause + ", " + QString::number(dam) + ")");
+  void ShortEvent(EventKind cause, int dam) override {
+    events.push_back("ShortEvent(" + NameOf(cause) + ", " + QString::number(dam) + ")");
     if (playEvents) Adventure::ShortEvent(cause, dam);
   }
-  void Enemy(const QString& enname, bool sneak) override {
-    events.push_back("Enemy(" + enname + (sneak ? ", sneak)" : ")"));
+  void Enemy(EventKind enname, bool sneak) override {
+    events.push_back("Enemy(" + NameOf(enname) + (sneak ? ", sneak)" : ")"));
     if (playEvents) Adventure::Enemy(enname, sneak);
   }
-  void Crypt(const QString& kind) override {
-    events.push_back("Crypt(" + kind + ")");
+  void Crypt(EventKind kind) override {
+    events.push_back("Crypt(" + NameOf(kind) + ")");
     if (playEvents) Adventure::Crypt(kind);
   }
   void Corps() override {
@@ -83,13 +83,13 @@ class AdventureTest : public ::testing::Test {
  protected:
   AdventureTest() {
     g.PlayerName = QStringLiteral("Unknown Adventurer");
-    g.Sex = QStringLiteral("M");
+    g.Sex = Sex::Male;
     g.Age = 99;
     g.Ability = 8;
     g.Toughness = 7;
     g.Luck = 5;
     g.MaxLife = 16;
-    g.Spell = QStringLiteral("Blinding");
+    g.Spell = Spell::Blinding;
     g.EntryTower = QStringLiteral("NW");
   }
 

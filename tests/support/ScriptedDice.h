@@ -2,7 +2,7 @@
 // A random source for tests: every call must ask for the expected bounds, gets the
 // scripted result, and no scripted call may be left over at the end.
 
-#include "game/Mylib.h"
+#include "game/Dice.h"
 
 #include <deque>
 #include <initializer_list>

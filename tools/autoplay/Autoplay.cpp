@@ -1,6 +1,7 @@
 #include "Autoplay.h"
 
 #include "app/SetupRules.h"
+#include "game/Dice.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -138,12 +139,12 @@ void Autoplayer::RollAdventurer() {
 Outcome Autoplayer::Play() {
   RollAdventurer();
   Trace(QStringLiteral("%1, %2, Ability %3 Toughness %4 Luck %5 Life %6, %7 spell, from %8")
-            .arg(g_.PlayerName, g_.Sex)
+            .arg(g_.PlayerName, LetterOf(g_.Sex))
             .arg(g_.Ability)
             .arg(g_.Toughness)
             .arg(g_.Luck)
             .arg(g_.MaxLife)
-            .arg(g_.Spell, g_.EntryTower));
+            .arg(NameOf(g_.Spell), g_.EntryTower));
   game_ = std::make_unique<Adventure>(g_, *this, highScore_, texture_);
   game_->Form_Load();
   for (std::size_t i = 0; i < treasureValues_.size(); ++i) treasureValues_[i] = game_->TreasureDeck[i].Value;
@@ -168,8 +169,7 @@ Outcome Autoplayer::Play() {
 // The player
 
 bool Autoplayer::CanOpen() const {
-  return game_->butthealopen.Visible && g_.Spell == QLatin1String("Opening") &&
-         g_.CurrentRoom.Kind != QLatin1String("tower");
+  return game_->butthealopen.Visible && g_.Spell == Spell::Opening && g_.CurrentRoom.Kind != SquareKind::Tower;
 }
 
 int Autoplayer::ChooseAction() {
@@ -265,13 +265,13 @@ Autoplayer::Route Autoplayer::RouteTo(bool (*goal)(const RoomCell&)) const {
 int Autoplayer::Strategic() {
   const RoomCell& here = g_.CurrentRoom;
   const bool search = game_->buttsearch.Enabled && game_->buttsearch.Visible;
-  const bool chamber = here.Kind == QLatin1String("treasure");
+  const bool chamber = here.Kind == SquareKind::TreasureChamber;
   if (game_->buttpotion.Visible && game_->LP <= 4) return kPotion;
-  if (game_->butthealopen.Visible && g_.Spell == QLatin1String("Healing") && game_->LP <= g_.MaxLife - 6) {
+  if (game_->butthealopen.Visible && g_.Spell == Spell::Healing && game_->LP <= g_.MaxLife - 6) {
     return kSpell;
   }
 
-  const Route home = RouteTo([](const RoomCell& cell) { return cell.Kind == QLatin1String("tower"); });
+  const Route home = RouteTo([](const RoomCell& cell) { return cell.Kind == SquareKind::Tower; });
   const int turnsLeft = game_->turns.Max - game_->turns.Value;
   // Home when the turns left just cover the way back, or, with no way known, in good time.
   if (turnsLeft <= (home.first >= 0 ? home.length : 10) + homeMargin_) homeward_ = true;
@@ -288,7 +288,7 @@ int Autoplayer::Strategic() {
       homeward_ = true;
       route = home;
     } else {
-      route = RouteTo([](const RoomCell& cell) { return cell.Kind == QLatin1String("treasure"); });
+      route = RouteTo([](const RoomCell& cell) { return cell.Kind == SquareKind::TreasureChamber; });
     }
   } else {
     if (search) return kSearch;
@@ -634,7 +634,7 @@ void Autoplayer::CheckDecks() {
   int explored = 0;
   for (const auto& column : a.Board) {
     for (const RoomCell& cell : column) {
-      if (!cell.Unexplored && cell.Kind.isEmpty()) ++explored;
+      if (!cell.Unexplored && cell.Kind == SquareKind::Room) ++explored;
     }
   }
   int dealt = 0;
@@ -671,10 +671,10 @@ QString Autoplayer::CauseOfDeath(const QString& prompt) const {
   if (prompt == QLatin1String("You are killed in the Cave-In.")) return QStringLiteral("Cave-In");
   if (prompt == QLatin1String("Deadly poison!")) return QStringLiteral("Potion");
   if (encounterShown_) {
-    const QString& kind = g_.EventKind;
-    if (kind == QLatin1String("Corps")) return QStringLiteral("Scorpion");
-    if (kind == QLatin1String("Chest") || kind == QLatin1String("Sarcophage")) return kind + QStringLiteral(" trap");
-    return kind;
+    const EventKind kind = g_.EventKind;
+    if (kind == EventKind::Corps) return QStringLiteral("Scorpion");
+    if (kind == EventKind::Chest || kind == EventKind::Sarcophage) return NameOf(kind) + QStringLiteral(" trap");
+    return NameOf(kind);
   }
   if (dragonThisAction_) return QStringLiteral("Dragon");
   static const char* const kTraps[] = {"Trapdoor", "Cave-In", "Crossfire Trap", "Poisonous Gas", "Explosion"};

@@ -10,8 +10,8 @@
 
 #include "board/Adventure.h"
 #include "encounter/Encounter.h"
+#include "game/Dice.h"
 #include "game/GameState.h"
-#include "game/Mylib.h"
 #include "records/HighScore.h"
 
 #include <QDir>

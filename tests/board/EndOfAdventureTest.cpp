@@ -1,3 +1,4 @@
+#include "game/Scrambler.h"
 #include "support/AdventureFixture.h"
 
 #include <QFile>

@@ -3,6 +3,8 @@
 // setup dialog comes back.
 
 #include "board/Adventure.h"
+#include "game/GoldText.h"
+#include "game/LogBox.h"
 #include "records/HighScore.h"
 #include "records/LogFiles.h"
 
@@ -27,7 +29,7 @@ void Adventure::EndGame() {
   // with the file as it stands now, not with the score the setup dialog showed. The
   // high score in memory stays as it is: the setup dialog reads the file again when
   // it returns.
-  const HighScoreFile::Record record = highScore_.RecordIfBetter(g.PlayerName, Gold);
+  const HighScoreFile::Record record = highScore_.RecordIfBetter(Shared.PlayerName, Gold);
   if (record.better) {
     face_.MsgBox(QStringLiteral("NEW HIGHSCORE!"), MsgButtons::OKOnly, kAppTitle);
     if (!record.written) {

@@ -1,4 +1,8 @@
+// The RTF reader: any ordinary RTF document into a QTextDocument, within the limits
+// Rtf.h names.
 #include "records/Rtf.h"
+#include "records/RtfCodePages.h"
+#include "records/RtfWords.h"
 
 #include <QColor>
 #include <QFont>
@@ -25,284 +29,6 @@
 
 namespace qlm::rtf {
 namespace {
-
-// ---------------------------------------------------------------------------------------
-// Code pages
-
-// windows-1252 for the bytes 0x80 to 0x9F; 0 marks the five bytes the code page leaves
-// undefined. The bytes 0xA0 to 0xFF are the same as in Latin-1.
-constexpr std::array<char16_t, 32> kCp1252High = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                                  0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-// The windows-1252 byte of a UTF-16 unit, or -1 when the code page has none.
-int Cp1252Byte(char16_t unit) {
-  if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) return unit;
-  for (std::size_t i = 0; i < kCp1252High.size(); ++i) {
-    if (kCp1252High[i] != 0 && kCp1252High[i] == unit) return static_cast<int>(0x80 + i);
-  }
-  return -1;
-}
-
-QString DecodeCp1252(const QByteArray& bytes) {
-  QString text;
-  text.reserve(bytes.size());
-  for (char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    char16_t unit = byte;
-    if (byte >= 0x80 && byte < 0xA0 && kCp1252High[byte - 0x80] != 0) unit = kCp1252High[byte - 0x80];
-    text.append(QChar(unit));
-  }
-  return text;
-}
-
-// The Windows code page of a font's \fcharset; 0 for "the document's code page".
-int CharsetCodePage(int charset) {
-  switch (charset) {
-    case 77: return 10000;
-    case 128: return 932;
-    case 129: return 949;
-    case 134: return 936;
-    case 136: return 950;
-    case 161: return 1253;
-    case 162: return 1254;
-    case 163: return 1258;
-    case 177: return 1255;
-    case 178: return 1256;
-    case 186: return 1257;
-    case 204: return 1251;
-    case 222: return 874;
-    case 238: return 1250;
-    case 255: return 437;
-    default: return 0;  // 0 ANSI, 1 default, 2 symbol and the rest
-  }
-}
-
-const char* CodePageName(int codePage) {
-  switch (codePage) {
-    case 437: return "IBM437";
-    case 850: return "IBM850";
-    case 852: return "IBM852";
-    case 866: return "IBM866";
-    case 874: return "windows-874";
-    case 932: return "Shift_JIS";
-    case 936: return "GBK";
-    case 949: return "windows-949";
-    case 950: return "Big5";
-    case 1250: return "windows-1250";
-    case 1251: return "windows-1251";
-    case 1253: return "windows-1253";
-    case 1254: return "windows-1254";
-    case 1255: return "windows-1255";
-    case 1256: return "windows-1256";
-    case 1257: return "windows-1257";
-    case 1258: return "windows-1258";
-    case 10000: return "macintosh";
-    case 65001: return "UTF-8";
-    default: return nullptr;
-  }
-}
-
-// ---------------------------------------------------------------------------------------
-// Writer
-
-struct RunStyle {
-  int font = 0;
-  int halfPoints = 24;
-  int color = 0;  // 0: the reader's automatic colour
-  int background = 0;  // 0: none
-  int vertical = 0;  // 0 normal, 1 superscript, 2 subscript
-  int raise = 0;  // half-points up (negative: down), for text that is not super- or subscript
-  int caps = 0;  // 0 as written, 1 all capitals, 2 small capitals
-  bool bold = false;
-  bool italic = false;
-  bool underline = false;
-  bool strike = false;
-  bool operator==(const RunStyle&) const = default;
-};
-
-// Twips in one pixel at 96 dots per inch: block margins are kept in pixels.
-constexpr double kTwipsPerPixel = 15.0;
-// Indents beyond 22 inches (the widest paper) are cut to that.
-constexpr int kMaxIndentTwips = 31680;
-
-class Writer {
- public:
-  explicit Writer(const QTextDocument& document) : document_(document) {}
-
-  QByteArray Run() {
-    QByteArray body;
-    bool first = true;
-    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
-      if (!first) body += "\\par\n";
-      first = false;
-      const QTextBlockFormat blockFormat = block.blockFormat();
-      body += "\\pard";
-      const Qt::Alignment align = blockFormat.alignment() & Qt::AlignHorizontal_Mask;
-      if (align & Qt::AlignHCenter) {
-        body += "\\qc";
-      } else if (align & (Qt::AlignRight | Qt::AlignTrailing)) {
-        body += "\\qr";
-      } else if (align & Qt::AlignJustify) {
-        body += "\\qj";
-      }
-      AppendTwips(body, "\\li", blockFormat.leftMargin());
-      AppendTwips(body, "\\ri", blockFormat.rightMargin());
-      AppendTwips(body, "\\fi", blockFormat.textIndent());
-      // Every paragraph states the character format of its mark (that of its last run,
-      // or its own when empty), so no reader has to carry it over from the paragraph
-      // before; runs in another format are groups of their own.
-      std::vector<QTextFragment> fragments;
-      for (auto it = block.begin(); !it.atEnd(); ++it) {
-        if (it.fragment().isValid()) fragments.push_back(it.fragment());
-      }
-      const RunStyle mark = StyleOf(fragments.empty() ? block.charFormat() : fragments.back().charFormat());
-      WriteStyle(body, mark);
-      for (const QTextFragment& fragment : fragments) {
-        const RunStyle style = StyleOf(fragment.charFormat());
-        if (style == mark) {
-          AppendText(body, fragment.text());
-        } else {
-          body += '{';
-          WriteStyle(body, style);
-          AppendText(body, fragment.text());
-          body += '}';
-        }
-      }
-    }
-    if (fonts_.empty()) FontIndex(document_.defaultFont().family());
-
-    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
-    for (std::size_t i = 0; i < fonts_.size(); ++i) {
-      out += "{\\f" + QByteArray::number(static_cast<qulonglong>(i)) + "\\fnil\\fcharset0 ";
-      QString name = fonts_[i];
-      name.remove(QLatin1Char(';'));
-      AppendText(out, name);
-      out += ";}";
-    }
-    out += "}\n{\\colortbl ;";
-    for (const QColor& color : colors_) {
-      out += "\\red" + QByteArray::number(color.red()) + "\\green" + QByteArray::number(color.green()) + "\\blue" +
-             QByteArray::number(color.blue()) + ';';
-    }
-    out += "}\n";
-    out += body;
-    out += "}\n";
-    return out;
-  }
-
- private:
-  RunStyle StyleOf(const QTextCharFormat& format) {
-    const QFont font = format.font().resolve(document_.defaultFont());
-    RunStyle style;
-    QString family = font.families().value(0, font.family());
-    if (family.isEmpty()) family = document_.defaultFont().family();
-    style.font = FontIndex(family);
-    double points = font.pointSizeF();
-    if (points <= 0 && font.pixelSize() > 0) points = font.pixelSize() * 0.75;  // 96 dots per inch
-    if (points <= 0) points = 12;
-    // Whole half-points, half up: 9.75 pt gives \fs20.
-    style.halfPoints = std::clamp(static_cast<int>(std::lround(points * 2)), 1, 3276);
-    style.bold = font.bold();
-    style.italic = font.italic();
-    style.underline = font.underline();
-    style.strike = font.strikeOut();
-    const QBrush brush = format.foreground();
-    if (brush.style() != Qt::NoBrush) style.color = ColorIndex(brush.color());
-    const QBrush background = format.background();
-    if (background.style() != Qt::NoBrush) style.background = ColorIndex(background.color());
-    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) style.vertical = 1;
-    if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) style.vertical = 2;
-    if (style.vertical == 0 && format.hasProperty(QTextFormat::TextBaselineOffset)) {
-      // The offset is a percentage of the font's height.
-      style.raise =
-          std::clamp(static_cast<int>(std::lround(format.baselineOffset() * style.halfPoints / 100)), -3276, 3276);
-    }
-    if (font.capitalization() == QFont::AllUppercase) style.caps = 1;
-    if (font.capitalization() == QFont::SmallCaps) style.caps = 2;
-    return style;
-  }
-
-  static void AppendTwips(QByteArray& out, const char* word, qreal pixels) {
-    const int twips =
-        std::clamp(static_cast<int>(std::lround(pixels * kTwipsPerPixel)), -kMaxIndentTwips, kMaxIndentTwips);
-    if (twips != 0) out += word + QByteArray::number(twips);
-  }
-
-  static void WriteStyle(QByteArray& out, const RunStyle& style) {
-    out += "\\plain\\f" + QByteArray::number(style.font) + "\\fs" + QByteArray::number(style.halfPoints);
-    if (style.bold) out += "\\b";
-    if (style.italic) out += "\\i";
-    if (style.underline) out += "\\ul";
-    if (style.strike) out += "\\strike";
-    if (style.color != 0) out += "\\cf" + QByteArray::number(style.color);
-    // Word processors differ in which of the two they read.
-    if (style.background != 0) {
-      out += "\\chcbpat" + QByteArray::number(style.background) + "\\highlight" + QByteArray::number(style.background);
-    }
-    if (style.vertical == 1) out += "\\super";
-    if (style.vertical == 2) out += "\\sub";
-    if (style.raise > 0) out += "\\up" + QByteArray::number(style.raise);
-    if (style.raise < 0) out += "\\dn" + QByteArray::number(-style.raise);
-    if (style.caps == 1) out += "\\caps";
-    if (style.caps == 2) out += "\\scaps";
-    out += ' ';
-  }
-
-  int FontIndex(const QString& family) {
-    const auto it = std::find(fonts_.begin(), fonts_.end(), family);
-    if (it != fonts_.end()) return static_cast<int>(it - fonts_.begin());
-    fonts_.push_back(family);
-    return static_cast<int>(fonts_.size() - 1);
-  }
-
-  int ColorIndex(const QColor& color) {
-    const QRgb rgb = color.rgb();
-    for (std::size_t i = 0; i < colors_.size(); ++i) {
-      if (colors_[i].rgb() == rgb) return static_cast<int>(i + 1);
-    }
-    colors_.push_back(color);
-    return static_cast<int>(colors_.size());
-  }
-
-  static void AppendText(QByteArray& out, const QString& text) {
-    for (const QChar ch : text) {
-      const char16_t unit = ch.unicode();
-      switch (unit) {
-        case u'\\': out += "\\\\"; continue;
-        case u'{': out += "\\{"; continue;
-        case u'}': out += "\\}"; continue;
-        case u'\t': out += "\\tab "; continue;
-        case 0x2028: out += "\\line "; continue;  // a line break inside the paragraph
-        case 0x00A0: out += "\\~"; continue;
-        case 0x00AD: out += "\\-"; continue;
-        case 0x2011: out += "\\_"; continue;
-        case 0xFFFC: continue;  // an embedded object: not written
-        default: break;
-      }
-      if (unit < 0x20) continue;
-      if (unit < 0x7F) {
-        out += static_cast<char>(unit);
-        continue;
-      }
-      // \u takes a signed 16-bit number.
-      const int signedUnit = unit > 0x7FFF ? static_cast<int>(unit) - 0x10000 : static_cast<int>(unit);
-      out += "\\u" + QByteArray::number(signedUnit);
-      // The fallback byte is always written in hex: some readers lose the character
-      // after a plain '?' fallback.
-      const int fallback = Cp1252Byte(unit);
-      out += "\\'" + QByteArray::number(fallback >= 0x80 ? fallback : '?', 16).rightJustified(2, '0');
-    }
-  }
-
-  const QTextDocument& document_;
-  std::vector<QString> fonts_;
-  std::vector<QColor> colors_;
-};
-
-// ---------------------------------------------------------------------------------------
-// Reader
 
 // Where the text of a group goes.
 enum class Dest : std::uint8_t {
@@ -339,19 +65,6 @@ bool ReadsCharacters(Dest dest) {
     default: return false;
   }
 }
-
-// How a list or note number is written.
-enum class Numbering : std::uint8_t {
-  Arabic,
-  LowerRoman,
-  UpperRoman,
-  LowerLetter,
-  UpperLetter,
-  Symbols,
-  Ordinal,
-  LeadingZero,
-  None
-};
 
 QString NumberText(int n, Numbering style) {
   switch (style) {
@@ -503,279 +216,6 @@ struct State {
     hidden = false;
   }
 };
-
-enum class Word : std::uint8_t {
-  SkipDest,
-  FontTable,
-  ColorTable,
-  Ansi,
-  Mac,
-  Pc,
-  Pca,
-  AnsiCpg,
-  Deff,
-  Uc,
-  U,
-  Bold,
-  Italic,
-  Underline,
-  UnderlineNone,
-  Strike,
-  FontSize,
-  Font,
-  ColorFore,
-  Highlight,
-  ColorBack,
-  Plain,
-  Super,
-  Sub,
-  NoSuperSub,
-  Up,
-  Down,
-  Caps,
-  SmallCaps,
-  Hidden,
-  Par,
-  Line,
-  Tab,
-  Pard,
-  AlignLeft,
-  AlignCenter,
-  AlignRight,
-  AlignJustify,
-  LeftIndent,
-  RightIndent,
-  FirstIndent,
-  Bin,
-  Charset,
-  CodePage,
-  Red,
-  Green,
-  Blue,
-  Symbol,
-  Field,
-  FieldInst,
-  FieldResult,
-  Upr,
-  Ud,
-  NoteMark,
-  NoteNumbering,
-  EndnoteNumbering,
-  NoteStart,
-  EndnoteStart,
-  ListText,
-  Pn,
-  PnLevel,
-  PnBullet,
-  PnBody,
-  PnContinue,
-  PnNumbering,
-  PnStart,
-  PnBefore,
-  PnAfter,
-  Shape,
-  ShapeInst,
-  ShapeResult,
-  BoxText,
-  ListTable,
-  List,
-  ListLevel,
-  LevelText,
-  LevelNumbers,
-  LevelNfc,
-  LevelStart,
-  LevelFollow,
-  LevelLegal,
-  LevelNoRestart,
-  ListId,
-  OverrideTable,
-  ListOverride,
-  LfoLevel,
-  OverrideStart,
-  OverrideFormat,
-  Ls,
-  Ilvl,
-};
-
-struct WordInfo {
-  Word word;
-  char16_t symbol = 0;  // for Word::Symbol
-  Numbering numbering = Numbering::Arabic;  // for the numbering words
-};
-
-const std::unordered_map<std::string_view, WordInfo>& Words() {
-  static const std::unordered_map<std::string_view, WordInfo> words = [] {
-    std::unordered_map<std::string_view, WordInfo> w;
-    // Destinations whose content is not part of the text.
-    for (std::string_view name : {"pict",        "stylesheet",   "info",
-                                  "header",      "headerl",      "headerr",
-                                  "headerf",     "footer",       "footerl",
-                                  "footerr",     "footerf",      "footnote",
-                                  "annotation",  "atnid",        "atnauthor",
-                                  "xe",          "tc",           "txe",
-                                  "rxe",         "objdata",      "objclass",
-                                  "objname",     "revtbl",       "rsidtbl",
-                                  "generator",   "themedata",    "colorschememapping",
-                                  "datastore",   "latentstyles", "xmlnstbl",
-                                  "filetbl",     "pgdsctbl",     "nonshppict",
-                                  "template",    "docvar",       "bkmkstart",
-                                  "bkmkend",     "fontemb",      "fontfile",
-                                  "falt",        "panose",       "mmathPr",
-                                  "userprops",   "keycode",      "datafield",
-                                  "sp",          "sn",           "sv",
-                                  "comment",     "author",       "title",
-                                  "subject",     "operator",     "company",
-                                  "private",     "ftnsep",       "ftnsepc",
-                                  "aftnsep",     "aftnsepc",     "background",
-                                  "listpicture", "pnseclvl",     "listname"}) {
-      w.emplace(name, WordInfo{Word::SkipDest});
-    }
-    const std::pair<std::string_view, Word> plain[] = {{"fonttbl", Word::FontTable},
-                                                       {"colortbl", Word::ColorTable},
-                                                       {"ansi", Word::Ansi},
-                                                       {"mac", Word::Mac},
-                                                       {"pc", Word::Pc},
-                                                       {"pca", Word::Pca},
-                                                       {"ansicpg", Word::AnsiCpg},
-                                                       {"deff", Word::Deff},
-                                                       {"uc", Word::Uc},
-                                                       {"u", Word::U},
-                                                       {"b", Word::Bold},
-                                                       {"i", Word::Italic},
-                                                       {"ul", Word::Underline},
-                                                       {"uld", Word::Underline},
-                                                       {"uldb", Word::Underline},
-                                                       {"ulw", Word::Underline},
-                                                       {"uldash", Word::Underline},
-                                                       {"ulwave", Word::Underline},
-                                                       {"ulth", Word::Underline},
-                                                       {"ulnone", Word::UnderlineNone},
-                                                       {"strike", Word::Strike},
-                                                       {"striked", Word::Strike},
-                                                       {"fs", Word::FontSize},
-                                                       {"f", Word::Font},
-                                                       {"cf", Word::ColorFore},
-                                                       {"highlight", Word::Highlight},
-                                                       {"cb", Word::ColorBack},
-                                                       {"chcbpat", Word::ColorBack},
-                                                       {"plain", Word::Plain},
-                                                       {"super", Word::Super},
-                                                       {"sub", Word::Sub},
-                                                       {"nosupersub", Word::NoSuperSub},
-                                                       {"up", Word::Up},
-                                                       {"dn", Word::Down},
-                                                       {"caps", Word::Caps},
-                                                       {"scaps", Word::SmallCaps},
-                                                       {"v", Word::Hidden},
-                                                       {"deleted", Word::Hidden},
-                                                       {"par", Word::Par},
-                                                       {"page", Word::Par},
-                                                       {"sect", Word::Par},
-                                                       {"row", Word::Par},
-                                                       {"line", Word::Line},
-                                                       {"tab", Word::Tab},
-                                                       {"cell", Word::Tab},
-                                                       {"nestcell", Word::Tab},
-                                                       {"pard", Word::Pard},
-                                                       {"ql", Word::AlignLeft},
-                                                       {"qc", Word::AlignCenter},
-                                                       {"qr", Word::AlignRight},
-                                                       {"qj", Word::AlignJustify},
-                                                       {"li", Word::LeftIndent},
-                                                       {"ri", Word::RightIndent},
-                                                       {"fi", Word::FirstIndent},
-                                                       {"bin", Word::Bin},
-                                                       {"fcharset", Word::Charset},
-                                                       {"cpg", Word::CodePage},
-                                                       {"red", Word::Red},
-                                                       {"green", Word::Green},
-                                                       {"blue", Word::Blue},
-                                                       {"field", Word::Field},
-                                                       {"fldinst", Word::FieldInst},
-                                                       {"fldrslt", Word::FieldResult},
-                                                       {"upr", Word::Upr},
-                                                       {"ud", Word::Ud},
-                                                       {"chftn", Word::NoteMark},
-                                                       {"ftnstart", Word::NoteStart},
-                                                       {"aftnstart", Word::EndnoteStart},
-                                                       {"pntext", Word::ListText},
-                                                       {"listtext", Word::ListText},
-                                                       {"pn", Word::Pn},
-                                                       {"pnlvl", Word::PnLevel},
-                                                       {"pnlvlblt", Word::PnBullet},
-                                                       {"pnlvlbody", Word::PnBody},
-                                                       {"pnlvlcont", Word::PnContinue},
-                                                       {"pnstart", Word::PnStart},
-                                                       {"pntxtb", Word::PnBefore},
-                                                       {"pntxta", Word::PnAfter},
-                                                       {"shp", Word::Shape},
-                                                       {"shpgrp", Word::Shape},
-                                                       {"shpinst", Word::ShapeInst},
-                                                       {"do", Word::ShapeInst},
-                                                       {"shprslt", Word::ShapeResult},
-                                                       {"shptxt", Word::BoxText},
-                                                       {"dptxbxtext", Word::BoxText},
-                                                       {"listtable", Word::ListTable},
-                                                       {"list", Word::List},
-                                                       {"listlevel", Word::ListLevel},
-                                                       {"leveltext", Word::LevelText},
-                                                       {"levelnumbers", Word::LevelNumbers},
-                                                       {"levelnfc", Word::LevelNfc},
-                                                       {"levelnfcn", Word::LevelNfc},
-                                                       {"levelstartat", Word::LevelStart},
-                                                       {"levelfollow", Word::LevelFollow},
-                                                       {"levellegal", Word::LevelLegal},
-                                                       {"levelnorestart", Word::LevelNoRestart},
-                                                       {"listid", Word::ListId},
-                                                       {"listoverridetable", Word::OverrideTable},
-                                                       {"listoverride", Word::ListOverride},
-                                                       {"lfolevel", Word::LfoLevel},
-                                                       {"listoverridestartat", Word::OverrideStart},
-                                                       {"listoverrideformat", Word::OverrideFormat},
-                                                       {"ls", Word::Ls},
-                                                       {"ilvl", Word::Ilvl}};
-    for (const auto& [name, word] : plain) w.emplace(name, WordInfo{word});
-    const std::pair<std::string_view, char16_t> symbols[] = {
-        {"emdash", 0x2014},    {"endash", 0x2013},    {"bullet", 0x2022},  {"lquote", 0x2018},  {"rquote", 0x2019},
-        {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003}, {"enspace", 0x2002}, {"qmspace", 0x2005},
-        {"zwj", 0x200D},       {"zwnj", 0x200C},      {"ltrmark", 0x200E}, {"rtlmark", 0x200F}};
-    for (const auto& [name, symbol] : symbols) w.emplace(name, WordInfo{Word::Symbol, symbol});
-    // Footnote and endnote numbering, for the document (\ftnn, \aftnn) and a section.
-    const std::tuple<std::string_view, Word, Numbering> notes[] = {
-        {"ftnnar", Word::NoteNumbering, Numbering::Arabic},
-        {"ftnnrlc", Word::NoteNumbering, Numbering::LowerRoman},
-        {"ftnnruc", Word::NoteNumbering, Numbering::UpperRoman},
-        {"ftnnalc", Word::NoteNumbering, Numbering::LowerLetter},
-        {"ftnnauc", Word::NoteNumbering, Numbering::UpperLetter},
-        {"ftnnchi", Word::NoteNumbering, Numbering::Symbols},
-        {"sftnnar", Word::NoteNumbering, Numbering::Arabic},
-        {"sftnnrlc", Word::NoteNumbering, Numbering::LowerRoman},
-        {"sftnnruc", Word::NoteNumbering, Numbering::UpperRoman},
-        {"sftnnalc", Word::NoteNumbering, Numbering::LowerLetter},
-        {"sftnnauc", Word::NoteNumbering, Numbering::UpperLetter},
-        {"sftnnchi", Word::NoteNumbering, Numbering::Symbols},
-        {"aftnnar", Word::EndnoteNumbering, Numbering::Arabic},
-        {"aftnnrlc", Word::EndnoteNumbering, Numbering::LowerRoman},
-        {"aftnnruc", Word::EndnoteNumbering, Numbering::UpperRoman},
-        {"aftnnalc", Word::EndnoteNumbering, Numbering::LowerLetter},
-        {"aftnnauc", Word::EndnoteNumbering, Numbering::UpperLetter},
-        {"aftnnchi", Word::EndnoteNumbering, Numbering::Symbols},
-        {"saftnnar", Word::EndnoteNumbering, Numbering::Arabic},
-        {"saftnnrlc", Word::EndnoteNumbering, Numbering::LowerRoman},
-        {"saftnnruc", Word::EndnoteNumbering, Numbering::UpperRoman},
-        {"saftnnalc", Word::EndnoteNumbering, Numbering::LowerLetter},
-        {"saftnnauc", Word::EndnoteNumbering, Numbering::UpperLetter},
-        {"saftnnchi", Word::EndnoteNumbering, Numbering::Symbols}};
-    for (const auto& [name, word, numbering] : notes) w.emplace(name, WordInfo{word, 0, numbering});
-    const std::pair<std::string_view, Numbering> pnNumberings[] = {
-        {"pndec", Numbering::Arabic},      {"pnord", Numbering::Arabic},        {"pncard", Numbering::Arabic},
-        {"pnordt", Numbering::Arabic},     {"pncardt", Numbering::Arabic},      {"pnlcrm", Numbering::LowerRoman},
-        {"pnucrm", Numbering::UpperRoman}, {"pnlcltr", Numbering::LowerLetter}, {"pnucltr", Numbering::UpperLetter}};
-    for (const auto& [name, numbering] : pnNumberings) w.emplace(name, WordInfo{Word::PnNumbering, 0, numbering});
-    return w;
-  }();
-  return words;
-}
 
 struct FontEntry {
   QString name;
@@ -1181,20 +621,26 @@ class Reader {
     }
     if (found == words.end()) return;  // unknown words are ignored
     const WordInfo& info = found->second;
-    const bool on = !hasParam || value != 0;
+    switch (info.group) {
+      case WordGroup::Document: DocumentWord(info, hasParam, value); break;
+      case WordGroup::Text: TextWord(info, hasParam, value); break;
+      case WordGroup::Characters: CharactersWord(info, hasParam, value); break;
+      case WordGroup::Paragraph: ParagraphWord(info.word, value); break;
+      case WordGroup::Tables: TablesWord(info, hasParam, value); break;
+      case WordGroup::Fields: FieldsWord(info, hasParam, value); break;
+      case WordGroup::Notes: NotesWord(info, hasParam, value); break;
+      case WordGroup::OldLists: OldListsWord(info, hasParam, value); break;
+      case WordGroup::ListTable: ListTableWord(info, hasParam, value); break;
+      case WordGroup::Shapes: ShapesWord(info, hasParam, value); break;
+    }
+  }
+
+  // The document's own words: its code page, its default font, the fallback count of
+  // \u, skipped destinations and binary data.
+  void DocumentWord(const WordInfo& info, bool hasParam, int value) {
     State& s = state_;
-    Chars& c = s.chars;
     switch (info.word) {
       case Word::SkipDest: s.dest = Dest::Skip; break;
-      case Word::FontTable:
-        if (s.dest != Dest::Skip) s.dest = Dest::FontTable;
-        break;
-      case Word::ColorTable:
-        if (s.dest != Dest::Skip) {
-          s.dest = Dest::ColorTable;
-          ResetColorEntry();
-        }
-        break;
       case Word::Ansi: codePage_ = 1252; break;
       case Word::Mac: codePage_ = 10000; break;
       case Word::Pc: codePage_ = 437; break;
@@ -1208,7 +654,32 @@ class Reader {
       case Word::Uc:
         if (hasParam) s.uc = std::clamp(value, 0, 16);
         break;
+      case Word::Bin: SkipBinary(value); break;
+      default: break;
+    }
+  }
+
+  // Words that stand for characters of the text: \u, the special characters, breaks.
+  void TextWord(const WordInfo& info, bool, int value) {
+    State& s = state_;
+    switch (info.word) {
       case Word::U: Unicode(value); break;
+      case Word::Par:
+        if (s.dest == Dest::Text && !s.listText) Paragraph();
+        break;
+      case Word::Line: Char(0x2028); break;
+      case Word::Tab: Char(u'\t'); break;
+      case Word::Symbol: Char(info.symbol); break;
+      default: break;
+    }
+  }
+
+  // Character formatting: the format of the runs of text that follow in the group.
+  void CharactersWord(const WordInfo& info, bool hasParam, int value) {
+    const bool on = !hasParam || value != 0;
+    State& s = state_;
+    Chars& c = s.chars;
+    switch (info.word) {
       case Word::Bold: c.bold = on; break;
       case Word::Italic: c.italic = on; break;
       case Word::Underline: c.underline = on; break;
@@ -1239,46 +710,46 @@ class Reader {
       case Word::Caps: c.caps = on ? 1 : 0; break;
       case Word::SmallCaps: c.caps = on ? 2 : 0; break;
       case Word::Hidden: s.hidden = on; break;
-      case Word::Par:
-        if (s.dest == Dest::Text && !s.listText) Paragraph();
-        break;
-      case Word::Line: Char(0x2028); break;
-      case Word::Tab: Char(u'\t'); break;
-      case Word::Pard:
-        s.para = Para{};
-        MarkParagraph();
-        break;
-      case Word::AlignLeft:
-        s.para.align = Qt::AlignLeft;
-        MarkParagraph();
-        break;
-      case Word::AlignCenter:
-        s.para.align = Qt::AlignHCenter;
-        MarkParagraph();
-        break;
-      case Word::AlignRight:
-        s.para.align = Qt::AlignRight;
-        MarkParagraph();
-        break;
-      case Word::AlignJustify:
-        s.para.align = Qt::AlignJustify;
-        MarkParagraph();
-        break;
+      default: break;
+    }
+  }
+
+  // Paragraph formatting: alignment and indents of the paragraph the words stand in.
+  void ParagraphWord(Word word, int value) {
+    Para& para = state_.para;
+    switch (word) {
+      case Word::Pard: para = Para{}; break;
+      case Word::AlignLeft: para.align = Qt::AlignLeft; break;
+      case Word::AlignCenter: para.align = Qt::AlignHCenter; break;
+      case Word::AlignRight: para.align = Qt::AlignRight; break;
+      case Word::AlignJustify: para.align = Qt::AlignJustify; break;
       case Word::LeftIndent:
-        s.para.left = std::clamp(value, 0, kMaxIndentTwips);
-        s.para.hasLeft = true;
-        MarkParagraph();
+        para.left = std::clamp(value, 0, kMaxIndentTwips);
+        para.hasLeft = true;
         break;
-      case Word::RightIndent:
-        s.para.right = std::clamp(value, 0, kMaxIndentTwips);
-        MarkParagraph();
-        break;
+      case Word::RightIndent: para.right = std::clamp(value, 0, kMaxIndentTwips); break;
       case Word::FirstIndent:
-        s.para.first = std::clamp(value, -kMaxIndentTwips, kMaxIndentTwips);
-        s.para.hasFirst = true;
-        MarkParagraph();
+        para.first = std::clamp(value, -kMaxIndentTwips, kMaxIndentTwips);
+        para.hasFirst = true;
         break;
-      case Word::Bin: SkipBinary(value); break;
+      default: return;
+    }
+    MarkParagraph();
+  }
+
+  // The font table and the colour table.
+  void TablesWord(const WordInfo& info, bool hasParam, int value) {
+    State& s = state_;
+    switch (info.word) {
+      case Word::FontTable:
+        if (s.dest != Dest::Skip) s.dest = Dest::FontTable;
+        break;
+      case Word::ColorTable:
+        if (s.dest != Dest::Skip) {
+          s.dest = Dest::ColorTable;
+          ResetColorEntry();
+        }
+        break;
       case Word::Charset:
         if (s.dest == Dest::FontTable) tableCodePage_ = CharsetCodePage(value);
         break;
@@ -1288,7 +759,14 @@ class Reader {
       case Word::Red: SetColorPart(redValue_, value); break;
       case Word::Green: SetColorPart(greenValue_, value); break;
       case Word::Blue: SetColorPart(blueValue_, value); break;
-      case Word::Symbol: Char(info.symbol); break;
+      default: break;
+    }
+  }
+
+  // Fields (their instruction and result) and \upr, which holds its text twice.
+  void FieldsWord(const WordInfo& info, bool, int) {
+    State& s = state_;
+    switch (info.word) {
       case Word::Field:
         s.resultDest = s.dest;
         s.hasResultDest = true;
@@ -1314,6 +792,13 @@ class Reader {
       case Word::Ud:
         if (s.hasResultDest) s.dest = s.resultDest;
         break;
+      default: break;
+    }
+  }
+
+  // Footnote and endnote marks, and how they are numbered.
+  void NotesWord(const WordInfo& info, bool hasParam, int value) {
+    switch (info.word) {
       case Word::NoteMark: NoteMark(); break;
       case Word::NoteNumbering: noteNumbering_ = info.numbering; break;
       case Word::EndnoteNumbering: endnoteNumbering_ = info.numbering; break;
@@ -1323,6 +808,14 @@ class Reader {
       case Word::EndnoteStart:
         if (hasParam) endnoteNext_ = std::clamp(value, 0, 100'000);
         break;
+      default: break;
+    }
+  }
+
+  // Old-style list numbers (\pn), and the numbers word processors write out (\listtext).
+  void OldListsWord(const WordInfo& info, bool hasParam, int value) {
+    State& s = state_;
+    switch (info.word) {
       case Word::ListText:
         if (s.dest == Dest::Text && !s.listText && OuterDest() == Dest::Text) {
           s.listText = true;
@@ -1366,9 +859,97 @@ class Reader {
           pnDef_.after.clear();
         }
         break;
-      // Shapes (\shp) and drawing objects (\do) are read for the text of their text
-      // boxes only, which is shown where the shape stands. A reader that knows shapes
-      // skips the picture of a shape that other readers get instead (\shprslt).
+      default: break;
+    }
+  }
+
+  // The list table and the list override table, and the list a paragraph belongs to (\ls, \ilvl).
+  void ListTableWord(const WordInfo& info, bool hasParam, int value) {
+    if (OpenListDestination(info.word)) return;
+    const bool on = !hasParam || value != 0;
+    State& s = state_;
+    const Word word = info.word;
+    switch (s.dest) {
+      case Dest::List:
+        if (word == Word::ListId) list_.id = value;
+        break;
+      case Dest::ListLevel:
+        if (word == Word::LevelNfc) level_.numbering = LevelNumbering(value);
+        if (word == Word::LevelStart) level_.start = std::clamp(value, 0, kMaxListNumber);
+        if (word == Word::LevelFollow) level_.follow = std::clamp(value, 0, 2);
+        if (word == Word::LevelLegal) level_.legal = on;
+        if (word == Word::LevelNoRestart) level_.noRestart = on;
+        break;
+      case Dest::Override:
+        if (word == Word::ListId) override_.listId = value;
+        if (word == Word::Ls) override_.ls = value;
+        break;
+      case Dest::OverrideLevel:
+        if (word == Word::LevelStart) lfo_.start = std::clamp(value, 0, kMaxListNumber);
+        if (word == Word::OverrideStart) lfo_.restart = true;
+        if (word == Word::OverrideFormat) lfo_.format = true;
+        break;
+      case Dest::Text:
+        if (s.listText) break;
+        if (word == Word::Ls) {
+          s.para.inList = true;
+          s.para.list = value;
+        } else if (word == Word::Ilvl) {
+          s.para.level = std::clamp(value, 0, kListLevels - 1);
+        } else {
+          break;
+        }
+        MarkParagraph();
+        break;
+      default: break;
+    }
+  }
+
+  // The words of the list tables that open a destination of their own, where they may
+  // stand. True for such a word, wherever it stands.
+  bool OpenListDestination(Word word) {
+    State& s = state_;
+    // The destination the word opens, where it may stand, and the definition it starts.
+    const auto open = [&s](bool allowed, Dest dest, auto&& start) {
+      if (!allowed) return;
+      s.dest = dest;
+      start();
+    };
+    switch (word) {
+      case Word::ListTable: s.dest = OuterDest() == Dest::Text ? Dest::ListTable : Dest::Skip; return true;
+      case Word::OverrideTable: s.dest = OuterDest() == Dest::Text ? Dest::OverrideTable : Dest::Skip; return true;
+      case Word::List: open(s.dest == Dest::ListTable, Dest::List, [this] { list_ = ListDef{}; }); return true;
+      case Word::ListLevel:
+        open(s.dest == Dest::List || s.dest == Dest::OverrideLevel, Dest::ListLevel, [this] {
+          level_ = LevelDef{};
+          levelRaw_.clear();
+        });
+        return true;
+      case Word::LevelText:
+        open(s.dest == Dest::ListLevel, Dest::LevelText, [this] { levelText_.clear(); });
+        return true;
+      case Word::LevelNumbers:
+        open(s.dest == Dest::ListLevel, Dest::LevelNumbers, [this] {
+          levelNumbers_.clear();
+          level_.hasNumbers = true;
+        });
+        return true;
+      case Word::ListOverride:
+        open(s.dest == Dest::OverrideTable, Dest::Override, [this] { override_ = OverrideDef{}; });
+        return true;
+      case Word::LfoLevel:
+        open(s.dest == Dest::Override, Dest::OverrideLevel, [this] { lfo_ = OverrideLevelDef{}; });
+        return true;
+      default: return false;
+    }
+  }
+
+  // Shapes (\shp) and drawing objects (\do), read for the text of their text boxes only,
+  // which is shown where the shape stands. A reader that knows shapes skips the picture
+  // of a shape that other readers get instead (\shprslt).
+  void ShapesWord(const WordInfo& info, bool, int) {
+    State& s = state_;
+    switch (info.word) {
       case Word::Shape: shapeRead_ = false; break;
       case Word::ShapeInst:
         if (OuterDest() == Dest::Text || OuterDest() == Dest::Shape) {
@@ -1388,86 +969,7 @@ class Reader {
           if (paragraphHasText_) Paragraph();
         }
         break;
-      case Word::ListTable: s.dest = OuterDest() == Dest::Text ? Dest::ListTable : Dest::Skip; break;
-      case Word::OverrideTable: s.dest = OuterDest() == Dest::Text ? Dest::OverrideTable : Dest::Skip; break;
-      case Word::List:
-        if (s.dest == Dest::ListTable) {
-          s.dest = Dest::List;
-          list_ = ListDef{};
-        }
-        break;
-      case Word::ListLevel:
-        if (s.dest == Dest::List || s.dest == Dest::OverrideLevel) {
-          s.dest = Dest::ListLevel;
-          level_ = LevelDef{};
-          levelRaw_.clear();
-        }
-        break;
-      case Word::LevelText:
-        if (s.dest == Dest::ListLevel) {
-          s.dest = Dest::LevelText;
-          levelText_.clear();
-        }
-        break;
-      case Word::LevelNumbers:
-        if (s.dest == Dest::ListLevel) {
-          s.dest = Dest::LevelNumbers;
-          levelNumbers_.clear();
-          level_.hasNumbers = true;
-        }
-        break;
-      case Word::LevelNfc:
-        if (s.dest == Dest::ListLevel) level_.numbering = LevelNumbering(value);
-        break;
-      case Word::LevelStart:
-        if (s.dest == Dest::ListLevel) level_.start = std::clamp(value, 0, kMaxListNumber);
-        if (s.dest == Dest::OverrideLevel) lfo_.start = std::clamp(value, 0, kMaxListNumber);
-        break;
-      case Word::LevelFollow:
-        if (s.dest == Dest::ListLevel) level_.follow = std::clamp(value, 0, 2);
-        break;
-      case Word::LevelLegal:
-        if (s.dest == Dest::ListLevel) level_.legal = on;
-        break;
-      case Word::LevelNoRestart:
-        if (s.dest == Dest::ListLevel) level_.noRestart = on;
-        break;
-      case Word::ListId:
-        if (s.dest == Dest::List) list_.id = value;
-        if (s.dest == Dest::Override) override_.listId = value;
-        break;
-      case Word::ListOverride:
-        if (s.dest == Dest::OverrideTable) {
-          s.dest = Dest::Override;
-          override_ = OverrideDef{};
-        }
-        break;
-      case Word::LfoLevel:
-        if (s.dest == Dest::Override) {
-          s.dest = Dest::OverrideLevel;
-          lfo_ = OverrideLevelDef{};
-        }
-        break;
-      case Word::OverrideStart:
-        if (s.dest == Dest::OverrideLevel) lfo_.restart = true;
-        break;
-      case Word::OverrideFormat:
-        if (s.dest == Dest::OverrideLevel) lfo_.format = true;
-        break;
-      case Word::Ls:
-        if (s.dest == Dest::Override) override_.ls = value;
-        if (s.dest == Dest::Text && !s.listText) {
-          s.para.inList = true;
-          s.para.list = value;
-          MarkParagraph();
-        }
-        break;
-      case Word::Ilvl:
-        if (s.dest == Dest::Text && !s.listText) {
-          s.para.level = std::clamp(value, 0, kListLevels - 1);
-          MarkParagraph();
-        }
-        break;
+      default: break;
     }
   }
 
@@ -2170,8 +1672,6 @@ class Reader {
 };
 
 }  // namespace
-
-QByteArray Write(const QTextDocument& document) { return Writer(document).Run(); }
 
 QString Read(const QByteArray& data, QTextDocument& document) {
   document.clear();

@@ -1,7 +1,7 @@
 #pragma once
-// Dice and small utilities shared by every window.
+// The dice. Every chance of the game goes through RandomRange, behind a RandomSource
+// that tests replace.
 
-#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -41,13 +41,10 @@ RandomSource* SetRandomSource(RandomSource* source);
 int RandomRange(double low, int high);
 void Randomize();  // reseed the generator from the clock
 
-QString RandomLetters(std::int32_t count);
-QString CutFirst(const QString& text, const QString& part);
-int MinInt(double a, int b);
-int MaxInt(double a, int b);
+int D6();
+int D12();
 
-// The high-score scrambler: XOR with the key, leaving any character that would turn
-// into a control character as it is. Its own inverse for texts without control codes.
-QByteArray Scramble(const QByteArray& text, const QByteArray& key);
+// count small letters drawn at random (the names of the game's temporary files).
+QString RandomLetters(std::int32_t count);
 
 }  // namespace qlm

@@ -1,5 +1,5 @@
 #pragma once
-// The log writer and the two dice.
+// The log boxes and the log writer.
 
 #include <QString>
 
@@ -25,12 +25,5 @@ struct LogBox {
 // Appends a line to a log box and keeps the newest line in view: the marker "_"
 // ends the newest line and is taken away again by the next line.
 void AddLog(LogBox& box, const QString& text);
-
-int D6();
-int D12();
-
-// Gold grouped by thousands with the system's separator ("#,#"): 1500 reads 1,500.
-// An amount of 0 gives "0".
-QString GoldText(std::int64_t amount);
 
 }  // namespace qlm

@@ -1,23 +1,8 @@
-#include "game/modqlmdefs.h"
-
-#include "game/Mylib.h"
+#include "game/GoldText.h"
 
 #include <QLocale>
 
 namespace qlm {
-
-void AddLog(LogBox& box, const QString& text) {
-  QString log = box.Text;
-  log.remove(QLatin1Char('_'));
-  log += text + QStringLiteral("_\n");
-  box.Text = log;
-  box.Caret = box.Text.indexOf(QLatin1Char('_'));
-  ++box.Revision;
-}
-
-int D6() { return RandomRange(1, 6); }
-
-int D12() { return RandomRange(1, 12); }
 
 QString GoldText(std::int64_t amount) {
   QLocale locale;

@@ -1,7 +1,8 @@
 // Now and then the adventurer remarks on an empty room.
 
 #include "board/Adventure.h"
-#include "game/Mylib.h"
+#include "game/Dice.h"
+#include "game/LogBox.h"
 
 namespace qlm {
 
@@ -18,9 +19,8 @@ void Adventure::InitJokes() {
       QStringLiteral("It's so quite... I could only hear my footsteps... That is if the game supported sound...");
   Jokes[6] = QStringLiteral("I am so hungry I could eat a Mutant Centipede.");
   Jokes[7] =
-      (g.Sex == QLatin1String("M") ? QStringLiteral("Three blond female orcs") : QStringLiteral("Three blond orcs")) +
+      (Shared.Sex == Sex::Male ? QStringLiteral("Three blond female orcs") : QStringLiteral("Three blond orcs")) +
       QStringLiteral(" are standing by the river side...");
-  Jokes[8] = QString();
 }
 
 void Adventure::SayJoke() {

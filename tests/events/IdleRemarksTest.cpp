@@ -6,8 +6,8 @@ namespace {
 using IdleRemarksTest = AdventureTest;
 
 TEST_F(IdleRemarksTest, TheRemarkOnOrcsDependsOnTheAdventurersSex) {
-  for (const auto& [sex, line] : {std::pair{"M", "Three blond female orcs are standing by the river side..."},
-                                  std::pair{"F", "Three blond orcs are standing by the river side..."}}) {
+  for (const auto& [sex, line] : {std::pair{Sex::Male, "Three blond female orcs are standing by the river side..."},
+                                  std::pair{Sex::Female, "Three blond orcs are standing by the river side..."}}) {
     g.Sex = sex;
     NewGame();
     dice.Add({{0, 5, 0}, {0, 7, 7}});
@@ -34,7 +34,6 @@ TEST_F(IdleRemarksTest, TheRemarks) {
       game->Jokes[5],
       QStringLiteral("It's so quite... I could only hear my footsteps... That is if the game supported sound..."));
   for (int i = 0; i < 8; ++i) EXPECT_FALSE(game->Jokes[i].isEmpty()) << i;
-  EXPECT_TRUE(game->Jokes[8].isEmpty());
 }
 
 }  // namespace

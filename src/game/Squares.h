@@ -1,0 +1,43 @@
+#pragma once
+// The board's size and the squares the rules name: the four towers in its corners and
+// the Treasure Chamber in its middle, all derived from its size.
+
+#include <array>
+#include <cstdint>
+
+namespace qlm {
+
+inline constexpr int kColumns = 11;  // numbered from 0 in the west
+inline constexpr int kRows = 13;  // numbered from 0 in the north
+
+// What a square of the board is.
+enum class SquareKind : std::uint8_t { Room, Tower, TreasureChamber };
+
+struct Square {
+  int Col = 0;
+  int Row = 0;
+};
+
+inline constexpr Square kTreasureChamber{kColumns / 2, kRows / 2};
+
+// A tower: its name in the setup dialog, where it lies, and its square.
+struct Tower {
+  const char* Name;
+  const char* Direction;
+  Square At;
+};
+
+// In the setup dialog's order.
+inline constexpr std::array<Tower, 4> kTowers = {{
+    {"NW", "north-west", {0, 0}},
+    {"NE", "north-east", {kColumns - 1, 0}},
+    {"SE", "south-east", {kColumns - 1, kRows - 1}},
+    {"SW", "south-west", {0, kRows - 1}},
+}};
+
+constexpr bool IsTower(int col, int row) { return (col == 0 || col == kColumns - 1) && (row == 0 || row == kRows - 1); }
+constexpr bool IsTreasureChamber(int col, int row) {
+  return col == kTreasureChamber.Col && row == kTreasureChamber.Row;
+}
+
+}  // namespace qlm
