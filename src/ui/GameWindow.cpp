@@ -235,7 +235,10 @@ class KeyboardKeeper final : public QObject {
       // Windows and dialogs only: a list that drops down or a tooltip gives the focus back itself.
       if (gone->windowType() == Qt::Window || gone->windowType() == Qt::Dialog) {
         // Once the hide is through and the window system has had its say.
-        QTimer::singleShot(0, this, [under = QPointer<QWidget>(Under(*gone))] { GiveBack(under); });
+        // A busy window manager may take a moment, or drop the first request: asked
+        // again a little later while still no window is active.
+        const QPointer<QWidget> under(Under(*gone));
+        for (const int ms : {0, 250, 1000}) QTimer::singleShot(ms, this, [under] { GiveBack(under); });
       }
     }
     return QObject::eventFilter(watched, e);
