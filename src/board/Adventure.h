@@ -12,6 +12,7 @@
 #include "game/Controls.h"
 #include "game/GameState.h"
 #include "game/LogBox.h"
+#include "game/RoomEventSink.h"
 #include "records/FileSink.h"
 
 #include <QDate>
@@ -94,9 +95,11 @@ class Adventure : public AdventureActions {
   void InitCounters();
   void ResetCounters();
   void ResetDragon();
-  // The date the log's header names: today's. Virtual so that a test fixes the day it
-  // compares with, instead of reading the clock again on the far side of midnight.
-  virtual QDate Today() const;
+  // The date the log's header names: today's, as the clock says.
+  QDate Today() const { return today_(); }
+  // The clock Today reads: the system's unless another is given, so that a log can be
+  // compared with a fixed day on both sides of midnight.
+  void SetClock(QDate (*today)()) { today_ = today; }
 
   // --- Room cards ---------------------------------------------------------
   void ProcessRoom(int lastexit);
@@ -122,17 +125,18 @@ class Adventure : public AdventureActions {
   void SetGold(std::int32_t gld);
 
   // --- Room events and the player's actions in a room ---------------------
-  // The events a room card or the chamber hands over to. Virtual so that tests can
-  // watch which event a card chose.
-  virtual void Trap(TrapKind kind);
-  virtual void FindGold(int quant);
-  virtual void FindPotion();
-  virtual void Torch();
-  virtual void ShortEvent(EventKind cause, int dam);
-  virtual void Enemy(EventKind enname, bool sneak);
-  virtual void Crypt(EventKind kind);
-  virtual void Corps();
-  virtual void Loot();
+  // The events a room card or the chamber hands over to. The sink, when there is
+  // one, is told of each before it is played.
+  void SetEventSink(RoomEventSink* sink) { sink_ = sink; }
+  void Trap(TrapKind kind);
+  void FindGold(int quant);
+  void FindPotion();
+  void Torch();
+  void ShortEvent(EventKind cause, int dam);
+  void Enemy(EventKind enname, bool sneak);
+  void Crypt(EventKind kind);
+  void Corps();
+  void Loot();
   void ProceedEscape();
   void Heal(int lf);
   void buttsearch_Click();
@@ -188,6 +192,8 @@ class Adventure : public AdventureActions {
   // open, or he has passed through the wall there by the Opening spell.
   bool WayKnown(const RoomCell& from, int dir) const;
   void CloseAdventure();
+  // Tells the sink of a room event; false when the event is not to be played.
+  bool Told(const RoomEvent& event) { return sink_ == nullptr || sink_->Begin(event); }
   // The steps of Initialize, in the order of the rules.
   void DealRoomDeck();
   void LayOutBoard();
@@ -209,6 +215,8 @@ class Adventure : public AdventureActions {
   Encounter* encounterNamedIn_ = nullptr;  // the encounter that knows this adventure
   QImage texture_;
   bool closed_ = false;
+  RoomEventSink* sink_ = nullptr;
+  QDate (*today_)() = &QDate::currentDate;
   // Walls the adventurer walked through by the Opening spell: each stays a way for
   // him, in both directions, for the rest of the adventure, so that every room he
   // entered through a wall can be left the way he came. Kept per square and side,

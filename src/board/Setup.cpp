@@ -63,8 +63,6 @@ void Adventure::ResetDragon() {
   }
 }
 
-QDate Adventure::Today() const { return QDate::currentDate(); }
-
 // A new game, step by step as the rules tell it.
 void Adventure::Initialize() {
   DealRoomDeck();

@@ -19,6 +19,7 @@ void Adventure::ResetEvent() {
 void Adventure::GetJPG(const QString& id) { face_.EncounterWindow().GetJPG(id); }
 
 void Adventure::ShortEvent(EventKind cause, int dam) {
+  if (!Told({RoomEvent::What::ShortEvent, {}, cause, dam})) return;
   if (!Running()) return;
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
@@ -59,6 +60,7 @@ void Adventure::ShortEvent(EventKind cause, int dam) {
 }
 
 void Adventure::Enemy(EventKind kind, bool sneak) {
+  if (!Told({RoomEvent::What::Enemy, {}, kind, 0, sneak})) return;
   if (!Running()) return;
   const QString enname = NameOf(kind);
   static const QString kVowels = QStringLiteral("AEOIUY");
@@ -118,6 +120,7 @@ void Adventure::Enemy(EventKind kind, bool sneak) {
 }
 
 void Adventure::Crypt(EventKind crypt) {
+  if (!Told({RoomEvent::What::Crypt, {}, crypt})) return;
   if (!Running()) return;
   const QString kind = NameOf(crypt);
   AddLog(RTB, QStringLiteral("I found a ") + kind + QStringLiteral("."));
@@ -135,6 +138,7 @@ void Adventure::Crypt(EventKind crypt) {
 }
 
 void Adventure::Corps() {
+  if (!Told({RoomEvent::What::Corps})) return;
   if (!Running()) return;
   AddLog(RTB, QStringLiteral("I found the corps of a dead adventurer."));
   ResetEvent();

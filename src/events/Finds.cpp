@@ -8,12 +8,14 @@
 namespace qlm {
 
 void Adventure::FindGold(int quant) {
+  if (!Told({RoomEvent::What::FindGold, {}, {}, quant})) return;
   if (!Running()) return;
   AddLog(RTB, QStringLiteral("I found treasure worth ") + QString::number(quant) + QStringLiteral(" GP."));
   SetGold(quant);
 }
 
 void Adventure::FindPotion() {
+  if (!Told({RoomEvent::What::FindPotion})) return;
   if (!Running()) return;
   const QString found = QStringLiteral("I came across a vial containing a mysterious potion...");
   // Only one potion can be carried.
@@ -34,6 +36,7 @@ void Adventure::Heal(int lf) {
 }
 
 void Adventure::Torch() {
+  if (!Told({RoomEvent::What::Torch})) return;
   if (!Running()) return;
   const QString title = QStringLiteral("Torch goes out");
   const QString relight = QStringLiteral("You try to relight the torch.");

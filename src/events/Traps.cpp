@@ -7,6 +7,7 @@
 namespace qlm {
 
 void Adventure::Trap(TrapKind trap) {
+  if (!Told({RoomEvent::What::Trap, trap})) return;
   if (!Running()) return;
   const QString kind = NameOf(trap);
   AddLog(RTB, QStringLiteral("THE ROOM WAS TRAPPED!"));

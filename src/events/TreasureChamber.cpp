@@ -9,6 +9,7 @@
 namespace qlm {
 
 void Adventure::Loot() {
+  if (!Told({RoomEvent::What::Loot})) return;
   if (!Running()) return;
 
   // Draw a Dragon card. The waking card renews the deck, so an undrawn card is always left.

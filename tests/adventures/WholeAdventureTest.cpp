@@ -16,7 +16,7 @@ QString Header(const QString& spell = QStringLiteral("Blinding")) {
   return QStringLiteral(
              "MY QUEST\n\nby\n\nUnknown Adventurer, male, 99 years of age\n\n"
              "Ability 8 Toughness 7 Luck 5 Life 16\n") +
-         spell + QStringLiteral(" Spell\n\n") + QLocale().toString(WatchedAdventure::kToday, QLocale::ShortFormat) +
+         spell + QStringLiteral(" Spell\n\n") + QLocale().toString(kToday, QLocale::ShortFormat) +
          QStringLiteral("\n\n");
 }
 

@@ -18,7 +18,7 @@ TEST_F(MovingTest, AMoveLogsTheDirectionThenTheRoomAndSpendsATurn) {
 
   MoveIntoNewRoom(South, FirstCard("cross") + 1, 51);
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nEmpty.\nSOUTH_\n"));
-  EXPECT_EQ(game->events, std::vector<QString>{"Enemy(Orc)"});
+  EXPECT_EQ(watched.events, std::vector<QString>{"Enemy(Orc)"});
   EXPECT_EQ(game->turns.Value, 2);
 }
 
@@ -27,7 +27,7 @@ TEST_F(MovingTest, EnteringAKnownRoomRollsANewEventButDealsNoCard) {
   MoveIntoNewRoom(East, FirstCard("cross"), 0);
   MoveIntoNewRoom(East, FirstCard("cross") + 1, 0);
   MoveIntoKnownRoom(West, 92);
-  EXPECT_EQ(game->events, std::vector<QString>{"FindPotion()"});
+  EXPECT_EQ(watched.events, std::vector<QString>{"FindPotion()"});
 }
 
 TEST_F(MovingTest, ATowerAsksWhetherToLeaveAndNoStays) {
@@ -82,7 +82,7 @@ TEST_F(MovingTest, SunsetOutsideATowerIsTheEndAndTheRoomStaysQuiet) {
                                           {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
   EXPECT_EQ(face.closed, 1);
   EXPECT_EQ(face.dialogShown, 1);
-  EXPECT_TRUE(game->events.empty());
+  EXPECT_TRUE(watched.events.empty());
 }
 
 TEST_F(MovingTest, TheClockIsCappedAtSunsetAndCanTurnBack) {
@@ -111,7 +111,7 @@ TEST_F(MovingTest, TheTreasureChamberIsPlunderedAndLeavingItCalmsTheDragon) {
   game->SetArrowButtons();
   game->buttmove_Click(East);
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nTreasure Chamber!_\n"));
-  EXPECT_EQ(game->events, std::vector<QString>{"Loot()"});
+  EXPECT_EQ(watched.events, std::vector<QString>{"Loot()"});
   EXPECT_TRUE(game->buttsearch.Enabled);
 
   for (DragonCard& card : game->DragonDeck) card.Drawn = true;

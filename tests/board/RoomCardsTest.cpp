@@ -141,7 +141,7 @@ TEST_F(RoomCardsTest, TheRoomRollChoosesTheEvent) {
   for (const Range& range : table) {
     for (int r = range.from; r <= range.to; ++r, ++covered) {
       SCOPED_TRACE("r = " + std::to_string(r));
-      game->events.clear();
+      watched.events.clear();
       game->buttsearch.Enabled = true;
       const QString logBefore = game->RTB.Text;
       dice.Add({0, 97, r});
@@ -150,10 +150,10 @@ TEST_F(RoomCardsTest, TheRoomRollChoosesTheEvent) {
 
       const bool empty = !*range.event;
       if (empty) {
-        EXPECT_TRUE(game->events.empty());
+        EXPECT_TRUE(watched.events.empty());
         EXPECT_EQ(game->RTB.Text, QString(logBefore).remove('_') + "Empty._\n");
       } else {
-        EXPECT_EQ(game->events, std::vector<QString>{range.event});
+        EXPECT_EQ(watched.events, std::vector<QString>{range.event});
         EXPECT_EQ(game->RTB.Text, logBefore) << "only the event writes to the log";
       }
       EXPECT_EQ(game->buttsearch.Enabled, empty);

@@ -148,7 +148,7 @@ TEST_F(SetupTest, TheSpellGetsAButtonOrALabel) {
 }
 
 TEST_F(SetupTest, TheLogStartsWithTheHeader) {
-  const QString today = QLocale().toString(WatchedAdventure::kToday, QLocale::ShortFormat);
+  const QString today = QLocale().toString(kToday, QLocale::ShortFormat);
   struct Case {
     Sex sex;
     double age;

@@ -44,7 +44,7 @@ TEST_F(RoomActionsTest, ASearchCostsATurnAndFindsWhatTheDiceSay) {
   int turn = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE("r = " + std::to_string(c.r));
-    game->events.clear();
+    watched.events.clear();
     game->RTB.SetText(QString());
     game->buttsearch.Enabled = true;
     dice.Add({0, 8, c.r});
@@ -54,10 +54,10 @@ TEST_F(RoomActionsTest, ASearchCostsATurnAndFindsWhatTheDiceSay) {
     EXPECT_FALSE(game->buttsearch.Enabled) << "a room is searched once per visit";
     if (*c.event) {
       EXPECT_EQ(game->RTB.Text, QStringLiteral("I searched the room._\n"));
-      EXPECT_EQ(game->events, std::vector<QString>{c.event});
+      EXPECT_EQ(watched.events, std::vector<QString>{c.event});
     } else {
       EXPECT_EQ(game->RTB.Text, QStringLiteral("I searched the room.\nNothing!_\n"));
-      EXPECT_TRUE(game->events.empty());
+      EXPECT_TRUE(watched.events.empty());
     }
   }
 }
@@ -68,7 +68,7 @@ TEST_F(RoomActionsTest, SearchingTheChamberIsAPlunder) {
   game->buttsearch_Click();
   EXPECT_EQ(game->turns.Value, 1);
   EXPECT_EQ(game->RTB.Text, QString()) << "no search line";
-  EXPECT_EQ(game->events, std::vector<QString>{"Loot()"});
+  EXPECT_EQ(watched.events, std::vector<QString>{"Loot()"});
   EXPECT_TRUE(game->buttsearch.Enabled);
 }
 
@@ -208,7 +208,7 @@ TEST_F(RoomActionsTest, ARoomEnteredThroughTheOpeningSpellCanBeLeftTheWayItWasEn
   ASSERT_TRUE(game->buttmove[South].Enabled);
 
   MoveIntoNewRoom(South, FirstCard("backonly"), 92);  // the room event: a potion
-  EXPECT_EQ(game->events, std::vector<QString>{"FindPotion()"});
+  EXPECT_EQ(watched.events, std::vector<QString>{"FindPotion()"});
   EXPECT_EQ(g.CurrentRoom.Exits, (std::array<bool, 4>{true, false, false, false})) << "the card's walls stay";
   EXPECT_FALSE(game->Board[1][0].Exits[South]) << "and so do the walls of the room behind";
   EXPECT_TRUE(game->buttmove[North].Enabled) << "the way back through the secret exit";
