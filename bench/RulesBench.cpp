@@ -70,7 +70,7 @@ void NewGame(benchmark::State& state) {
   for (auto _ : state) {
     Adventure game(b.g, b.face, b.highScore, b.texture);
     game.Form_Load();
-    benchmark::DoNotOptimize(game.LP);
+    benchmark::DoNotOptimize(game.Life());
   }
 }
 BENCHMARK(NewGame)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@
 #include "game/AdventureActions.h"
 #include "game/Controls.h"
 #include "game/GameState.h"
+#include "game/LifeAndPurse.h"
 #include "game/LogBox.h"
 #include "game/RoomEventSink.h"
 #include "records/FileSink.h"
@@ -84,9 +85,9 @@ class Adventure : public AdventureActions {
   void TakeRope() override { imgrope.Visible = true; }
   void SpendTurns(int incr) override { ModifyTurns(incr); }
   void Log(const QString& line) override { AddLog(RTB, line); }
-  int Life() const override { return LP; }
+  int Life() const override { return life_.Points(); }
   int MaxLife() const override { return Shared.MaxLife; }
-  std::int32_t GoldAmount() const override { return Gold; }
+  std::int32_t GoldAmount() const override { return life_.Gold(); }
   QString GoldCaption() const override { return LblGold.Caption; }
   int TurnsLeft() const override { return turns.Max - turns.Value; }
 
@@ -157,9 +158,7 @@ class Adventure : public AdventureActions {
   void SayJoke();
 
   // --- The main window's state --------------------------------------------
-  int LP = 0;
-  std::int32_t Gold = 0;
-  int OpeningLeft = 0;
+  const LifeAndPurse& LifeAndGold() const { return life_; }
   std::array<std::array<RoomCell, kRows>, kColumns> Board{};  // Board[column][row]
   RoomCell PreviousRoom;
   std::array<RoomCard, 115> RoomDeck{};
@@ -210,11 +209,15 @@ class Adventure : public AdventureActions {
                       const QString& title);
   void SearchRoomTrap();
 
+  // A position set up by hand, for the tests.
+  friend class PositionEditor;
+
   AdventureFace& face_;
   HighScoreFile& highScore_;
   Encounter* encounterNamedIn_ = nullptr;  // the encounter that knows this adventure
   QImage texture_;
   bool closed_ = false;
+  LifeAndPurse life_;
   RoomEventSink* sink_ = nullptr;
   QDate (*today_)() = &QDate::currentDate;
   // Walls the adventurer walked through by the Opening spell: each stays a way for

@@ -42,7 +42,7 @@ void Adventure::Form_Load() {
 
 void Adventure::Form_Activate() { Randomize(); }
 
-bool Adventure::Running() const { return !closed_ && !Shared.GameEnded && LP > 0; }
+bool Adventure::Running() const { return !closed_ && !Shared.GameEnded && life_.Points() > 0; }
 
 void Adventure::InitCounters() {
   static constexpr std::array<int, 32> kValues = {100,  110,  120,  130,  140,  150,  160,  170,  180, 190,  //
@@ -158,8 +158,7 @@ void Adventure::EnterByTheEntryTower() {
 
 // Full life, no gold, and nothing of an earlier adventure.
 void Adventure::StartAdventurer() {
-  LP = Shared.MaxLife;
-  Gold = 0;
+  life_.Start(Shared.MaxLife);
   ShowLife();
   SetGold(0);
 
@@ -168,7 +167,6 @@ void Adventure::StartAdventurer() {
   Shared.GameEnded = false;
   Shared.EscapeGranted = false;
   turns.Value = 0;
-  OpeningLeft = 2;
   spellWays_ = {};
   buttpotion.Visible = false;
   imgrope.Visible = false;
@@ -217,7 +215,7 @@ void Adventure::StartLog() {
 }
 
 void Adventure::ShowLife() {
-  LblLife.Caption = QString::number(LP) + QStringLiteral("/") + QString::number(Shared.MaxLife);
+  LblLife.Caption = QString::number(life_.Points()) + QStringLiteral("/") + QString::number(Shared.MaxLife);
 }
 
 }  // namespace qlm

@@ -230,7 +230,7 @@ void frmqlmmain::Sync() {
   turns->setAccessibleDescription(QStringLiteral("%1 of %2").arg(r.turns.Value).arg(r.turns.Max));
   butthealopen->setAccessibleName(r.butthealopen.Caption.trimmed());
   Picture1->setAccessibleDescription(BoardDescription());
-  LblLife->setAccessibleDescription(QStringLiteral("%1 of %2").arg(r.LP).arg(r.Shared.MaxLife));
+  LblLife->setAccessibleDescription(QStringLiteral("%1 of %2").arg(r.Life()).arg(r.Shared.MaxLife));
   LblGold->setAccessibleDescription(r.LblGold.Caption);
 
   if (!shown_ || r.RTB.Revision != shownRtbRevision_) {
@@ -265,8 +265,8 @@ void frmqlmmain::TellWhatHappened() {
     QStringList said;
     // A log that does not go on from what was said is a new one: nothing to tell.
     if (log.startsWith(spokenLog_)) said << Sentences(log.mid(spokenLog_.size()));
-    if (r.LP != spokenLife_) said << QStringLiteral("Life %1 of %2.").arg(r.LP).arg(r.Shared.MaxLife);
-    if (r.Gold != spokenGold_) said << QStringLiteral("Gold %1.").arg(r.LblGold.Caption);
+    if (r.Life() != spokenLife_) said << QStringLiteral("Life %1 of %2.").arg(r.Life()).arg(r.Shared.MaxLife);
+    if (r.GoldAmount() != spokenGold_) said << QStringLiteral("Gold %1.").arg(r.LblGold.Caption);
     if (here.Col != spokenCol_ || here.Row != spokenRow_) {
       said << BoardDescription();
     } else if (r.turns.Value != spokenTurn_) {
@@ -276,8 +276,8 @@ void frmqlmmain::TellWhatHappened() {
     speech_->Say(said.join(QLatin1Char(' ')));
   }
   spokenLog_ = log;
-  spokenLife_ = r.LP;
-  spokenGold_ = r.Gold;
+  spokenLife_ = r.Life();
+  spokenGold_ = r.GoldAmount();
   spokenCol_ = here.Col;
   spokenRow_ = here.Row;
   spokenTurn_ = r.turns.Value;
@@ -409,8 +409,8 @@ bool frmqlmmain::TellStateForKey(const QKeyEvent& e) {
     return false;
   if (e.isAutoRepeat() || closed_) return true;
   const Adventure& r = *rules_;
-  speech_->Say(SpokenState(r.LP, r.Shared.MaxLife, r.LblGold.Caption, r.turns.Max - r.turns.Value) + QLatin1Char(' ') +
-               Square() + QLatin1Char(' ') + Whereabouts());
+  speech_->Say(SpokenState(r.Life(), r.Shared.MaxLife, r.LblGold.Caption, r.turns.Max - r.turns.Value) +
+               QLatin1Char(' ') + Square() + QLatin1Char(' ') + Whereabouts());
   return true;
 }
 

@@ -29,9 +29,8 @@ void Adventure::FindPotion() {
 
 void Adventure::Heal(int lf) {
   if (!Running()) return;
-  lf = MinInt(lf, Shared.MaxLife - LP);
+  lf = life_.Heal(lf, Shared.MaxLife);
   AddLog(RTB, QStringLiteral("I healed ") + QString::number(lf) + QStringLiteral(" LP."));
-  LP += lf;
   ShowLife();
 }
 

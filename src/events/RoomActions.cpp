@@ -56,7 +56,7 @@ void Adventure::SearchRoomTrap() {
 
 void Adventure::buttpotion_Click() {
   if (!Running() || !buttpotion.Visible) return;
-  const QString question = QStringLiteral("You have ") + QString::number(LP) + QStringLiteral("/") +
+  const QString question = QStringLiteral("You have ") + QString::number(life_.Points()) + QStringLiteral("/") +
                            QString::number(Shared.MaxLife) +
                            QStringLiteral(" LP.\nAre you sure you want to drink the potion?");
   if (face_.MsgBox(question, MsgButtons::YesNo, QStringLiteral("Potion")) != MsgAnswer::Yes) return;
@@ -69,7 +69,7 @@ void Adventure::buttpotion_Click() {
     AddLog(RTB, QStringLiteral("Weak poison!"));
     SetDamage(2);
   } else if (r == 6) {
-    const int damage = LP / 2;
+    const int damage = life_.Points() / 2;
     AddLog(RTB, QStringLiteral("Strong poison!"));
     SetDamage(damage);
   } else if (r == 7) {
@@ -86,7 +86,7 @@ void Adventure::butthealopen_Click() {
   if (!Running() || !butthealopen.Visible) return;
 
   if (Shared.Spell == Spell::Healing) {
-    const QString question = QStringLiteral("You have ") + QString::number(LP) + QStringLiteral("/") +
+    const QString question = QStringLiteral("You have ") + QString::number(life_.Points()) + QStringLiteral("/") +
                              QString::number(Shared.MaxLife) +
                              QStringLiteral(" LP.\nAre you sure you want to use the Healing spell?");
     if (face_.MsgBox(question, MsgButtons::YesNo, QStringLiteral("Healing spell")) != MsgAnswer::Yes) return;
@@ -103,7 +103,7 @@ void Adventure::butthealopen_Click() {
     return;
   }
   const QString question = QStringLiteral("Are you sure you want to use the Opening spell? You have ") +
-                           QString::number(OpeningLeft) + QStringLiteral("  left.");
+                           QString::number(life_.OpeningLeft()) + QStringLiteral("  left.");
   if (face_.MsgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return;
   AddLog(RTB, QStringLiteral("I used the Opening spell."));
   const RoomCell& here = Shared.CurrentRoom;
@@ -111,8 +111,8 @@ void Adventure::butthealopen_Click() {
   buttmove[East].Enabled = here.Col < 10;
   buttmove[South].Enabled = here.Row < 12;
   buttmove[West].Enabled = here.Col > 0;
-  --OpeningLeft;
-  if (OpeningLeft == 0) butthealopen.Visible = false;
+  life_.UseOpening();
+  if (life_.OpeningLeft() == 0) butthealopen.Visible = false;
 }
 
 }  // namespace qlm

@@ -36,7 +36,7 @@ void Adventure::Loot() {
   // The Dragon wakes. Its fire is rolled now and burns once its window is closed.
   const int damage = D12();
   AddLog(RTB, QStringLiteral("The Dragon woke up! I dropped all my gold."));
-  SetGold(-Gold);
+  SetGold(-life_.Gold());
   ResetDragon();
   ResetCounters();
   ModifyTurns(-1);

@@ -148,7 +148,7 @@ TEST_F(AccessibilityTest, TheMainWindowSpeaksWhatAMoveAndTheStateKeyBring) {
     State().Toughness = 7;
     State().MaxLife = 16;
     frmqlmmain& window = ActiveMainWindow(EnterDungeon());
-    window.Rules().LP = 16;
+    Edit(window.Rules()).Life().SetPoints(16);
     ScriptedDice dice;
     for (const auto& roll : move.dice) dice.Add(roll);
     // The map has the focus: the arrow walks.
@@ -160,7 +160,7 @@ TEST_F(AccessibilityTest, TheMainWindowSpeaksWhatAMoveAndTheStateKeyBring) {
     EXPECT_TRUE(
         NextSaid(window, QLatin1String(move.said))
             .startsWith(QStringLiteral("Life %1 of 16, gold 0, 29 turns left. You stand in a room, column 2, row 1.")
-                            .arg(window.Rules().LP)));
+                            .arg(window.Rules().Life())));
     window.close();
     LetClosedWindowsGo();
   }
@@ -170,7 +170,7 @@ TEST_F(AccessibilityTest, TheMainWindowSpeaksWhatAMoveAndTheStateKeyBring) {
 // log wrote meanwhile once the player is back on the main window.
 TEST_F(AccessibilityTest, TheEncounterWindowSpeaksEachRoundAndSearch) {
   frmqlmmain& window = ActiveMainWindow(EnterDungeon());
-  window.Rules().LP = 17;
+  Edit(window.Rules()).Life().SetPoints(17);
   State().MaxLife = 17;
   State().Toughness = 7;
   ScriptedDice dice{{0, 114, 0}, {0, 97, 51}, {1, 15, 1}};  // an Orc that fights

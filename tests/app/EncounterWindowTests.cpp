@@ -91,7 +91,7 @@ TEST_F(EncounterWindowTest, WithoutTheClipDecoderTheEncounterGoesOnInAGreyArea) 
 
 TEST_F(EncounterWindowTest, DeathInAFightReturnsCleanlyToTheSetupDialog) {
   QPointer<frmqlmmain> window = &EnterDungeon();
-  window->Rules().LP = 1;
+  Edit(window->Rules()).Life().SetPoints(1);
   ScriptedDice dice{{0, 114, 0}, {0, 97, 51}, {1, 15, 1}};  // an Orc that fights
   ClickWhenShown(*windows_, [&](frmEvent& e) {
     ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttfight")));
@@ -116,7 +116,7 @@ TEST_F(EncounterWindowTest, DeathInAFightReturnsCleanlyToTheSetupDialog) {
 TEST_F(EncounterWindowTest, TheNextAdventureAfterADeathInAFightStartsAfresh) {
   {
     QPointer<frmqlmmain> window = &EnterDungeon();
-    window->Rules().LP = 1;
+    Edit(window->Rules()).Life().SetPoints(1);
     ScriptedDice dice{{0, 114, 0}, {0, 97, 55}, {1, 12, 12}};  // a sneak attack that kills
     ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_1")));
     LetClosedWindowsGo();
@@ -176,7 +176,7 @@ TEST_F(EncounterWindowTest, AShowByTheWindowSystemDoesNotStartTheEncounterAgain)
 TEST_F(EncounterWindowTest, TheEncounterForgetsAnAdventureThatIsGone) {
   {
     QPointer<frmqlmmain> window = &EnterDungeon();
-    window->Rules().LP = 1;
+    Edit(window->Rules()).Life().SetPoints(1);
     ScriptedDice dice{{0, 114, 0}, {0, 97, 55}, {1, 12, 12}};  // a sneak attack that kills
     ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_1")));
     LetClosedWindowsGo();

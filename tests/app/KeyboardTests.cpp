@@ -130,7 +130,7 @@ TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedEncounterButton) {
     boxes_.answers = {MsgAnswer::No};
     ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_3")));
   }
-  EXPECT_EQ(window->Rules().Gold, 240);
+  EXPECT_EQ(window->Rules().GoldAmount(), 240);
 }
 
 // The setup dialog as a dialog: Enter presses the focused button, or "Enter Dungeon!"

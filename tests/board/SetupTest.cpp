@@ -110,9 +110,9 @@ TEST_F(SetupTest, TheWindowShowsTheAdventurer) {
   EXPECT_EQ(game->LblLuck.Caption, QStringLiteral("Luck  5"));
   EXPECT_EQ(game->LblLife.Caption, QStringLiteral("16/16"));
   EXPECT_EQ(game->LblGold.Caption, QStringLiteral("0"));
-  EXPECT_EQ(game->LP, 16);
-  EXPECT_EQ(game->Gold, 0);
-  EXPECT_EQ(game->OpeningLeft, 2);
+  EXPECT_EQ(game->Life(), 16);
+  EXPECT_EQ(game->GoldAmount(), 0);
+  EXPECT_EQ(game->LifeAndGold().OpeningLeft(), 2);
   EXPECT_EQ(game->turns.Value, 0);
   EXPECT_EQ(game->turns.Max, 30);
   EXPECT_FALSE(game->buttpotion.Visible);

@@ -85,13 +85,13 @@ TEST_F(EncounterTest, EveryExchangeOfBlows) {
   for (const Case& c : cases) {
     SCOPED_TRACE("r " + std::to_string(c.r) + " a " + std::to_string(c.a) + " d " + std::to_string(c.d));
     Fighting(EventKind::Orc, 5);
-    game->LP = 16;
+    Edit(*game).Life().SetPoints(16);
     game->RTB.SetText(QString());
     dice.Add({{1, 10, c.r}, D12(c.a), D12(c.d)});
     E().buttcomb_Click();
     EXPECT_EQ(Rtb2(), QString::fromLatin1(c.lines) + "_\n");
     EXPECT_EQ(E().EnemyLife, 5 - c.enemyLoses);
-    EXPECT_EQ(game->LP, 16 - c.lpLoses);
+    EXPECT_EQ(game->Life(), 16 - c.lpLoses);
     EXPECT_EQ(game->RTB.Text, c.lpLoses ? QStringLiteral("I lost 1 LP._\n") : QString()) << "only the damage is logged";
     EXPECT_TRUE(E().buttcomb.Visible) << "the fight goes on";
   }
@@ -108,7 +108,7 @@ TEST_F(EncounterTest, AMonsterWithOneLifeLeftAlwaysFallsOnATen) {
 
 TEST_F(EncounterTest, AMonsterThatFallsAsTheAdventurerDiesIsNotReported) {
   Fighting(EventKind::Orc, 1);
-  game->LP = 1;
+  Edit(*game).Life().SetPoints(1);
   dice.Add({{1, 10, 5}, D12(1), D12(12)});
   E().buttcomb_Click();
   EXPECT_EQ(Rtb2(), QStringLiteral("Orc looses 1 LP.\nYou loose 1 LP._\n"));
@@ -178,7 +178,7 @@ TEST_F(EncounterTest, TheBlindingSpellDefeatsOneEnemyWithoutAFight) {
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nI was sneak attacked by an Orc!\n"
                                              "Using the Blinding spell, I defeated the Orc._\n"));
   EXPECT_EQ(face.encountersShown, 0);
-  EXPECT_EQ(game->LP, 16);
+  EXPECT_EQ(game->Life(), 16);
   EXPECT_EQ(g.Spell, Spell::None);
   EXPECT_FALSE(game->LblSpell.Visible);
 
@@ -266,7 +266,7 @@ TEST_F(EncounterTest, EscapesByTheTable) {
 
 TEST_F(EncounterTest, AStrikeThatKillsEndsTheEscape) {
   face.OnEncounter([&](Encounter& e) { e.buttescape_Click(); });
-  game->LP = 2;
+  Edit(*game).Life().SetPoints(2);
   g.EscapeGranted = false;
   MeetOnFirstMove(51, {{1, 15, 7}});  // "Combat;2;Combat;3;Slash;3;Escape;"
   EXPECT_TRUE(LogAfterHeader().contains(QStringLiteral("I tried to escape.\nI lost 3 LP.\n\nMy quest ends here")));
@@ -334,7 +334,7 @@ TEST_F(EncounterTest, SearchingACrypt) {
     Fighting(c.kind, 0);
     E().buttcomb.Visible = false;
     E().buttsearch.Visible = E().buttcont.Visible = true;
-    game->LP = 16;
+    Edit(*game).Life().SetPoints(16);
     game->buttpotion.Visible = false;
     game->RTB.SetText(QString());
     dice.Add({0, 16, c.r});
@@ -400,7 +400,7 @@ TEST_F(EncounterTest, SearchingACorpse) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.r);
     Fighting(EventKind::Corps, 0);
-    game->LP = 16;
+    Edit(*game).Life().SetPoints(16);
     game->RTB.SetText(QString());
     dice.Add({0, 13, c.r});
     for (const Roll& roll : c.extra) dice.Add(roll);
@@ -416,7 +416,7 @@ TEST_F(EncounterTest, ATrapInACryptCanKill) {
     dice.Add({{0, 16, 7}, D6(6)});
     e.buttsearch_Click();
   });
-  game->LP = 6;
+  Edit(*game).Life().SetPoints(6);
   MeetOnFirstMove(82);
   EXPECT_EQ(face.closed, 1);
   EXPECT_FALSE(face.encounterFace.shown);
@@ -450,7 +450,7 @@ TEST_F(EncounterTest, WhateverShowsAPictureBySexAndCostsATurn) {
     EXPECT_EQ(face.encounterFace.clips, std::vector<QString>{c.clip});
     EXPECT_EQ(face.encounterFace.pictures, std::vector<QString>{c.picture});
     EXPECT_EQ(game->turns.Value, 2);
-    EXPECT_EQ(game->LP, 16);
+    EXPECT_EQ(game->Life(), 16);
     EXPECT_TRUE(LogAfterHeader().endsWith(QStringLiteral(
         "I encountered another wandering adventurer.\nAfter a pleasant, but time-consuming intercourse, I discovered "
         "some clues of the Dragon's whereabouts._\n")));
@@ -472,7 +472,7 @@ TEST_F(EncounterTest, SwarmsHurtOnlyAfterTheWindowIsLeft) {
   face.OnEncounter([&](Encounter& e) {
     EXPECT_EQ(e.Caption, QStringLiteral("Vampire Bats"));
     EXPECT_EQ(e.rtb2.Text, QStringLiteral("You are attacked by a swarm of vampire bats!\nYou are not harmed._\n"));
-    lpInWindow = game->LP;
+    lpInWindow = game->Life();
     e.buttcont_Click();
   });
   dice.Add({{0, 114, FirstCard("cross")}, {0, 97, 70}, D6(1)});
@@ -482,13 +482,13 @@ TEST_F(EncounterTest, SwarmsHurtOnlyAfterTheWindowIsLeft) {
 
   face.OnEncounter([&](Encounter& e) {
     EXPECT_EQ(e.rtb2.Text, QStringLiteral("The room is full of snakes!\nYou loose 5 LP._\n"));
-    lpInWindow = game->LP;
+    lpInWindow = game->Life();
     e.buttcont_Click();
   });
   dice.Add({{0, 114, FirstCard("cross") + 1}, {0, 97, 72}, D6(5)});
   game->buttmove_Click(East);
   EXPECT_EQ(lpInWindow, 16);
-  EXPECT_EQ(game->LP, 11);
+  EXPECT_EQ(game->Life(), 11);
 }
 
 }  // namespace

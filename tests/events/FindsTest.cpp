@@ -35,11 +35,11 @@ TEST_F(FindsTest, HealingNeverPassesTheMaximum) {
     int lp, lf, healed;
   };
   for (const Case& c : {Case{10, 6, 6}, Case{13, 6, 3}, Case{16, 6, 0}}) {
-    game->LP = c.lp;
+    Edit(*game).Life().SetPoints(c.lp);
     game->RTB.SetText(QString());
     game->Heal(c.lf);
     EXPECT_EQ(game->RTB.Text, "I healed " + QString::number(c.healed) + " LP._\n");
-    EXPECT_EQ(game->LP, c.lp + c.healed);
+    EXPECT_EQ(game->Life(), c.lp + c.healed);
     EXPECT_EQ(game->LblLife.Caption, QString::number(c.lp + c.healed) + "/16");
   }
 }

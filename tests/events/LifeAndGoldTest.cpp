@@ -26,12 +26,12 @@ TEST_F(LifeAndGoldTest, DamageLowersLifeLogsAndEndsTheAdventureAtZero) {
     NewGame();
     face.boxes.clear();
     face.closed = 0;
-    game->LP = c.lp;
+    Edit(*game).Life().SetPoints(c.lp);
     QString labelDuringBox;
     face.onBox = [&](const Box&) { labelDuringBox = game->LblLife.Caption; };
     game->SetDamage(c.damage);
     face.onBox = nullptr;
-    EXPECT_EQ(game->LP, c.lpAfter);
+    EXPECT_EQ(game->Life(), c.lpAfter);
     EXPECT_EQ(game->LblLife.Caption, QString::fromLatin1(c.label));
     if (c.dies) {
       EXPECT_EQ(LogAfterHeader(),
@@ -58,11 +58,11 @@ TEST_F(LifeAndGoldTest, GoldIsShownGroupedAndWritesNoLine) {
   EXPECT_EQ(game->LblGold.Caption, QStringLiteral("1,535"));
   game->SetGold(-1535);
   EXPECT_EQ(game->LblGold.Caption, QStringLiteral("0"));
-  EXPECT_EQ(game->Gold, 0);
+  EXPECT_EQ(game->GoldAmount(), 0);
   // Gold is not limited to 16 bits.
   game->SetGold(30000);
   game->SetGold(4000);
-  EXPECT_EQ(game->Gold, 34000);
+  EXPECT_EQ(game->GoldAmount(), 34000);
   EXPECT_EQ(game->LblGold.Caption, QStringLiteral("34,000"));
   EXPECT_EQ(game->RTB.Text, log);
 }

@@ -101,7 +101,7 @@ TEST_F(RoomActionsTest, ThePotionsSixEffects) {
   for (const Case& c : cases) {
     SCOPED_TRACE("LP " + std::to_string(c.lp) + ", roll " + std::to_string(c.roll));
     NewPlayedGame();
-    game->LP = c.lp;
+    Edit(*game).Life().SetPoints(c.lp);
     game->buttpotion.Visible = true;
     game->RTB.SetText(QString());
     face.boxes.clear();
@@ -112,7 +112,7 @@ TEST_F(RoomActionsTest, ThePotionsSixEffects) {
               (Box{"You have " + QString::number(c.lp) + "/16 LP.\nAre you sure you want to drink the potion?",
                    MsgButtons::YesNo, "Potion"}));
     EXPECT_EQ(game->RTB.Text, "I tried the potion.\n" + QString::fromLatin1(c.lines) + "_\n");
-    EXPECT_EQ(game->LP, c.lpAfter);
+    EXPECT_EQ(game->Life(), c.lpAfter);
     EXPECT_EQ(game->Running(), !c.dies);
     if (!c.dies) {
       EXPECT_FALSE(game->buttpotion.Visible) << "the potion is gone";
@@ -131,7 +131,7 @@ TEST_F(RoomActionsTest, NoKeepsThePotion) {
 TEST_F(RoomActionsTest, TheHealingSpellHealsSixOnceAndIsGone) {
   g.Spell = Spell::Healing;
   NewPlayedGame();
-  game->LP = 12;
+  Edit(*game).Life().SetPoints(12);
   game->RTB.SetText(QString());
   face.Answer(MsgAnswer::No);
   game->butthealopen_Click();
@@ -176,7 +176,7 @@ TEST_F(RoomActionsTest, TheOpeningSpellIsRefusedInATowerAndCountedDown) {
   game->butthealopen_Click();
   EXPECT_EQ(face.boxes.back(),
             (Box{"You cannot use the Opening spell in a Tower room.", MsgButtons::OKOnly, "Opening spell"}));
-  EXPECT_EQ(game->OpeningLeft, 2);
+  EXPECT_EQ(game->LifeAndGold().OpeningLeft(), 2);
 
   g.CurrentRoom = game->Board[3][3];
   face.Answer(MsgAnswer::Yes);
@@ -188,7 +188,7 @@ TEST_F(RoomActionsTest, TheOpeningSpellIsRefusedInATowerAndCountedDown) {
   game->butthealopen_Click();
   EXPECT_EQ(face.boxes.back().prompt,
             QStringLiteral("Are you sure you want to use the Opening spell? You have 1  left."));
-  EXPECT_EQ(game->OpeningLeft, 0);
+  EXPECT_EQ(game->LifeAndGold().OpeningLeft(), 0);
   EXPECT_FALSE(game->butthealopen.Visible);
   EXPECT_EQ(game->RTB.Text, QStringLiteral("I used the Opening spell.\nI used the Opening spell._\n"));
 }

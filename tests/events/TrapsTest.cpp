@@ -20,7 +20,7 @@ TEST_F(TrapsTest, TheWarningSpellAvoidsEveryTrapWithoutDice) {
     game->Trap(kind);
     EXPECT_EQ(game->RTB.Text, QStringLiteral("THE ROOM WAS TRAPPED!\nUsing the Warning Spell, I avoided the trap._\n"));
   }
-  EXPECT_EQ(game->LP, 16);
+  EXPECT_EQ(game->Life(), 16);
 }
 
 TEST_F(TrapsTest, TheTrapdoorSwallowsOnARollAboveAbility) {
@@ -33,7 +33,7 @@ TEST_F(TrapsTest, TheTrapdoorSwallowsOnARollAboveAbility) {
     g.Ability = c.ability;
     game->RTB.SetText(QString());
     game->imgrope.Visible = true;  // out again at once
-    game->LP = 16;
+    Edit(*game).Life().SetPoints(16);
     face.boxes.clear();
     dice.Add(D12(c.roll));
     if (c.swallowed) dice.Add(D6(2));
@@ -81,7 +81,7 @@ TEST_F(TrapsTest, ClimbingIntoTheNightEndsWithoutAFurtherBox) {
 }
 
 TEST_F(TrapsTest, AFatalFallShowsNoClimbingBox) {
-  game->LP = 3;
+  Edit(*game).Life().SetPoints(3);
   dice.Add({D12(12), D6(4)});
   game->Trap(TrapKind::Trapdoor);
   EXPECT_EQ(face.boxes, (std::vector<Box>{{"You die...", MsgButtons::OKOnly, "Game Over"},
@@ -90,7 +90,7 @@ TEST_F(TrapsTest, AFatalFallShowsNoClimbingBox) {
 }
 
 TEST_F(TrapsTest, TheDeadlyCaveInKillsWithTheOldLifeStillShown) {
-  game->LP = 12;
+  Edit(*game).Life().SetPoints(12);
   game->LblLife.Caption = QStringLiteral("12/16");
   QString lifeDuringBox;
   face.onBox = [&](const Box&) { lifeDuringBox = game->LblLife.Caption; };
@@ -99,7 +99,7 @@ TEST_F(TrapsTest, TheDeadlyCaveInKillsWithTheOldLifeStillShown) {
   EXPECT_EQ(face.boxes, (std::vector<Box>{{"You are killed in the Cave-In.", MsgButtons::OKOnly, "Game Over"},
                                           {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
   EXPECT_EQ(lifeDuringBox, QStringLiteral("12/16"));
-  EXPECT_EQ(game->LP, 12);
+  EXPECT_EQ(game->Life(), 12);
   EXPECT_EQ(face.closed, 1);
 }
 
@@ -121,19 +121,19 @@ TEST_F(TrapsTest, DamageOfTheOtherTraps) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(NameOf(c.kind).toStdString());
-    game->LP = 16;
+    Edit(*game).Life().SetPoints(16);
     game->turns.Value = 10;
     game->RTB.SetText(QString());
     for (const Roll& roll : c.rolls) dice.Add(roll);
     game->Trap(c.kind);
     EXPECT_EQ(game->RTB.Text, "THE ROOM WAS TRAPPED!\n" + NameOf(c.kind).toUpper() + "!\n" + c.lines + "_\n");
-    EXPECT_EQ(game->LP, c.lp);
+    EXPECT_EQ(game->Life(), c.lp);
     EXPECT_EQ(game->turns.Value, c.turns);
   }
 }
 
 TEST_F(TrapsTest, AFatalExplosionLosesNoTime) {
-  game->LP = 4;
+  Edit(*game).Life().SetPoints(4);
   game->Trap(TrapKind::Explosion);
   EXPECT_FALSE(game->RTB.Text.contains(QStringLiteral("precious time")));
   EXPECT_EQ(game->turns.Value, 0);

@@ -3,6 +3,7 @@
 
 #include "board/Adventure.h"
 #include "records/HighScore.h"
+#include "support/PositionEditor.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDice.h"
 #include "support/ScriptedFace.h"

@@ -154,7 +154,7 @@ Outcome Autoplayer::Play() {
     if (++outcome_.actions > kMostActions) Fail(QStringLiteral("no end after %1 actions").arg(kMostActions));
     const int action = ChooseAction();
     Do(action);
-    if (options_.breakInvariant && outcome_.actions == 3 && !ended_) game_->Gold = -1;
+    if (options_.breakInvariant && outcome_.actions == 3 && !ended_) game_->SetGold(-1 - game_->GoldAmount());
     Check(true);
   }
   PressEverythingAfterTheEnd();
@@ -266,8 +266,8 @@ int Autoplayer::Strategic() {
   const RoomCell& here = g_.CurrentRoom;
   const bool search = game_->buttsearch.Enabled && game_->buttsearch.Visible;
   const bool chamber = here.Kind == SquareKind::TreasureChamber;
-  if (game_->buttpotion.Visible && game_->LP <= 4) return kPotion;
-  if (game_->butthealopen.Visible && g_.Spell == Spell::Healing && game_->LP <= g_.MaxLife - 6) {
+  if (game_->buttpotion.Visible && game_->Life() <= 4) return kPotion;
+  if (game_->butthealopen.Visible && g_.Spell == Spell::Healing && game_->Life() <= g_.MaxLife - 6) {
     return kSpell;
   }
 
@@ -313,7 +313,7 @@ void Autoplayer::Do(int action) {
   Trace(QStringLiteral("action %1: %2").arg(outcome_.actions).arg(QLatin1String(kActions[action])));
   const int col = g_.CurrentRoom.Col;
   const int row = g_.CurrentRoom.Row;
-  const int openingLeft = game_->OpeningLeft;
+  const int openingLeft = game_->LifeAndGold().OpeningLeft();
   dragonThisAction_ = false;
   if (action <= kWest) {
     const int c = col + kStepCol[action];
@@ -342,7 +342,7 @@ void Autoplayer::Do(int action) {
     if (g_.CurrentRoom.Col != col || g_.CurrentRoom.Row != row) {
       Fail(QStringLiteral("the adventurer moved without a move (%1)").arg(QLatin1String(kActions[action])));
     }
-    if (game_->OpeningLeft < openingLeft) {
+    if (game_->LifeAndGold().OpeningLeft() < openingLeft) {
       castCol_ = col;
       castRow_ = row;
     }
@@ -414,7 +414,7 @@ void Autoplayer::CloseMainWindow() {
   if (expectSaveError_ && !sawSaveError_) Fail(QStringLiteral("a log saved into a missing folder was not reported"));
   ended_ = true;
   atTheEnd_ = Now();
-  outcome_.gold = game_->Gold;
+  outcome_.gold = game_->GoldAmount();
   Trace(QStringLiteral("the main window closes"));
 }
 
@@ -425,7 +425,8 @@ void Autoplayer::ShowDragon() {
   wokeSinceCheck_ = true;
   Trace(QStringLiteral("the Dragon wakes"));
   // All the gold dropped, and both decks renewed.
-  if (game_->Gold != 0) Fail(QStringLiteral("the Dragon woke and the adventurer kept %1 GP").arg(game_->Gold));
+  if (game_->GoldAmount() != 0)
+    Fail(QStringLiteral("the Dragon woke and the adventurer kept %1 GP").arg(game_->GoldAmount()));
   for (const TreasureCard& card : game_->TreasureDeck) {
     if (card.Drawn) Fail(QStringLiteral("the Dragon woke and the treasure deck was not renewed"));
   }
@@ -509,7 +510,8 @@ void Autoplayer::CloseClip() {
 // The invariants
 
 Autoplayer::Snapshot Autoplayer::Now() const {
-  return Snapshot{game_->LP, game_->Gold, game_->turns.Value, g_.CurrentRoom.Col, g_.CurrentRoom.Row, game_->RTB.Text};
+  return Snapshot{game_->Life(),      game_->GoldAmount(), game_->turns.Value,
+                  g_.CurrentRoom.Col, g_.CurrentRoom.Row,  game_->RTB.Text};
 }
 
 void Autoplayer::CheckNothingAfterTheEnd(const char* when) {
@@ -524,8 +526,9 @@ void Autoplayer::Check(bool stable) {
     return;
   }
   const Adventure& a = *game_;
-  if (a.LP < 0 || a.LP > g_.MaxLife) Fail(QStringLiteral("life %1 outside 0 to %2").arg(a.LP).arg(g_.MaxLife));
-  if (a.Gold < 0) Fail(QStringLiteral("gold %1 below zero").arg(a.Gold));
+  if (a.Life() < 0 || a.Life() > g_.MaxLife)
+    Fail(QStringLiteral("life %1 outside 0 to %2").arg(a.Life()).arg(g_.MaxLife));
+  if (a.GoldAmount() < 0) Fail(QStringLiteral("gold %1 below zero").arg(a.GoldAmount()));
   if (a.turns.Min != 0 || a.turns.Max != 30 || a.turns.Value < 0 || a.turns.Value > 30) {
     Fail(QStringLiteral("turn bar %1 outside %2 to %3").arg(a.turns.Value).arg(a.turns.Min).arg(a.turns.Max));
   }
