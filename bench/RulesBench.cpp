@@ -85,7 +85,7 @@ void MoveWithRoomEvent(benchmark::State& state) {
     game->Form_Load();
     state.ResumeTiming();
     game->buttmove_Click(East);
-    benchmark::DoNotOptimize(game->turns.Value);
+    benchmark::DoNotOptimize(game->Turns().Value());
   }
 }
 BENCHMARK(MoveWithRoomEvent)->Unit(benchmark::kMicrosecond);

@@ -14,6 +14,7 @@
 #include "game/LifeAndPurse.h"
 #include "game/LogBox.h"
 #include "game/RoomEventSink.h"
+#include "game/TurnClock.h"
 #include "records/FileSink.h"
 
 #include <QDate>
@@ -89,7 +90,7 @@ class Adventure : public AdventureActions {
   int MaxLife() const override { return Shared.MaxLife; }
   std::int32_t GoldAmount() const override { return life_.Gold(); }
   QString GoldCaption() const override { return LblGold.Caption; }
-  int TurnsLeft() const override { return turns.Max - turns.Value; }
+  int TurnsLeft() const override { return turns_.Left(); }
 
   // --- New game (set-up) -------------------------------------------------
   void Initialize();
@@ -159,6 +160,7 @@ class Adventure : public AdventureActions {
 
   // --- The main window's state --------------------------------------------
   const LifeAndPurse& LifeAndGold() const { return life_; }
+  const TurnClock& Turns() const { return turns_; }  // the turn bar
   std::array<std::array<RoomCell, kRows>, kColumns> Board{};  // Board[column][row]
   RoomCell PreviousRoom;
   std::array<RoomCard, 115> RoomDeck{};
@@ -173,7 +175,6 @@ class Adventure : public AdventureActions {
   ButtonState buttpotion;
   ButtonState imgrope;
   LabelState LblName, LblSpell, LblAbility, LblToughness, LblLuck, LblLife, LblGold;
-  ProgressState turns;
   LogBox RTB;
   QString CDInitDir;  // the folder the save dialog starts in
   // The board surface Picture1: keeps everything painted on it.
@@ -218,6 +219,7 @@ class Adventure : public AdventureActions {
   QImage texture_;
   bool closed_ = false;
   LifeAndPurse life_;
+  TurnClock turns_;
   RoomEventSink* sink_ = nullptr;
   QDate (*today_)() = &QDate::currentDate;
   // Walls the adventurer walked through by the Opening spell: each stays a way for

@@ -64,7 +64,7 @@ void Adventure::ArriveOnSquare(Arrival how) {
 
   // Then the square acts: a tower offers the way out, an ordinary room entered by a
   // step rolls its event, the chamber is plundered.
-  if (kind == SquareKind::Tower && turns.Value != turns.Min) {
+  if (kind == SquareKind::Tower && turns_.Value() != turns_.Min()) {
     if (face_.MsgBox(QStringLiteral("Do you want to exit Dungeon?"), MsgButtons::YesNo, QStringLiteral("Tower")) ==
         MsgAnswer::Yes) {
       EndGame();
@@ -83,12 +83,9 @@ void Adventure::ArriveOnSquare(Arrival how) {
 
 void Adventure::ModifyTurns(int incr) {
   if (closed_) return;
-  const int turnsLeft = turns.Max - turns.Value;
-  incr = MinInt(incr, turnsLeft);
-  turns.Value += incr;
-  if (turns.Value < turns.Min) turns.Value = turns.Min;
+  turns_.Spend(incr);
 
-  if (turns.Value == turns.Max) {
+  if (turns_.Sunset()) {
     // Sunset.
     Shared.GameEnded = true;
     if (Shared.CurrentRoom.Kind == SquareKind::Tower) {

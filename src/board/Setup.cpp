@@ -166,7 +166,7 @@ void Adventure::StartAdventurer() {
   // spell's uses and the walls it opened, the potion and the rope.
   Shared.GameEnded = false;
   Shared.EscapeGranted = false;
-  turns.Value = 0;
+  turns_.Start();
   spellWays_ = {};
   buttpotion.Visible = false;
   imgrope.Visible = false;

@@ -225,9 +225,9 @@ void frmqlmmain::Sync() {
   ShowCaption(LblLife, r.LblLife.Caption);
   ShowCaption(LblGold, r.LblGold.Caption);
 
-  turns->setRange(r.turns.Min, r.turns.Max);
-  turns->setValue(r.turns.Value);
-  turns->setAccessibleDescription(QStringLiteral("%1 of %2").arg(r.turns.Value).arg(r.turns.Max));
+  turns->setRange(r.Turns().Min(), r.Turns().Max());
+  turns->setValue(r.Turns().Value());
+  turns->setAccessibleDescription(QStringLiteral("%1 of %2").arg(r.Turns().Value()).arg(r.Turns().Max()));
   butthealopen->setAccessibleName(r.butthealopen.Caption.trimmed());
   Picture1->setAccessibleDescription(BoardDescription());
   LblLife->setAccessibleDescription(QStringLiteral("%1 of %2").arg(r.Life()).arg(r.Shared.MaxLife));
@@ -269,7 +269,7 @@ void frmqlmmain::TellWhatHappened() {
     if (r.GoldAmount() != spokenGold_) said << QStringLiteral("Gold %1.").arg(r.LblGold.Caption);
     if (here.Col != spokenCol_ || here.Row != spokenRow_) {
       said << BoardDescription();
-    } else if (r.turns.Value != spokenTurn_) {
+    } else if (r.Turns().Value() != spokenTurn_) {
       said << TurnsLeft();
     }
     said.removeAll(QString());
@@ -280,7 +280,7 @@ void frmqlmmain::TellWhatHappened() {
   spokenGold_ = r.GoldAmount();
   spokenCol_ = here.Col;
   spokenRow_ = here.Row;
-  spokenTurn_ = r.turns.Value;
+  spokenTurn_ = r.Turns().Value();
 }
 
 MsgAnswer frmqlmmain::MsgBox(const QString& prompt, MsgButtons buttons, const QString& title) {
@@ -409,8 +409,8 @@ bool frmqlmmain::TellStateForKey(const QKeyEvent& e) {
     return false;
   if (e.isAutoRepeat() || closed_) return true;
   const Adventure& r = *rules_;
-  speech_->Say(SpokenState(r.Life(), r.Shared.MaxLife, r.LblGold.Caption, r.turns.Max - r.turns.Value) +
-               QLatin1Char(' ') + Square() + QLatin1Char(' ') + Whereabouts());
+  speech_->Say(SpokenState(r.Life(), r.Shared.MaxLife, r.LblGold.Caption, r.TurnsLeft()) + QLatin1Char(' ') + Square() +
+               QLatin1Char(' ') + Whereabouts());
   return true;
 }
 
@@ -419,7 +419,7 @@ QString frmqlmmain::BoardDescription() const {
 }
 
 QString frmqlmmain::TurnsLeft() const {
-  const int left = rules_->turns.Max - rules_->turns.Value;
+  const int left = rules_->TurnsLeft();
   return left == 1 ? QStringLiteral("1 turn left.") : QStringLiteral("%1 turns left.").arg(left);
 }
 

@@ -17,10 +17,4 @@ struct LabelState {
   bool Visible = true;
 };
 
-struct ProgressState {
-  int Min = 0;
-  int Max = 30;
-  int Value = 0;
-};
-
 }  // namespace qlm

@@ -61,7 +61,7 @@ TEST_F(WholeAdventureTest, OutThroughTheTowerWithANewHighScore) {
                             {"NEW HIGHSCORE!", MsgButtons::OKOnly, "Quillmere"},
                             {"Do you want to save your log?", MsgButtons::YesNo, "End Game"},
                         }));
-  EXPECT_EQ(game->turns.Value, 4);
+  EXPECT_EQ(game->Turns().Value(), 4);
   EXPECT_EQ(face.closed, 1);
   EXPECT_EQ(face.dialogShown, 1);
 
@@ -84,7 +84,7 @@ TEST_F(WholeAdventureTest, OvertakenByTheNight) {
     if (move < 30) expected += "Empty.\n";
     if (move < 30) {
       EXPECT_TRUE(game->Running()) << "move " << move;
-      EXPECT_EQ(game->turns.Value, move);
+      EXPECT_EQ(game->Turns().Value(), move);
     }
   }
   expected += "The sun is setting...\n\nMy quest ends here, as well as my li___________\n";

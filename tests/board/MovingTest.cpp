@@ -11,7 +11,7 @@ TEST_F(MovingTest, AMoveLogsTheDirectionThenTheRoomAndSpendsATurn) {
   NewGame();
   MoveIntoNewRoom(East, FirstCard("cross"), 0);
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nEmpty._\n"));
-  EXPECT_EQ(game->turns.Value, 1);
+  EXPECT_EQ(game->Turns().Value(), 1);
   EXPECT_EQ(game->PreviousRoom.Kind, SquareKind::Tower);
   EXPECT_EQ(g.CurrentRoom.Col, 1);
   EXPECT_TRUE(game->buttsearch.Enabled);
@@ -19,7 +19,7 @@ TEST_F(MovingTest, AMoveLogsTheDirectionThenTheRoomAndSpendsATurn) {
   MoveIntoNewRoom(South, FirstCard("cross") + 1, 51);
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nEmpty.\nSOUTH_\n"));
   EXPECT_EQ(watched.events, std::vector<QString>{"Enemy(Orc)"});
-  EXPECT_EQ(game->turns.Value, 2);
+  EXPECT_EQ(game->Turns().Value(), 2);
 }
 
 TEST_F(MovingTest, EnteringAKnownRoomRollsANewEventButDealsNoCard) {
@@ -61,7 +61,7 @@ TEST_F(MovingTest, YesLeavesTheDungeon) {
 TEST_F(MovingTest, SunsetInATowerEndsTheAdventureWithoutTheQuestion) {
   NewGame();
   MoveIntoNewRoom(East, FirstCard("cross"), 0);
-  game->turns.Value = 29;
+  Edit(*game).Turns().SetValue(29);
   game->buttmove_Click(West);
   EXPECT_TRUE(g.GameEnded);
   ASSERT_EQ(face.boxes.size(), 2u);
@@ -71,10 +71,10 @@ TEST_F(MovingTest, SunsetInATowerEndsTheAdventureWithoutTheQuestion) {
 
 TEST_F(MovingTest, SunsetOutsideATowerIsTheEndAndTheRoomStaysQuiet) {
   NewGame();
-  game->turns.Value = 29;
+  Edit(*game).Turns().SetValue(29);
   dice.Add({0, 114, FirstCard("cross")});  // the card is dealt; no room event follows
   game->buttmove_Click(East);
-  EXPECT_EQ(game->turns.Value, 30);
+  EXPECT_EQ(game->Turns().Value(), 30);
   EXPECT_TRUE(g.GameEnded);
   EXPECT_EQ(LogAfterHeader(),
             QStringLiteral("EAST\nThe sun is setting...\n\nMy quest ends here, as well as my li___________\n"));
@@ -87,15 +87,15 @@ TEST_F(MovingTest, SunsetOutsideATowerIsTheEndAndTheRoomStaysQuiet) {
 
 TEST_F(MovingTest, TheClockIsCappedAtSunsetAndCanTurnBack) {
   NewGame();
-  game->turns.Value = 12;
+  Edit(*game).Turns().SetValue(12);
   game->ModifyTurns(-1);
-  EXPECT_EQ(game->turns.Value, 11);
+  EXPECT_EQ(game->Turns().Value(), 11);
   EXPECT_FALSE(g.GameEnded);
 
   g.CurrentRoom = game->Board[3][3];  // outside a tower
-  game->turns.Value = 28;
+  Edit(*game).Turns().SetValue(28);
   game->ModifyTurns(3);
-  EXPECT_EQ(game->turns.Value, 30);
+  EXPECT_EQ(game->Turns().Value(), 30);
   EXPECT_TRUE(g.GameEnded);
   EXPECT_EQ(face.closed, 1);
   // Nothing happens once the adventure is over.
@@ -129,7 +129,7 @@ TEST_F(MovingTest, DisabledButtonsAndAClosedGameIgnoreClicks) {
   game->buttmove_Click(North);  // off the board from the north-west tower
   game->buttmove_Click(7);
   EXPECT_EQ(game->RTB.Text, before);
-  EXPECT_EQ(game->turns.Value, 0);
+  EXPECT_EQ(game->Turns().Value(), 0);
 
   game->GameOver(QStringLiteral("You die..."));
   const QString after = game->RTB.Text;

@@ -113,8 +113,8 @@ TEST_F(SetupTest, TheWindowShowsTheAdventurer) {
   EXPECT_EQ(game->Life(), 16);
   EXPECT_EQ(game->GoldAmount(), 0);
   EXPECT_EQ(game->LifeAndGold().OpeningLeft(), 2);
-  EXPECT_EQ(game->turns.Value, 0);
-  EXPECT_EQ(game->turns.Max, 30);
+  EXPECT_EQ(game->Turns().Value(), 0);
+  EXPECT_EQ(game->Turns().Max(), 30);
   EXPECT_FALSE(game->buttpotion.Visible);
   EXPECT_FALSE(game->imgrope.Visible);
   EXPECT_FALSE(g.GameEnded);

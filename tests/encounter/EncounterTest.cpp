@@ -164,7 +164,7 @@ TEST_F(EncounterTest, ASneakAttackHurtsFirstAndOffersNoWaiting) {
   EXPECT_EQ(game->PreviousRoom.Col, 1) << "the room fled from";
   EXPECT_FALSE(g.EscapeGranted);
   EXPECT_TRUE(game->buttmove[East].Enabled);
-  EXPECT_EQ(game->turns.Value, 1) << "the escape costs no turn";
+  EXPECT_EQ(game->Turns().Value(), 1) << "the escape costs no turn";
 }
 
 TEST_F(EncounterTest, TheBlindingSpellDefeatsOneEnemyWithoutAFight) {
@@ -221,7 +221,7 @@ TEST_F(EncounterTest, TheGiantSpider) {
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nI was attacked by a Giant Spider!\nI failed to escape.\n"
                                              "I lost precious time.\nI lost precious time.\nI lost 1 LP.\n"
                                              "I killed the Giant Spider!_\n"));
-  EXPECT_EQ(game->turns.Value, 3);
+  EXPECT_EQ(game->Turns().Value(), 3);
   EXPECT_EQ(face.encounterFace.pictures, (std::vector<QString>{"SPIDER", "EMPTY"}));
 }
 
@@ -344,7 +344,7 @@ TEST_F(EncounterTest, SearchingACrypt) {
     EXPECT_EQ(game->RTB.Text, QString::fromLatin1(c.log) + "_\n");
     EXPECT_FALSE(E().buttsearch.Visible);
     EXPECT_TRUE(E().buttcont.Visible);
-    EXPECT_EQ(game->turns.Value, 0) << "a search in the encounter window costs no turn";
+    EXPECT_EQ(game->Turns().Value(), 0) << "a search in the encounter window costs no turn";
   }
 }
 
@@ -449,7 +449,7 @@ TEST_F(EncounterTest, WhateverShowsAPictureBySexAndCostsATurn) {
     MeetOnFirstMove(c.r);
     EXPECT_EQ(face.encounterFace.clips, std::vector<QString>{c.clip});
     EXPECT_EQ(face.encounterFace.pictures, std::vector<QString>{c.picture});
-    EXPECT_EQ(game->turns.Value, 2);
+    EXPECT_EQ(game->Turns().Value(), 2);
     EXPECT_EQ(game->Life(), 16);
     EXPECT_TRUE(LogAfterHeader().endsWith(QStringLiteral(
         "I encountered another wandering adventurer.\nAfter a pleasant, but time-consuming intercourse, I discovered "
@@ -459,7 +459,7 @@ TEST_F(EncounterTest, WhateverShowsAPictureBySexAndCostsATurn) {
 
 TEST_F(EncounterTest, TheLastTurnSpentInAnEncounterEndsTheAdventure) {
   face.OnEncounter([&](Encounter& e) { e.buttsex_Click(); });
-  game->turns.Value = 28;
+  Edit(*game).Turns().SetValue(28);
   MeetOnFirstMove(97);
   EXPECT_TRUE(g.GameEnded);
   EXPECT_EQ(face.closed, 1);

@@ -46,14 +46,14 @@ TEST_F(FindsTest, HealingNeverPassesTheMaximum) {
 
 TEST_F(FindsTest, TheTorchIsRelitOnARollAtMostLuck) {
   g.Luck = 9;
-  game->turns.Value = 5;
+  Edit(*game).Turns().SetValue(5);
   dice.Add({D12(10), D12(12), D12(9)});
   game->Torch();
   EXPECT_EQ(game->RTB.Text, QStringLiteral("My torch went out.\n"
                                            "I failed to relight the torch, loosing precious time!\n"
                                            "I failed to relight the torch, loosing precious time!\n"
                                            "I managed to relight the torch._\n"));
-  EXPECT_EQ(game->turns.Value, 7);
+  EXPECT_EQ(game->Turns().Value(), 7);
   const Box out{"Your torch goes out!", MsgButtons::OKOnly, "Torch goes out"};
   const Box relight{"You try to relight the torch.", MsgButtons::OKOnly, "Torch goes out"};
   EXPECT_EQ(face.boxes, (std::vector<Box>{out, relight, relight, relight}));
@@ -61,7 +61,7 @@ TEST_F(FindsTest, TheTorchIsRelitOnARollAtMostLuck) {
 
 TEST_F(FindsTest, TheTorchLoopEndsAtSunset) {
   g.Luck = 3;
-  game->turns.Value = 28;
+  Edit(*game).Turns().SetValue(28);
   dice.Add({D12(4), D12(12)});
   game->Torch();
   ASSERT_EQ(face.boxes.size(), 5u);  // out, relight, relight once more, the night, the log

@@ -50,7 +50,7 @@ TEST_F(RoomActionsTest, ASearchCostsATurnAndFindsWhatTheDiceSay) {
     dice.Add({0, 8, c.r});
     for (const Roll& roll : c.extra) dice.Add(roll);
     game->buttsearch_Click();
-    EXPECT_EQ(game->turns.Value, ++turn);
+    EXPECT_EQ(game->Turns().Value(), ++turn);
     EXPECT_FALSE(game->buttsearch.Enabled) << "a room is searched once per visit";
     if (*c.event) {
       EXPECT_EQ(game->RTB.Text, QStringLiteral("I searched the room._\n"));
@@ -66,14 +66,14 @@ TEST_F(RoomActionsTest, SearchingTheChamberIsAPlunder) {
   g.CurrentRoom = game->Board[5][6];
   game->SetArrowButtons();
   game->buttsearch_Click();
-  EXPECT_EQ(game->turns.Value, 1);
+  EXPECT_EQ(game->Turns().Value(), 1);
   EXPECT_EQ(game->RTB.Text, QString()) << "no search line";
   EXPECT_EQ(watched.events, std::vector<QString>{"Loot()"});
   EXPECT_TRUE(game->buttsearch.Enabled);
 }
 
 TEST_F(RoomActionsTest, ASearchIntoTheNightFindsNothing) {
-  game->turns.Value = 29;
+  Edit(*game).Turns().SetValue(29);
   game->buttsearch_Click();
   EXPECT_FALSE(game->RTB.Text.contains(QStringLiteral("I searched the room.")));
   EXPECT_EQ(face.closed, 1);

@@ -45,13 +45,13 @@ TEST_F(TrapsTest, TheTrapdoorSwallowsOnARollAboveAbility) {
                                  : QStringLiteral("THE ROOM WAS TRAPPED!\nTRAPDOOR!\nI managed to avoid the trap._\n");
     EXPECT_EQ(game->RTB.Text, expected);
     EXPECT_EQ(face.boxes.size(), c.swallowed ? 1u : 0u);
-    EXPECT_EQ(game->turns.Value, 0) << "the rope costs no time";
+    EXPECT_EQ(game->Turns().Value(), 0) << "the rope costs no time";
   }
 }
 
 TEST_F(TrapsTest, ClimbingWithoutARopeCostsATurnPerFailure) {
   g.Ability = 5;
-  game->turns.Value = 10;
+  Edit(*game).Turns().SetValue(10);
   game->RTB.SetText(QString());
   dice.Add({D12(12), D6(1), D12(6), D12(11), D12(5)});
   game->Trap(TrapKind::Trapdoor);
@@ -60,13 +60,13 @@ TEST_F(TrapsTest, ClimbingWithoutARopeCostsATurnPerFailure) {
                                            "I failed to climb up, loosing precious time!\n"
                                            "I failed to climb up, loosing precious time!\n"
                                            "I managed to climb up._\n"));
-  EXPECT_EQ(game->turns.Value, 12);
+  EXPECT_EQ(game->Turns().Value(), 12);
   EXPECT_EQ(face.boxes, (std::vector<Box>{kClimb, kClimb, kClimb}));
 }
 
 TEST_F(TrapsTest, ClimbingIntoTheNightEndsWithoutAFurtherBox) {
   g.Ability = 3;
-  game->turns.Value = 28;
+  Edit(*game).Turns().SetValue(28);
   dice.Add({D12(12), D6(1), D12(12), D12(12)});
   game->Trap(TrapKind::Trapdoor);
   EXPECT_TRUE(g.GameEnded);
@@ -122,13 +122,13 @@ TEST_F(TrapsTest, DamageOfTheOtherTraps) {
   for (const Case& c : cases) {
     SCOPED_TRACE(NameOf(c.kind).toStdString());
     Edit(*game).Life().SetPoints(16);
-    game->turns.Value = 10;
+    Edit(*game).Turns().SetValue(10);
     game->RTB.SetText(QString());
     for (const Roll& roll : c.rolls) dice.Add(roll);
     game->Trap(c.kind);
     EXPECT_EQ(game->RTB.Text, "THE ROOM WAS TRAPPED!\n" + NameOf(c.kind).toUpper() + "!\n" + c.lines + "_\n");
     EXPECT_EQ(game->Life(), c.lp);
-    EXPECT_EQ(game->turns.Value, c.turns);
+    EXPECT_EQ(game->Turns().Value(), c.turns);
   }
 }
 
@@ -136,7 +136,7 @@ TEST_F(TrapsTest, AFatalExplosionLosesNoTime) {
   Edit(*game).Life().SetPoints(4);
   game->Trap(TrapKind::Explosion);
   EXPECT_FALSE(game->RTB.Text.contains(QStringLiteral("precious time")));
-  EXPECT_EQ(game->turns.Value, 0);
+  EXPECT_EQ(game->Turns().Value(), 0);
   EXPECT_EQ(face.closed, 1);
 }
 

@@ -9,7 +9,7 @@ class TreasureChamberTest : public AdventureTest {
     NewPlayedGame();
     g.CurrentRoom = game->Board[5][6];
     game->SetArrowButtons();
-    game->turns.Value = 10;
+    Edit(*game).Turns().SetValue(10);
     game->RTB.SetText(QString());
   }
 };
@@ -51,7 +51,7 @@ TEST_F(TreasureChamberTest, TheWakingDragonTakesEverythingThenBurns) {
     EXPECT_EQ(game->LblGold.Caption, QStringLiteral("0"));
     for (int i = 0; i < 8; ++i) EXPECT_FALSE(game->DragonDeck[i].Drawn);
     EXPECT_FALSE(game->TreasureDeck[5].Drawn);
-    EXPECT_EQ(game->turns.Value, 9);
+    EXPECT_EQ(game->Turns().Value(), 9);
     EXPECT_FALSE(game->buttsearch.Enabled);
     EXPECT_EQ(game->Life(), 16);
   };
@@ -64,7 +64,7 @@ TEST_F(TreasureChamberTest, TheWakingDragonTakesEverythingThenBurns) {
 TEST_F(TreasureChamberTest, ASearchThatWakesTheDragonLeavesTheClockWhereItWas) {
   dice.Add({{0, 7, 7}, D12(1)});
   game->buttsearch_Click();
-  EXPECT_EQ(game->turns.Value, 10);
+  EXPECT_EQ(game->Turns().Value(), 10);
   EXPECT_FALSE(game->buttsearch.Enabled);
 }
 

@@ -10,6 +10,7 @@ class PositionEditor {
  public:
   explicit PositionEditor(Adventure& game) : game_(game) {}
   LifeAndPurse& Life() { return game_.life_; }
+  TurnClock& Turns() { return game_.turns_; }
 
  private:
   Adventure& game_;

@@ -272,7 +272,7 @@ int Autoplayer::Strategic() {
   }
 
   const Route home = RouteTo([](const RoomCell& cell) { return cell.Kind == SquareKind::Tower; });
-  const int turnsLeft = game_->turns.Max - game_->turns.Value;
+  const int turnsLeft = game_->TurnsLeft();
   // Home when the turns left just cover the way back, or, with no way known, in good time.
   if (turnsLeft <= (home.first >= 0 ? home.length : 10) + homeMargin_) homeward_ = true;
 
@@ -510,7 +510,7 @@ void Autoplayer::CloseClip() {
 // The invariants
 
 Autoplayer::Snapshot Autoplayer::Now() const {
-  return Snapshot{game_->Life(),      game_->GoldAmount(), game_->turns.Value,
+  return Snapshot{game_->Life(),      game_->GoldAmount(), game_->Turns().Value(),
                   g_.CurrentRoom.Col, g_.CurrentRoom.Row,  game_->RTB.Text};
 }
 
@@ -529,8 +529,11 @@ void Autoplayer::Check(bool stable) {
   if (a.Life() < 0 || a.Life() > g_.MaxLife)
     Fail(QStringLiteral("life %1 outside 0 to %2").arg(a.Life()).arg(g_.MaxLife));
   if (a.GoldAmount() < 0) Fail(QStringLiteral("gold %1 below zero").arg(a.GoldAmount()));
-  if (a.turns.Min != 0 || a.turns.Max != 30 || a.turns.Value < 0 || a.turns.Value > 30) {
-    Fail(QStringLiteral("turn bar %1 outside %2 to %3").arg(a.turns.Value).arg(a.turns.Min).arg(a.turns.Max));
+  if (a.Turns().Min() != 0 || a.Turns().Max() != 30 || a.Turns().Value() < 0 || a.Turns().Value() > 30) {
+    Fail(QStringLiteral("turn bar %1 outside %2 to %3")
+             .arg(a.Turns().Value())
+             .arg(a.Turns().Min())
+             .arg(a.Turns().Max()));
   }
   const RoomCell& here = g_.CurrentRoom;
   if (!OnBoard(here.Col, here.Row)) {
