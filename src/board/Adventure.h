@@ -9,6 +9,7 @@
 // AdventureFace that the window implements and that tests script.
 
 #include "game/AdventureActions.h"
+#include "game/CardDecks.h"
 #include "game/Controls.h"
 #include "game/GameState.h"
 #include "game/LifeAndPurse.h"
@@ -161,11 +162,9 @@ class Adventure : public AdventureActions {
   // --- The main window's state --------------------------------------------
   const LifeAndPurse& LifeAndGold() const { return life_; }
   const TurnClock& Turns() const { return turns_; }  // the turn bar
+  const CardDecks& Decks() const { return decks_; }
   std::array<std::array<RoomCell, kRows>, kColumns> Board{};  // Board[column][row]
   RoomCell PreviousRoom;
-  std::array<RoomCard, 115> RoomDeck{};
-  std::array<TreasureCard, 32> TreasureDeck{};
-  std::array<DragonCard, 8> DragonDeck{};
   std::array<QString, 8> Jokes{};
 
   // --- The controls, as data ----------------------------------------------
@@ -220,6 +219,7 @@ class Adventure : public AdventureActions {
   bool closed_ = false;
   LifeAndPurse life_;
   TurnClock turns_;
+  CardDecks decks_;
   RoomEventSink* sink_ = nullptr;
   QDate (*today_)() = &QDate::currentDate;
   // Walls the adventurer walked through by the Opening spell: each stays a way for

@@ -10,13 +10,8 @@ namespace qlm {
 void Adventure::ProcessRoom(int lastexit) {
   RoomCell& room = Shared.CurrentRoom;
   if (room.Unexplored) {
-    // Deal without replacement: draw until an undrawn card comes up.
-    int c = 0;
-    do {
-      c = RandomRange(0, 114);
-    } while (RoomDeck[c].Drawn);
-    RoomCard& card = RoomDeck[c];
-    card.Drawn = true;
+    // Deal without replacement.
+    const RoomCard& card = decks_.DrawRoom();
 
     room.Kind = card.Kind;
     room.Searchable = card.Searchable;

@@ -44,24 +44,11 @@ void Adventure::Form_Activate() { Randomize(); }
 
 bool Adventure::Running() const { return !closed_ && !Shared.GameEnded && life_.Points() > 0; }
 
-void Adventure::InitCounters() {
-  static constexpr std::array<int, 32> kValues = {100,  110,  120,  130,  140,  150,  160,  170,  180, 190,  //
-                                                  200,  200,  220,  230,  240,  250,  260,  270,  280, 300,  //
-                                                  500,  700,  800,  1100, 1500, 1800, 2000, 2200,  //
-                                                  3200, 3800, 4000, 4500};
-  for (std::size_t i = 0; i < TreasureDeck.size(); ++i) TreasureDeck[i].Value = kValues[i];
-}
+void Adventure::InitCounters() { decks_.ValueTreasures(); }
 
-void Adventure::ResetCounters() {
-  for (TreasureCard& card : TreasureDeck) card.Drawn = false;
-}
+void Adventure::ResetCounters() { decks_.RenewTreasures(); }
 
-void Adventure::ResetDragon() {
-  for (std::size_t i = 0; i < DragonDeck.size(); ++i) {
-    DragonDeck[i].Drawn = false;
-    DragonDeck[i].Sleeping = i < 7;
-  }
-}
+void Adventure::ResetDragon() { decks_.RenewDragons(); }
 
 // A new game, step by step as the rules tell it.
 void Adventure::Initialize() {
@@ -85,23 +72,8 @@ void Adventure::Initialize() {
   SetArrowButtons();
 }
 
-// The room deck, every card undrawn: the layout of each card follows from its number.
-void Adventure::DealRoomDeck() {
-  for (int c = 0; c < static_cast<int>(RoomDeck.size()); ++c) {
-    RoomCard& card = RoomDeck[c];
-    card.Drawn = false;
-    card.Kind = SquareKind::Room;
-    card.Searchable = true;
-    if (c <= 29) card.Layout = RoomLayout::Cross;
-    else if (c <= 43) card.Layout = RoomLayout::LeftRight;
-    else if (c <= 55) card.Layout = RoomLayout::OppRight;
-    else if (c <= 69) card.Layout = RoomLayout::OppLeft;
-    else if (c <= 86) card.Layout = RoomLayout::Opposite;
-    else if (c <= 96) card.Layout = RoomLayout::Right;
-    else if (c <= 104) card.Layout = RoomLayout::Left;
-    else card.Layout = RoomLayout::BackOnly;
-  }
-}
+// The room deck, every card undrawn.
+void Adventure::DealRoomDeck() { decks_.DealRooms(); }
 
 // The board: unexplored squares, the towers and the Treasure Chamber, drawn on a fresh surface.
 void Adventure::LayOutBoard() {

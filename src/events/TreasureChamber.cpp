@@ -13,20 +13,11 @@ void Adventure::Loot() {
   if (!Running()) return;
 
   // Draw a Dragon card. The waking card renews the deck, so an undrawn card is always left.
-  int k = 0;
-  do {
-    k = RandomRange(0, 7);
-  } while (DragonDeck[k].Drawn);
-  DragonDeck[k].Drawn = true;
+  const DragonCard& dragon = decks_.DrawDragon();
 
-  if (DragonDeck[k].Sleeping) {
+  if (dragon.Sleeping) {
     // Fewer plunders fit into one adventure than there are treasure cards.
-    int t = 0;
-    do {
-      t = RandomRange(0, 31);
-    } while (TreasureDeck[t].Drawn);
-    TreasureDeck[t].Drawn = true;
-    const int gold = TreasureDeck[t].Value;
+    const int gold = decks_.DrawTreasure().Value;
     AddLog(RTB, QStringLiteral("The Dragon was sleeping... I plundered treasure worth ") + GoldText(gold) +
                     QStringLiteral(" GP."));
     SetGold(gold);

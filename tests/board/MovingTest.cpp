@@ -114,12 +114,12 @@ TEST_F(MovingTest, TheTreasureChamberIsPlunderedAndLeavingItCalmsTheDragon) {
   EXPECT_EQ(watched.events, std::vector<QString>{"Loot()"});
   EXPECT_TRUE(game->buttsearch.Enabled);
 
-  for (DragonCard& card : game->DragonDeck) card.Drawn = true;
-  game->DragonDeck[7].Sleeping = true;
+  for (DragonCard& card : Edit(*game).Decks().Dragons()) card.Drawn = true;
+  Edit(*game).Decks().Dragons()[7].Sleeping = true;
   MoveIntoKnownRoom(West, 0);
   for (int i = 0; i < 8; ++i) {
-    EXPECT_FALSE(game->DragonDeck[i].Drawn);
-    EXPECT_EQ(game->DragonDeck[i].Sleeping, i < 7);
+    EXPECT_FALSE(game->Decks().Dragons()[i].Drawn);
+    EXPECT_EQ(game->Decks().Dragons()[i].Sleeping, i < 7);
   }
 }
 

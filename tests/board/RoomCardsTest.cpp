@@ -70,14 +70,14 @@ TEST_F(RoomCardsTest, TheDeckIsDealtWithoutReplacement) {
   dice.Add({{0, 114, 105}, {0, 114, 105}, {0, 114, 0}});  // 105 is gone: draw again
   game->ProcessRoom(North);
   EXPECT_EQ(g.CurrentRoom.Exits, (std::array<bool, 4>{true, true, true, true}));
-  EXPECT_TRUE(game->RoomDeck[105].Drawn);
-  EXPECT_TRUE(game->RoomDeck[0].Drawn);
+  EXPECT_TRUE(game->Decks().Rooms()[105].Drawn);
+  EXPECT_TRUE(game->Decks().Rooms()[0].Drawn);
 }
 
 TEST_F(RoomCardsTest, TheCardsKindAndSearchFlagGoToTheSquare) {
   NewGame();
-  game->RoomDeck[7].Searchable = false;
-  game->RoomDeck[7].Kind = SquareKind::Tower;
+  Edit(*game).Decks().Rooms()[7].Searchable = false;
+  Edit(*game).Decks().Rooms()[7].Kind = SquareKind::Tower;
   g.CurrentRoom = game->Board[3][3];
   dice.Add({0, 114, 7});
   game->ProcessRoom(East);

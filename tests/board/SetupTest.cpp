@@ -72,7 +72,7 @@ TEST_F(SetupTest, TheBoardHasTowersAChamberAndUnexploredRooms) {
 TEST_F(SetupTest, TheDecksAreDealtFresh) {
   NewGame();
   std::map<RoomLayout, int> layouts;
-  for (const RoomCard& card : game->RoomDeck) {
+  for (const RoomCard& card : game->Decks().Rooms()) {
     ++layouts[card.Layout];
     EXPECT_TRUE(!card.Drawn && card.Searchable && card.Kind == SquareKind::Room);
   }
@@ -80,22 +80,22 @@ TEST_F(SetupTest, TheDecksAreDealtFresh) {
       {RoomLayout::Cross, 30},    {RoomLayout::LeftRight, 14}, {RoomLayout::OppRight, 12}, {RoomLayout::OppLeft, 14},
       {RoomLayout::Opposite, 17}, {RoomLayout::Right, 10},     {RoomLayout::Left, 8},      {RoomLayout::BackOnly, 10}};
   EXPECT_EQ(layouts, expected);
-  EXPECT_EQ(game->RoomDeck[29].Layout, RoomLayout::Cross);
-  EXPECT_EQ(game->RoomDeck[30].Layout, RoomLayout::LeftRight);
-  EXPECT_EQ(game->RoomDeck[114].Layout, RoomLayout::BackOnly);
+  EXPECT_EQ(game->Decks().Rooms()[29].Layout, RoomLayout::Cross);
+  EXPECT_EQ(game->Decks().Rooms()[30].Layout, RoomLayout::LeftRight);
+  EXPECT_EQ(game->Decks().Rooms()[114].Layout, RoomLayout::BackOnly);
 
   int total = 0;
-  for (const TreasureCard& card : game->TreasureDeck) {
+  for (const TreasureCard& card : game->Decks().Treasures()) {
     total += card.Value;
     EXPECT_FALSE(card.Drawn);
   }
   EXPECT_EQ(total, 30000);
-  EXPECT_EQ(game->TreasureDeck[0].Value, 100);
-  EXPECT_EQ(game->TreasureDeck[31].Value, 4500);
+  EXPECT_EQ(game->Decks().Treasures()[0].Value, 100);
+  EXPECT_EQ(game->Decks().Treasures()[31].Value, 4500);
 
   for (int i = 0; i < 8; ++i) {
-    EXPECT_FALSE(game->DragonDeck[i].Drawn);
-    EXPECT_EQ(game->DragonDeck[i].Sleeping, i < 7) << "card " << i;
+    EXPECT_FALSE(game->Decks().Dragons()[i].Drawn);
+    EXPECT_EQ(game->Decks().Dragons()[i].Sleeping, i < 7) << "card " << i;
   }
 }
 

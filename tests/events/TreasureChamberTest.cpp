@@ -20,8 +20,8 @@ TEST_F(TreasureChamberTest, ASleepingDragonLetsTheAdventurerPlunder) {
   EXPECT_EQ(game->RTB.Text, QStringLiteral("The Dragon was sleeping... I plundered treasure worth 1,500 GP._\n"));
   EXPECT_EQ(game->GoldAmount(), 1500);
   EXPECT_TRUE(game->buttsearch.Enabled) << "the chamber can be searched again";
-  EXPECT_TRUE(game->DragonDeck[3].Drawn);
-  EXPECT_TRUE(game->TreasureDeck[24].Drawn);
+  EXPECT_TRUE(game->Decks().Dragons()[3].Drawn);
+  EXPECT_TRUE(game->Decks().Treasures()[24].Drawn);
 }
 
 TEST_F(TreasureChamberTest, SevenSleepingCardsForceTheEighthToWake) {
@@ -39,8 +39,8 @@ TEST_F(TreasureChamberTest, SevenSleepingCardsForceTheEighthToWake) {
 
 TEST_F(TreasureChamberTest, TheWakingDragonTakesEverythingThenBurns) {
   game->SetGold(2500);
-  game->DragonDeck[1].Drawn = true;
-  game->TreasureDeck[5].Drawn = true;
+  Edit(*game).Decks().Dragons()[1].Drawn = true;
+  Edit(*game).Decks().Treasures()[5].Drawn = true;
   Edit(*game).Life().SetPoints(16);
   dice.Add({{0, 7, 7}, D12(9)});
   face.onDragon = [&] {
@@ -49,8 +49,8 @@ TEST_F(TreasureChamberTest, TheWakingDragonTakesEverythingThenBurns) {
     EXPECT_EQ(game->RTB.Text, QStringLiteral("The Dragon woke up! I dropped all my gold._\n"));
     EXPECT_EQ(game->GoldAmount(), 0);
     EXPECT_EQ(game->LblGold.Caption, QStringLiteral("0"));
-    for (int i = 0; i < 8; ++i) EXPECT_FALSE(game->DragonDeck[i].Drawn);
-    EXPECT_FALSE(game->TreasureDeck[5].Drawn);
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(game->Decks().Dragons()[i].Drawn);
+    EXPECT_FALSE(game->Decks().Treasures()[5].Drawn);
     EXPECT_EQ(game->Turns().Value(), 9);
     EXPECT_FALSE(game->buttsearch.Enabled);
     EXPECT_EQ(game->Life(), 16);
@@ -94,8 +94,8 @@ TEST_F(TreasureChamberTest, NoTreasureCardIsDrawnTwiceAcrossVisits) {
   }
   int drawn = 0, worth = 0;
   for (int t = 0; t < 32; ++t) {
-    drawn += game->TreasureDeck[t].Drawn;
-    if (t < 12) worth += game->TreasureDeck[t].Value;
+    drawn += game->Decks().Treasures()[t].Drawn;
+    if (t < 12) worth += game->Decks().Treasures()[t].Value;
   }
   EXPECT_EQ(drawn, 12);
   EXPECT_EQ(game->GoldAmount(), worth);

@@ -11,6 +11,7 @@ class PositionEditor {
   explicit PositionEditor(Adventure& game) : game_(game) {}
   LifeAndPurse& Life() { return game_.life_; }
   TurnClock& Turns() { return game_.turns_; }
+  CardDecks& Decks() { return game_.decks_; }
 
  private:
   Adventure& game_;

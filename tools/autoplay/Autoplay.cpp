@@ -147,7 +147,7 @@ Outcome Autoplayer::Play() {
             .arg(NameOf(g_.Spell), g_.EntryTower));
   game_ = std::make_unique<Adventure>(g_, *this, highScore_, texture_);
   game_->Form_Load();
-  for (std::size_t i = 0; i < treasureValues_.size(); ++i) treasureValues_[i] = game_->TreasureDeck[i].Value;
+  for (std::size_t i = 0; i < treasureValues_.size(); ++i) treasureValues_[i] = game_->Decks().Treasures()[i].Value;
   Check(true);
 
   while (!game_->Closed()) {
@@ -427,10 +427,10 @@ void Autoplayer::ShowDragon() {
   // All the gold dropped, and both decks renewed.
   if (game_->GoldAmount() != 0)
     Fail(QStringLiteral("the Dragon woke and the adventurer kept %1 GP").arg(game_->GoldAmount()));
-  for (const TreasureCard& card : game_->TreasureDeck) {
+  for (const TreasureCard& card : game_->Decks().Treasures()) {
     if (card.Drawn) Fail(QStringLiteral("the Dragon woke and the treasure deck was not renewed"));
   }
-  for (const DragonCard& card : game_->DragonDeck) {
+  for (const DragonCard& card : game_->Decks().Dragons()) {
     if (card.Drawn) Fail(QStringLiteral("the Dragon woke and the Dragon deck was not renewed"));
   }
   Check(false);
@@ -559,7 +559,7 @@ void Autoplayer::Check(bool stable) {
 
   // Treasure cards come one per plunder, each once, and go back only when the Dragon wakes.
   std::bitset<32> drawn;
-  for (std::size_t i = 0; i < a.TreasureDeck.size(); ++i) drawn[i] = a.TreasureDeck[i].Drawn;
+  for (std::size_t i = 0; i < a.Decks().Treasures().size(); ++i) drawn[i] = a.Decks().Treasures()[i].Drawn;
   if ((treasureDrawn_ & ~drawn).any() && !wokeSinceCheck_) {
     Fail(QStringLiteral("treasure cards went back into the deck while the Dragon slept"));
   }
@@ -627,14 +627,14 @@ void Autoplayer::CheckDecks() {
   const Adventure& a = *game_;
   int sleeping = 0;
   int drawn = 0;
-  for (const DragonCard& card : a.DragonDeck) {
+  for (const DragonCard& card : a.Decks().Dragons()) {
     if (card.Sleeping) ++sleeping;
     if (card.Drawn) ++drawn;
     if (card.Drawn && !card.Sleeping) Fail(QStringLiteral("the waking Dragon card lies drawn"));
   }
   if (sleeping != 7) Fail(QStringLiteral("the Dragon deck holds %1 sleeping cards").arg(sleeping));
-  for (std::size_t i = 0; i < a.TreasureDeck.size(); ++i) {
-    if (a.TreasureDeck[i].Value != treasureValues_[i]) Fail(QStringLiteral("a treasure card changed its value"));
+  for (std::size_t i = 0; i < a.Decks().Treasures().size(); ++i) {
+    if (a.Decks().Treasures()[i].Value != treasureValues_[i]) Fail(QStringLiteral("a treasure card changed its value"));
   }
   // Every explored ordinary square took one room card.
   int explored = 0;
@@ -644,7 +644,7 @@ void Autoplayer::CheckDecks() {
     }
   }
   int dealt = 0;
-  for (const RoomCard& card : a.RoomDeck) dealt += card.Drawn ? 1 : 0;
+  for (const RoomCard& card : a.Decks().Rooms()) dealt += card.Drawn ? 1 : 0;
   if (dealt != explored) Fail(QStringLiteral("%1 room cards dealt for %2 explored rooms").arg(dealt).arg(explored));
 }
 
