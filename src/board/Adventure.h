@@ -11,6 +11,7 @@
 #include "game/AdventureActions.h"
 #include "game/CardDecks.h"
 #include "game/Controls.h"
+#include "game/GameBoard.h"
 #include "game/GameState.h"
 #include "game/LifeAndPurse.h"
 #include "game/LogBox.h"
@@ -163,8 +164,7 @@ class Adventure : public AdventureActions {
   const LifeAndPurse& LifeAndGold() const { return life_; }
   const TurnClock& Turns() const { return turns_; }  // the turn bar
   const CardDecks& Decks() const { return decks_; }
-  std::array<std::array<RoomCell, kRows>, kColumns> Board{};  // Board[column][row]
-  RoomCell PreviousRoom;
+  const GameBoard& Board() const { return board_; }
   std::array<QString, 8> Jokes{};
 
   // --- The controls, as data ----------------------------------------------
@@ -183,13 +183,6 @@ class Adventure : public AdventureActions {
   GlobalState& Shared;  // the state every window shares
 
  private:
-  RoomCell& BoardAt(const RoomCell& cell) { return Board[cell.Col][cell.Row]; }
-  // True when both this square and its neighbour in direction dir are open on their
-  // shared side, so that an ordinary move may cross it.
-  bool WayOpen(const RoomCell& from, int dir) const;
-  // True when the adventurer may go from this square in direction dir: the way is
-  // open, or he has passed through the wall there by the Opening spell.
-  bool WayKnown(const RoomCell& from, int dir) const;
   void CloseAdventure();
   // Tells the sink of a room event; false when the event is not to be played.
   bool Told(const RoomEvent& event) { return sink_ == nullptr || sink_->Begin(event); }
@@ -220,13 +213,9 @@ class Adventure : public AdventureActions {
   LifeAndPurse life_;
   TurnClock turns_;
   CardDecks decks_;
+  GameBoard board_;
   RoomEventSink* sink_ = nullptr;
   QDate (*today_)() = &QDate::currentDate;
-  // Walls the adventurer walked through by the Opening spell: each stays a way for
-  // him, in both directions, for the rest of the adventure, so that every room he
-  // entered through a wall can be left the way he came. Kept per square and side,
-  // for both squares of a pair; never drawn on the map.
-  std::array<std::array<std::array<bool, 4>, kRows>, kColumns> spellWays_{};
 };
 
 }  // namespace qlm

@@ -52,7 +52,7 @@ void Adventure::ProcessRoom(int lastexit) {
         break;
     }
 
-    BoardAt(room) = room;
+    board_.Keep(room);
   }
   room.Visited = true;
 }

@@ -78,19 +78,7 @@ void Adventure::DealRoomDeck() { decks_.DealRooms(); }
 // The board: unexplored squares, the towers and the Treasure Chamber, drawn on a fresh surface.
 void Adventure::LayOutBoard() {
   // Every square starts unexplored and open on all sides; a card fixes its walls on entry.
-  for (int k = 0; k < kColumns; ++k) {
-    for (int l = 0; l < kRows; ++l) {
-      RoomCell& cell = Board[k][l];
-      cell.Col = k;
-      cell.Row = l;
-      cell.Visited = false;
-      cell.Unexplored = true;
-      cell.Kind = SquareKind::Room;
-      cell.Eventful = true;
-      cell.Searchable = true;
-      cell.Exits = {true, true, true, true};
-    }
-  }
+  board_.Clear();
 
   // The four towers and the Treasure Chamber are on the map from the start.
   Picture1 = texture_.convertToFormat(QImage::Format_RGB32);
@@ -103,7 +91,7 @@ void Adventure::LayOutBoard() {
   PaintRoom(kTreasureChamber.Col, kTreasureChamber.Row);
 
   for (const Tower& tower : kTowers) {
-    RoomCell& square = Board[tower.At.Col][tower.At.Row];
+    RoomCell& square = board_.At(tower.At.Col, tower.At.Row);
     square.Unexplored = false;
     square.Kind = SquareKind::Tower;
     square.Eventful = false;
@@ -111,7 +99,7 @@ void Adventure::LayOutBoard() {
   }
 
   // The chamber stays searchable: a search there is a plunder.
-  RoomCell& chamber = Board[kTreasureChamber.Col][kTreasureChamber.Row];
+  RoomCell& chamber = board_.At(kTreasureChamber.Col, kTreasureChamber.Row);
   chamber.Unexplored = false;
   chamber.Kind = SquareKind::TreasureChamber;
   chamber.Eventful = false;
@@ -122,8 +110,8 @@ void Adventure::EnterByTheEntryTower() {
   Shared.CurrentRoom = RoomCell{};
   for (const Tower& tower : kTowers) {
     if (Shared.EntryTower == QLatin1String(tower.Name)) {
-      Shared.CurrentRoom = Board[tower.At.Col][tower.At.Row];
-      Board[tower.At.Col][tower.At.Row].Visited = true;
+      Shared.CurrentRoom = board_.At(tower.At.Col, tower.At.Row);
+      board_.At(tower.At.Col, tower.At.Row).Visited = true;
     }
   }
 }
@@ -139,7 +127,7 @@ void Adventure::StartAdventurer() {
   Shared.GameEnded = false;
   Shared.EscapeGranted = false;
   turns_.Start();
-  spellWays_ = {};
+  board_.ForgetWalkedThrough();
   buttpotion.Visible = false;
   imgrope.Visible = false;
   Shared.EventKind = EventKind::None;

@@ -154,8 +154,8 @@ void Adventure::Corps() {
 
 // After a successful escape the adventurer is back on the square he came from.
 void Adventure::ProceedEscape() {
-  std::swap(Shared.CurrentRoom, PreviousRoom);
-  PaintRoom(PreviousRoom.Col, PreviousRoom.Row);
+  std::swap(Shared.CurrentRoom, board_.Previous());
+  PaintRoom(board_.Previous().Col, board_.Previous().Row);
   PaintRoom(Shared.CurrentRoom.Col, Shared.CurrentRoom.Row);
   MarkPosition();
   SetArrowButtons();

@@ -78,7 +78,7 @@ TEST_F(DrawingTest, AMoveIsRefusedWhenTheNeighboursFacingSideIsClosed) {
 TEST_F(DrawingTest, TheSearchButtonFollowsTheSquare) {
   NewGame();
   EXPECT_FALSE(game->buttsearch.Enabled) << "towers are not searchable";
-  g.CurrentRoom = game->Board[5][6];
+  g.CurrentRoom = game->Board().At(5, 6);
   game->SetArrowButtons();
   EXPECT_TRUE(game->buttsearch.Enabled) << "the chamber is";
 }
@@ -86,12 +86,12 @@ TEST_F(DrawingTest, TheSearchButtonFollowsTheSquare) {
 TEST_F(DrawingTest, TheEntryTowerIsNeverWalledAndTheOuterEdgeNeitherWhenVisited) {
   NewGame();
   // Close every side of the entry tower's record: it is visited, so no wall is drawn.
-  game->Board[0][0].Exits = {false, false, false, false};
+  Edit(*game).Board().At(0, 0).Exits = {false, false, false, false};
   game->PaintRoom(0, 0);
   EXPECT_FALSE(WallAt(20, 0, 20, 20));
   EXPECT_FALSE(WallAt(0, 20, 20, 20));
   // An unvisited tower with closed sides is walled on its inner sides only.
-  game->Board[10][12].Exits = {false, false, false, false};
+  Edit(*game).Board().At(10, 12).Exits = {false, false, false, false};
   game->PaintRoom(10, 12);
   EXPECT_TRUE(WallAt(200, 240, 220, 240)) << "north";
   EXPECT_TRUE(WallAt(200, 240, 200, 260)) << "west";

@@ -12,7 +12,7 @@ TEST_F(MovingTest, AMoveLogsTheDirectionThenTheRoomAndSpendsATurn) {
   MoveIntoNewRoom(East, FirstCard("cross"), 0);
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nEmpty._\n"));
   EXPECT_EQ(game->Turns().Value(), 1);
-  EXPECT_EQ(game->PreviousRoom.Kind, SquareKind::Tower);
+  EXPECT_EQ(game->Board().Previous().Kind, SquareKind::Tower);
   EXPECT_EQ(g.CurrentRoom.Col, 1);
   EXPECT_TRUE(game->buttsearch.Enabled);
 
@@ -92,7 +92,7 @@ TEST_F(MovingTest, TheClockIsCappedAtSunsetAndCanTurnBack) {
   EXPECT_EQ(game->Turns().Value(), 11);
   EXPECT_FALSE(g.GameEnded);
 
-  g.CurrentRoom = game->Board[3][3];  // outside a tower
+  g.CurrentRoom = game->Board().At(3, 3);  // outside a tower
   Edit(*game).Turns().SetValue(28);
   game->ModifyTurns(3);
   EXPECT_EQ(game->Turns().Value(), 30);
@@ -106,8 +106,8 @@ TEST_F(MovingTest, TheClockIsCappedAtSunsetAndCanTurnBack) {
 
 TEST_F(MovingTest, TheTreasureChamberIsPlunderedAndLeavingItCalmsTheDragon) {
   NewGame();
-  game->Board[4][6].Unexplored = false;
-  g.CurrentRoom = game->Board[4][6];
+  Edit(*game).Board().At(4, 6).Unexplored = false;
+  g.CurrentRoom = game->Board().At(4, 6);
   game->SetArrowButtons();
   game->buttmove_Click(East);
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nTreasure Chamber!_\n"));

@@ -27,7 +27,7 @@ TEST_F(SetupTest, EachTowerPlacesTheAdventurerAndOpensOnlyTheInwardMoves) {
     EXPECT_EQ(g.CurrentRoom.Col, c.col);
     EXPECT_EQ(g.CurrentRoom.Row, c.row);
     // The copy equals the board record but for Visited, which only the board has.
-    RoomCell onBoard = game->Board[c.col][c.row];
+    RoomCell onBoard = game->Board().At(c.col, c.row);
     EXPECT_TRUE(onBoard.Visited);
     EXPECT_FALSE(g.CurrentRoom.Visited);
     onBoard.Visited = false;
@@ -36,7 +36,7 @@ TEST_F(SetupTest, EachTowerPlacesTheAdventurerAndOpensOnlyTheInwardMoves) {
     EXPECT_FALSE(game->buttsearch.Enabled);
     // Only the entry tower is visited.
     int visited = 0;
-    for (const auto& column : game->Board)
+    for (const auto& column : game->Board().Columns())
       for (const RoomCell& cell : column) visited += cell.Visited;
     EXPECT_EQ(visited, 1);
   }
@@ -47,7 +47,7 @@ TEST_F(SetupTest, TheBoardHasTowersAChamberAndUnexploredRooms) {
   int towers = 0, chambers = 0, ordinary = 0;
   for (int k = 0; k < kColumns; ++k) {
     for (int l = 0; l < kRows; ++l) {
-      const RoomCell& cell = game->Board[k][l];
+      const RoomCell& cell = game->Board().At(k, l);
       EXPECT_EQ(cell.Col, k);
       EXPECT_EQ(cell.Row, l);
       EXPECT_EQ(cell.Exits, (std::array<bool, 4>{true, true, true, true}));

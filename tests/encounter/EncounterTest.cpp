@@ -16,7 +16,7 @@ class EncounterTest : public AdventureTest {
 
   // Puts the encounter window into a fight with the named monster.
   void Fighting(EventKind kind, int enemyLife) {
-    g.CurrentRoom = game->Board[3][3];
+    g.CurrentRoom = game->Board().At(3, 3);
     E().SetMainWindow(game.get());
     E().ResetEvent();
     g.EventKind = kind;
@@ -161,7 +161,7 @@ TEST_F(EncounterTest, ASneakAttackHurtsFirstAndOffersNoWaiting) {
                            "I tried to escape.\nI managed to escape.\nTower room_\n"));
   EXPECT_EQ(face.boxes.back(), (Box{"Do you want to exit Dungeon?", MsgButtons::YesNo, "Tower"}));
   EXPECT_EQ(g.CurrentRoom.Kind, SquareKind::Tower);
-  EXPECT_EQ(game->PreviousRoom.Col, 1) << "the room fled from";
+  EXPECT_EQ(game->Board().Previous().Col, 1) << "the room fled from";
   EXPECT_FALSE(g.EscapeGranted);
   EXPECT_TRUE(game->buttmove[East].Enabled);
   EXPECT_EQ(game->Turns().Value(), 1) << "the escape costs no turn";
@@ -277,8 +277,8 @@ TEST_F(EncounterTest, AStrikeThatKillsEndsTheEscape) {
 }
 
 TEST_F(EncounterTest, AnEscapeIntoTheChamberPlundersItAgain) {
-  game->Board[4][6].Unexplored = false;
-  g.CurrentRoom = game->Board[5][6];
+  Edit(*game).Board().At(4, 6).Unexplored = false;
+  g.CurrentRoom = game->Board().At(5, 6);
   game->SetArrowButtons();
   face.OnEncounter([&](Encounter& e) {
     e.buttescape_Click();

@@ -7,7 +7,7 @@ class FindsTest : public AdventureTest {
  protected:
   void SetUp() override {
     NewPlayedGame();
-    g.CurrentRoom = game->Board[3][3];
+    g.CurrentRoom = game->Board().At(3, 3);
     game->RTB.SetText(QString());
   }
 };

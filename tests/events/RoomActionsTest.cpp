@@ -8,8 +8,8 @@ class RoomActionsTest : public AdventureTest {
   void SetUp() override {
     NewGame();
     // An explored empty room in the middle of the west edge.
-    game->Board[0][5].Unexplored = false;
-    g.CurrentRoom = game->Board[0][5];
+    Edit(*game).Board().At(0, 5).Unexplored = false;
+    g.CurrentRoom = game->Board().At(0, 5);
     game->SetArrowButtons();
     game->RTB.SetText(QString());
   }
@@ -63,7 +63,7 @@ TEST_F(RoomActionsTest, ASearchCostsATurnAndFindsWhatTheDiceSay) {
 }
 
 TEST_F(RoomActionsTest, SearchingTheChamberIsAPlunder) {
-  g.CurrentRoom = game->Board[5][6];
+  g.CurrentRoom = game->Board().At(5, 6);
   game->SetArrowButtons();
   game->buttsearch_Click();
   EXPECT_EQ(game->Turns().Value(), 1);
@@ -157,9 +157,9 @@ TEST_F(RoomActionsTest, TheOpeningSpellOpensEveryWayThatStaysOnTheBoard) {
   g.Spell = Spell::Opening;
   for (const Case& c : cases) {
     NewGame();
-    game->Board[c.col][c.row].Unexplored = false;
-    game->Board[c.col][c.row].Exits = {false, false, false, false};
-    g.CurrentRoom = game->Board[c.col][c.row];
+    Edit(*game).Board().At(c.col, c.row).Unexplored = false;
+    Edit(*game).Board().At(c.col, c.row).Exits = {false, false, false, false};
+    g.CurrentRoom = game->Board().At(c.col, c.row);
     game->SetArrowButtons();
     face.Answer(MsgAnswer::Yes);
     game->butthealopen_Click();
@@ -178,7 +178,7 @@ TEST_F(RoomActionsTest, TheOpeningSpellIsRefusedInATowerAndCountedDown) {
             (Box{"You cannot use the Opening spell in a Tower room.", MsgButtons::OKOnly, "Opening spell"}));
   EXPECT_EQ(game->LifeAndGold().OpeningLeft(), 2);
 
-  g.CurrentRoom = game->Board[3][3];
+  g.CurrentRoom = game->Board().At(3, 3);
   face.Answer(MsgAnswer::Yes);
   game->butthealopen_Click();
   EXPECT_EQ(face.boxes.back().prompt,
@@ -210,7 +210,7 @@ TEST_F(RoomActionsTest, ARoomEnteredThroughTheOpeningSpellCanBeLeftTheWayItWasEn
   MoveIntoNewRoom(South, FirstCard("backonly"), 92);  // the room event: a potion
   EXPECT_EQ(watched.events, std::vector<QString>{"FindPotion()"});
   EXPECT_EQ(g.CurrentRoom.Exits, (std::array<bool, 4>{true, false, false, false})) << "the card's walls stay";
-  EXPECT_FALSE(game->Board[1][0].Exits[South]) << "and so do the walls of the room behind";
+  EXPECT_FALSE(game->Board().At(1, 0).Exits[South]) << "and so do the walls of the room behind";
   EXPECT_TRUE(game->buttmove[North].Enabled) << "the way back through the secret exit";
   for (int d : {East, South, West}) EXPECT_FALSE(game->buttmove[d].Enabled) << "way " << d;
 
@@ -252,15 +252,15 @@ TEST_F(RoomActionsTest, AWallWalkedThroughByTheSpellStaysAWayBothWays) {
     NewGame();
     for (int col = 0; col < kColumns; ++col) {
       for (int r = 1; r < kRows - 1; ++r) {
-        RoomCell& room = game->Board[col][r];
+        RoomCell& room = Edit(*game).Board().At(col, r);
         room.Unexplored = false;
         room.Exits = {false, false, false, false};
       }
     }
-    game->Board[4][row].Exits[South] = true;
-    game->Board[4][row + 1].Exits[North] = true;
-    const auto walls = game->Board;
-    g.CurrentRoom = game->Board[3][row];
+    Edit(*game).Board().At(4, row).Exits[South] = true;
+    Edit(*game).Board().At(4, row + 1).Exits[North] = true;
+    const auto walls = game->Board().Columns();
+    g.CurrentRoom = game->Board().At(3, row);
     game->SetArrowButtons();
     for (const char* step = c.steps; *step; ++step) {
       if (*step == '*') {
@@ -276,7 +276,7 @@ TEST_F(RoomActionsTest, AWallWalkedThroughByTheSpellStaysAWayBothWays) {
     EXPECT_EQ(g.CurrentRoom.Row, c.row);
     for (int d = 0; d < 4; ++d) EXPECT_EQ(game->buttmove[d].Enabled, c.arrows[d]) << "way " << d;
     for (int col = 0; col < kColumns; ++col) {
-      for (int r = 0; r < kRows; ++r) EXPECT_EQ(game->Board[col][r].Exits, walls[col][r].Exits) << col << "," << r;
+      for (int r = 0; r < kRows; ++r) EXPECT_EQ(game->Board().At(col, r).Exits, walls[col][r].Exits) << col << "," << r;
     }
     // The map keeps the walls the adventurer walked through: Z|A and A|X.
     for (const QPoint wall : {QPoint(80, 20 * row + 10), QPoint(100, 20 * row + 10)}) {

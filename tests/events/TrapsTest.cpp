@@ -7,7 +7,7 @@ class TrapsTest : public AdventureTest {
  protected:
   void SetUp() override {
     NewPlayedGame();
-    g.CurrentRoom = game->Board[3][3];  // an ordinary room, away from the towers
+    g.CurrentRoom = game->Board().At(3, 3);  // an ordinary room, away from the towers
   }
   const Box kClimb{"You try to climb up...", MsgButtons::OKOnly, "Trapdoor"};
 };

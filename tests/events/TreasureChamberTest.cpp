@@ -7,7 +7,7 @@ class TreasureChamberTest : public AdventureTest {
  protected:
   void SetUp() override {
     NewPlayedGame();
-    g.CurrentRoom = game->Board[5][6];
+    g.CurrentRoom = game->Board().At(5, 6);
     game->SetArrowButtons();
     Edit(*game).Turns().SetValue(10);
     game->RTB.SetText(QString());

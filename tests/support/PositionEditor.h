@@ -12,6 +12,7 @@ class PositionEditor {
   LifeAndPurse& Life() { return game_.life_; }
   TurnClock& Turns() { return game_.turns_; }
   CardDecks& Decks() { return game_.decks_; }
+  GameBoard& Board() { return game_.board_; }
 
  private:
   Adventure& game_;

@@ -196,8 +196,8 @@ bool Autoplayer::WallsOpen(int col, int row, int direction) const {
   const int r = row + kStepRow[direction];
   if (!OnBoard(c, r)) return false;
   const RoomCell& here =
-      (col == g_.CurrentRoom.Col && row == g_.CurrentRoom.Row) ? g_.CurrentRoom : game_->Board[col][row];
-  return here.Exits[direction] && game_->Board[c][r].Exits[(direction + 2) % 4];
+      (col == g_.CurrentRoom.Col && row == g_.CurrentRoom.Row) ? g_.CurrentRoom : game_->Board().At(col, row);
+  return here.Exits[direction] && game_->Board().At(c, r).Exits[(direction + 2) % 4];
 }
 
 bool Autoplayer::SecretPassage(int col, int row, int direction) const {
@@ -229,7 +229,7 @@ Autoplayer::Route Autoplayer::RouteTo(bool (*goal)(const RoomCell&)) const {
     bucket[c % (kUnknownCost + 1)][filled[c % (kUnknownCost + 1)]++] = key;
     ++waiting;
   };
-  auto stepCost = [this](int c, int r) { return game_->Board[c][r].Unexplored ? kUnknownCost : 1; };
+  auto stepCost = [this](int c, int r) { return game_->Board().At(c, r).Unexplored ? kUnknownCost : 1; };
   const int c0 = g_.CurrentRoom.Col;
   const int r0 = g_.CurrentRoom.Row;
   done[Key(c0, r0)] = true;
@@ -248,7 +248,7 @@ Autoplayer::Route Autoplayer::RouteTo(bool (*goal)(const RoomCell&)) const {
       done[key] = true;
       const int c = key / 16;
       const int r = key % 16;
-      if (goal(game_->Board[c][r])) return Route{first[key], length[key]};
+      if (goal(game_->Board().At(c, r))) return Route{first[key], length[key]};
       for (int d = 0; d < 4; ++d) {
         if (!WallsOpen(c, r, d)) continue;
         const int nc = c + kStepCol[d];
@@ -539,7 +539,7 @@ void Autoplayer::Check(bool stable) {
   if (!OnBoard(here.Col, here.Row)) {
     Fail(QStringLiteral("the adventurer stands off the board, at column %1, row %2").arg(here.Col).arg(here.Row));
   }
-  const RoomCell& square = a.Board[here.Col][here.Row];
+  const RoomCell& square = a.Board().At(here.Col, here.Row);
   if (here.Unexplored || square.Unexplored || here.Exits != square.Exits || here.Kind != square.Kind) {
     Fail(QStringLiteral("the adventurer's room is not the room on the map at column %1, row %2")
              .arg(here.Col)
@@ -638,7 +638,7 @@ void Autoplayer::CheckDecks() {
   }
   // Every explored ordinary square took one room card.
   int explored = 0;
-  for (const auto& column : a.Board) {
+  for (const auto& column : a.Board().Columns()) {
     for (const RoomCell& cell : column) {
       if (!cell.Unexplored && cell.Kind == SquareKind::Room) ++explored;
     }
