@@ -84,14 +84,14 @@ class Adventure : public AdventureActions {
   void TakeDamage(int damage) override { SetDamage(damage); }
   void GainGold(int quant) override { FindGold(quant); }
   void GainPotion() override { FindPotion(); }
-  bool CarriesRope() const override { return imgrope.Visible; }
-  void TakeRope() override { imgrope.Visible = true; }
+  bool CarriesRope() const override { return controls_.imgrope.Visible; }
+  void TakeRope() override { controls_.imgrope.Visible = true; }
   void SpendTurns(int incr) override { ModifyTurns(incr); }
   void Log(const QString& line) override { AddLog(RTB, line); }
   int Life() const override { return life_.Points(); }
   int MaxLife() const override { return Shared.MaxLife; }
   std::int32_t GoldAmount() const override { return life_.Gold(); }
-  QString GoldCaption() const override { return LblGold.Caption; }
+  QString GoldCaption() const override { return controls_.LblGold.Caption; }
   int TurnsLeft() const override { return turns_.Left(); }
 
   // --- New game (set-up) -------------------------------------------------
@@ -165,22 +165,16 @@ class Adventure : public AdventureActions {
   const TurnClock& Turns() const { return turns_; }  // the turn bar
   const CardDecks& Decks() const { return decks_; }
   const GameBoard& Board() const { return board_; }
-  std::array<QString, 8> Jokes{};
+  const std::array<QString, 8>& JokeTexts() const { return Jokes; }
+  const GlobalState& State() const { return Shared; }  // the state every window shares
 
-  // --- The controls, as data ----------------------------------------------
-  std::array<ButtonState, 4> buttmove{};
-  ButtonState buttsearch;
-  ButtonState butthealopen;
-  ButtonState buttpotion;
-  ButtonState imgrope;
-  LabelState LblName, LblSpell, LblAbility, LblToughness, LblLuck, LblLife, LblGold;
-  LogBox RTB;
-  QString CDInitDir;  // the folder the save dialog starts in
-  // The board surface Picture1: keeps everything painted on it.
-  QImage Picture1;
-  std::uint64_t Picture1Revision = 0;
-
-  GlobalState& Shared;  // the state every window shares
+  // --- The controls, as the window shows them -----------------------------
+  const MainWindowControls& Controls() const { return controls_; }
+  const LogBox& MainLog() const { return RTB; }  // the log box RTB
+  const QString& SaveFolder() const { return CDInitDir; }  // the folder the save dialog starts in
+  // The board surface Picture1, and a number bumped on every change to it.
+  const QImage& BoardPicture() const { return Picture1; }
+  std::uint64_t BoardPictureRevision() const { return Picture1Revision; }
 
  private:
   void CloseAdventure();
@@ -204,6 +198,15 @@ class Adventure : public AdventureActions {
 
   // A position set up by hand, for the tests.
   friend class PositionEditor;
+
+  GlobalState& Shared;  // the state every window shares
+  std::array<QString, 8> Jokes{};
+  MainWindowControls controls_;
+  LogBox RTB;
+  QString CDInitDir;  // the folder the save dialog starts in
+  // The board surface Picture1: keeps everything painted on it.
+  QImage Picture1;
+  std::uint64_t Picture1Revision = 0;
 
   AdventureFace& face_;
   HighScoreFile& highScore_;

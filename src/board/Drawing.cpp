@@ -43,8 +43,8 @@ void Adventure::MarkPosition() {
 
 void Adventure::SetArrowButtons() {
   const RoomCell& here = Shared.CurrentRoom;
-  for (int dir = North; dir <= West; ++dir) buttmove[dir].Enabled = board_.WayKnown(here, dir);
-  buttsearch.Enabled = here.Searchable;
+  for (int dir = North; dir <= West; ++dir) controls_.buttmove[dir].Enabled = board_.WayKnown(here, dir);
+  controls_.buttsearch.Enabled = here.Searchable;
 }
 
 }  // namespace qlm

@@ -7,7 +7,7 @@
 namespace qlm {
 
 void Adventure::buttmove_Click(int index) {
-  if (!Running() || index < 0 || index > 3 || !buttmove[index].Enabled) return;
+  if (!Running() || index < 0 || index > 3 || !controls_.buttmove[index].Enabled) return;
 
   // Leaving the chamber lets the Dragon settle again.
   board_.Previous() = Shared.CurrentRoom;

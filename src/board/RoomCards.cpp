@@ -58,12 +58,12 @@ void Adventure::ProcessRoom(int lastexit) {
 }
 
 void Adventure::DrawRoomCard() {
-  buttsearch.Enabled = false;
+  controls_.buttsearch.Enabled = false;
   const int r = RandomRange(0, 97);
 
   if (r <= 45) {
     AddLog(RTB, QStringLiteral("Empty."));
-    buttsearch.Enabled = true;
+    controls_.buttsearch.Enabled = true;
     SayJoke();
   } else if (r <= 50) {
     Enemy(EventKind::FemaleOrc, false);

@@ -27,7 +27,7 @@ QString HeaderNumber(double value) {
 
 Adventure::Adventure(GlobalState& state, AdventureFace& face, HighScoreFile& highScore, const QImage& boardTexture)
     : Shared(state), face_(face), highScore_(highScore), texture_(boardTexture) {
-  butthealopen.Caption = QStringLiteral(" ");
+  controls_.butthealopen.Caption = QStringLiteral(" ");
 }
 
 Adventure::~Adventure() {
@@ -128,8 +128,8 @@ void Adventure::StartAdventurer() {
   Shared.EscapeGranted = false;
   turns_.Start();
   board_.ForgetWalkedThrough();
-  buttpotion.Visible = false;
-  imgrope.Visible = false;
+  controls_.buttpotion.Visible = false;
+  controls_.imgrope.Visible = false;
   Shared.EventKind = EventKind::None;
 }
 
@@ -145,18 +145,18 @@ void Adventure::NameTemporaryFiles() {
 
 // The adventurer's name, attributes and spell in the window.
 void Adventure::ShowAdventurer() {
-  LblName.Caption = Shared.PlayerName;
-  LblAbility.Caption = QStringLiteral("Ability  ") + QString::number(Shared.Ability);
-  LblToughness.Caption = QStringLiteral("Toughness  ") + QString::number(Shared.Toughness);
-  LblLuck.Caption = QStringLiteral("Luck  ") + QString::number(Shared.Luck);
+  controls_.LblName.Caption = Shared.PlayerName;
+  controls_.LblAbility.Caption = QStringLiteral("Ability  ") + QString::number(Shared.Ability);
+  controls_.LblToughness.Caption = QStringLiteral("Toughness  ") + QString::number(Shared.Toughness);
+  controls_.LblLuck.Caption = QStringLiteral("Luck  ") + QString::number(Shared.Luck);
 
   // The spell: a button for the two that are cast by hand, a label for the others.
   if (Shared.Spell == Spell::Healing || Shared.Spell == Spell::Opening) {
-    butthealopen.Caption = NameOf(Shared.Spell) + QStringLiteral(" spell");
-    butthealopen.Visible = true;
+    controls_.butthealopen.Caption = NameOf(Shared.Spell) + QStringLiteral(" spell");
+    controls_.butthealopen.Visible = true;
   } else {
-    LblSpell.Caption = NameOf(Shared.Spell) + QStringLiteral(" spell");
-    butthealopen.Visible = false;
+    controls_.LblSpell.Caption = NameOf(Shared.Spell) + QStringLiteral(" spell");
+    controls_.butthealopen.Visible = false;
   }
 }
 
@@ -175,7 +175,7 @@ void Adventure::StartLog() {
 }
 
 void Adventure::ShowLife() {
-  LblLife.Caption = QString::number(life_.Points()) + QStringLiteral("/") + QString::number(Shared.MaxLife);
+  controls_.LblLife.Caption = QString::number(life_.Points()) + QStringLiteral("/") + QString::number(Shared.MaxLife);
 }
 
 }  // namespace qlm

@@ -80,7 +80,7 @@ void Adventure::Enemy(EventKind kind, bool sneak) {
                      subject + QStringLiteral("!")) == MsgAnswer::Yes) {
       AddLog(RTB, QStringLiteral("Using the Blinding spell, I defeated the ") + enname + QStringLiteral("."));
       Shared.Spell = Spell::None;
-      LblSpell.Visible = false;
+      controls_.LblSpell.Visible = false;
       return;
     }
   }

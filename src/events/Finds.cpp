@@ -19,12 +19,12 @@ void Adventure::FindPotion() {
   if (!Running()) return;
   const QString found = QStringLiteral("I came across a vial containing a mysterious potion...");
   // Only one potion can be carried.
-  if (buttpotion.Visible) {
+  if (controls_.buttpotion.Visible) {
     AddLog(RTB, found + QStringLiteral(" But since I already had one, I left it there."));
     return;
   }
   AddLog(RTB, found);
-  buttpotion.Visible = true;
+  controls_.buttpotion.Visible = true;
 }
 
 void Adventure::Heal(int lf) {

@@ -21,7 +21,7 @@ void Adventure::SetDamage(int damage) {
 
 void Adventure::SetGold(std::int32_t gld) {
   life_.AddGold(gld);
-  LblGold.Caption = GoldText(life_.Gold());
+  controls_.LblGold.Caption = GoldText(life_.Gold());
 }
 
 }  // namespace qlm

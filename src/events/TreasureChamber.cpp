@@ -31,7 +31,7 @@ void Adventure::Loot() {
   ResetDragon();
   ResetCounters();
   ModifyTurns(-1);
-  buttsearch.Enabled = false;
+  controls_.buttsearch.Enabled = false;
   face_.ShowDragon();
   SetDamage(damage);
 }

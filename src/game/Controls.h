@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace qlm {
 
 struct ButtonState {
@@ -15,6 +17,16 @@ struct ButtonState {
 struct LabelState {
   QString Caption;
   bool Visible = true;
+};
+
+// The main window's controls as the rules hold them.
+struct MainWindowControls {
+  std::array<ButtonState, 4> buttmove{};  // indexed by direction
+  ButtonState buttsearch;
+  ButtonState butthealopen;  // the spell button: healing or opening
+  ButtonState buttpotion;  // visible while the adventurer carries a potion
+  ButtonState imgrope;  // visible while he carries the rope
+  LabelState LblName, LblSpell, LblAbility, LblToughness, LblLuck, LblLife, LblGold;
 };
 
 }  // namespace qlm

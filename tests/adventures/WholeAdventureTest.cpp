@@ -33,9 +33,9 @@ TEST_F(WholeAdventureTest, OutThroughTheTowerWithANewHighScore) {
   // South into a corridor running north and south.
   dice.Add({{0, 114, FirstCard("opposite")}, {0, 97, 45}, {0, 5, 4}});
   game->buttmove_Click(South);
-  EXPECT_FALSE(game->buttmove[East].Enabled);
-  EXPECT_FALSE(game->buttmove[West].Enabled);
-  EXPECT_TRUE(game->buttmove[South].Enabled);
+  EXPECT_FALSE(game->Controls().buttmove[East].Enabled);
+  EXPECT_FALSE(game->Controls().buttmove[West].Enabled);
+  EXPECT_TRUE(game->Controls().buttmove[South].Enabled);
   // Gold found on the way (the finds themselves are played elsewhere).
   game->SetGold(1500);
   // Back north and west into the tower, and out.
@@ -44,17 +44,17 @@ TEST_F(WholeAdventureTest, OutThroughTheTowerWithANewHighScore) {
   face.Answer(MsgAnswer::Yes);
   game->buttmove_Click(West);
 
-  EXPECT_EQ(game->RTB.Text, Header() +
-                                "EAST\n"
-                                "Empty.\n"
-                                "I most certainly need a bath.\n"
-                                "SOUTH\n"
-                                "Empty.\n"
-                                "NORTH\n"
-                                "Empty.\n"
-                                "WEST\n"
-                                "Tower room\n"
-                                "I got out in time, carrying treasure worth 1,500 gold pieces!_\n");
+  EXPECT_EQ(game->MainLog().Text, Header() +
+                                      "EAST\n"
+                                      "Empty.\n"
+                                      "I most certainly need a bath.\n"
+                                      "SOUTH\n"
+                                      "Empty.\n"
+                                      "NORTH\n"
+                                      "Empty.\n"
+                                      "WEST\n"
+                                      "Tower room\n"
+                                      "I got out in time, carrying treasure worth 1,500 gold pieces!_\n");
   EXPECT_EQ(face.boxes, (std::vector<Box>{
                             {"Do you want to exit Dungeon?", MsgButtons::YesNo, "Tower"},
                             {"You got out in time, and with 1,500 GP!", MsgButtons::OKOnly, "You made it!"},
@@ -88,7 +88,7 @@ TEST_F(WholeAdventureTest, OvertakenByTheNight) {
     }
   }
   expected += "The sun is setting...\n\nMy quest ends here, as well as my li___________\n";
-  EXPECT_EQ(game->RTB.Text, expected);
+  EXPECT_EQ(game->MainLog().Text, expected);
   EXPECT_EQ(face.boxes, (std::vector<Box>{{"Night falls...\nSo do you.", MsgButtons::OKOnly, "Game Over"},
                                           {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
   EXPECT_TRUE(g.GameEnded);

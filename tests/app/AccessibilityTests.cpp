@@ -244,7 +244,7 @@ TEST_F(AccessibilityTest, TheLogIsReadWithoutItsMarkerAndShownAsIfSetWhole) {
   ScriptedDice dice{{0, 114, 0}, {0, 97, 0}, {0, 5, 1}};
   Type(window, Qt::Key_Right);
   auto& log = Child<QTextEdit>(window, QStringLiteral("RTB"));
-  const QString text = window.Rules().RTB.Text;
+  const QString text = window.Rules().MainLog().Text;
   ASSERT_TRUE(text.endsWith(QStringLiteral("EAST\nEmpty._\n")));
   EXPECT_EQ(log.toPlainText(), text) << "the marker stays on screen";
 
@@ -262,7 +262,7 @@ TEST_F(AccessibilityTest, TheLogIsReadWithoutItsMarkerAndShownAsIfSetWhole) {
   EXPECT_GT(scrolled, 0) << "the newest line is scrolled into view";
   log.setPlainText(text);
   QTextCursor caret = log.textCursor();
-  caret.setPosition(static_cast<int>(window.Rules().RTB.Caret));
+  caret.setPosition(static_cast<int>(window.Rules().MainLog().Caret));
   log.setTextCursor(caret);
   log.ensureCursorVisible();
   EXPECT_EQ(log.document()->toHtml(), appended);

@@ -23,7 +23,7 @@ namespace {
 
 using KeyboardTest = WindowsTest;
 
-QString LogOf(frmqlmmain& window) { return window.Rules().RTB.Text; }
+QString LogOf(frmqlmmain& window) { return window.Rules().MainLog().Text; }
 
 TEST_F(KeyboardTest, ArrowKeysMoveAsTheButtonsDoAndDisabledWaysStayShut) {
   frmqlmmain& window = EnterDungeon();  // in the north-west tower: east and south are open

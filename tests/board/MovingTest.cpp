@@ -14,7 +14,7 @@ TEST_F(MovingTest, AMoveLogsTheDirectionThenTheRoomAndSpendsATurn) {
   EXPECT_EQ(game->Turns().Value(), 1);
   EXPECT_EQ(game->Board().Previous().Kind, SquareKind::Tower);
   EXPECT_EQ(g.CurrentRoom.Col, 1);
-  EXPECT_TRUE(game->buttsearch.Enabled);
+  EXPECT_TRUE(game->Controls().buttsearch.Enabled);
 
   MoveIntoNewRoom(South, FirstCard("cross") + 1, 51);
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nEmpty.\nSOUTH_\n"));
@@ -39,8 +39,8 @@ TEST_F(MovingTest, ATowerAsksWhetherToLeaveAndNoStays) {
   ASSERT_EQ(face.boxes.size(), 1u);
   EXPECT_EQ(face.boxes[0], (Box{kExitQuestion, MsgButtons::YesNo, "Tower"}));
   EXPECT_TRUE(game->Running());
-  EXPECT_TRUE(game->buttmove[East].Enabled);
-  EXPECT_TRUE(game->buttmove[South].Enabled);
+  EXPECT_TRUE(game->Controls().buttmove[East].Enabled);
+  EXPECT_TRUE(game->Controls().buttmove[South].Enabled);
   EXPECT_EQ(face.closed, 0);
 }
 
@@ -112,7 +112,7 @@ TEST_F(MovingTest, TheTreasureChamberIsPlunderedAndLeavingItCalmsTheDragon) {
   game->buttmove_Click(East);
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nTreasure Chamber!_\n"));
   EXPECT_EQ(watched.events, std::vector<QString>{"Loot()"});
-  EXPECT_TRUE(game->buttsearch.Enabled);
+  EXPECT_TRUE(game->Controls().buttsearch.Enabled);
 
   for (DragonCard& card : Edit(*game).Decks().Dragons()) card.Drawn = true;
   Edit(*game).Decks().Dragons()[7].Sleeping = true;
@@ -125,16 +125,16 @@ TEST_F(MovingTest, TheTreasureChamberIsPlunderedAndLeavingItCalmsTheDragon) {
 
 TEST_F(MovingTest, DisabledButtonsAndAClosedGameIgnoreClicks) {
   NewGame();
-  const QString before = game->RTB.Text;
+  const QString before = game->MainLog().Text;
   game->buttmove_Click(North);  // off the board from the north-west tower
   game->buttmove_Click(7);
-  EXPECT_EQ(game->RTB.Text, before);
+  EXPECT_EQ(game->MainLog().Text, before);
   EXPECT_EQ(game->Turns().Value(), 0);
 
   game->GameOver(QStringLiteral("You die..."));
-  const QString after = game->RTB.Text;
+  const QString after = game->MainLog().Text;
   game->buttmove_Click(East);
-  EXPECT_EQ(game->RTB.Text, after);
+  EXPECT_EQ(game->MainLog().Text, after);
   EXPECT_EQ(face.closed, 1);
 }
 

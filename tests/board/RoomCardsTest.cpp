@@ -142,8 +142,8 @@ TEST_F(RoomCardsTest, TheRoomRollChoosesTheEvent) {
     for (int r = range.from; r <= range.to; ++r, ++covered) {
       SCOPED_TRACE("r = " + std::to_string(r));
       watched.events.clear();
-      game->buttsearch.Enabled = true;
-      const QString logBefore = game->RTB.Text;
+      Edit(*game).Controls().buttsearch.Enabled = true;
+      const QString logBefore = game->MainLog().Text;
       dice.Add({0, 97, r});
       for (const Roll& roll : range.extra) dice.Add(roll);
       game->DrawRoomCard();
@@ -151,12 +151,12 @@ TEST_F(RoomCardsTest, TheRoomRollChoosesTheEvent) {
       const bool empty = !*range.event;
       if (empty) {
         EXPECT_TRUE(watched.events.empty());
-        EXPECT_EQ(game->RTB.Text, QString(logBefore).remove('_') + "Empty._\n");
+        EXPECT_EQ(game->MainLog().Text, QString(logBefore).remove('_') + "Empty._\n");
       } else {
         EXPECT_EQ(watched.events, std::vector<QString>{range.event});
-        EXPECT_EQ(game->RTB.Text, logBefore) << "only the event writes to the log";
+        EXPECT_EQ(game->MainLog().Text, logBefore) << "only the event writes to the log";
       }
-      EXPECT_EQ(game->buttsearch.Enabled, empty);
+      EXPECT_EQ(game->Controls().buttsearch.Enabled, empty);
     }
   }
   EXPECT_EQ(covered, 98);

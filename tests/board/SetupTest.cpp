@@ -32,8 +32,8 @@ TEST_F(SetupTest, EachTowerPlacesTheAdventurerAndOpensOnlyTheInwardMoves) {
     EXPECT_FALSE(g.CurrentRoom.Visited);
     onBoard.Visited = false;
     EXPECT_EQ(g.CurrentRoom, onBoard);
-    for (int d = 0; d < 4; ++d) EXPECT_EQ(game->buttmove[d].Enabled, c.moves[d]) << "direction " << d;
-    EXPECT_FALSE(game->buttsearch.Enabled);
+    for (int d = 0; d < 4; ++d) EXPECT_EQ(game->Controls().buttmove[d].Enabled, c.moves[d]) << "direction " << d;
+    EXPECT_FALSE(game->Controls().buttsearch.Enabled);
     // Only the entry tower is visited.
     int visited = 0;
     for (const auto& column : game->Board().Columns())
@@ -104,19 +104,19 @@ TEST_F(SetupTest, TheWindowShowsTheAdventurer) {
   g.EscapeGranted = true;
   g.EventKind = EventKind::Orc;
   NewGame();
-  EXPECT_EQ(game->LblName.Caption, QStringLiteral("Unknown Adventurer"));
-  EXPECT_EQ(game->LblAbility.Caption, QStringLiteral("Ability  8"));
-  EXPECT_EQ(game->LblToughness.Caption, QStringLiteral("Toughness  7"));
-  EXPECT_EQ(game->LblLuck.Caption, QStringLiteral("Luck  5"));
-  EXPECT_EQ(game->LblLife.Caption, QStringLiteral("16/16"));
-  EXPECT_EQ(game->LblGold.Caption, QStringLiteral("0"));
+  EXPECT_EQ(game->Controls().LblName.Caption, QStringLiteral("Unknown Adventurer"));
+  EXPECT_EQ(game->Controls().LblAbility.Caption, QStringLiteral("Ability  8"));
+  EXPECT_EQ(game->Controls().LblToughness.Caption, QStringLiteral("Toughness  7"));
+  EXPECT_EQ(game->Controls().LblLuck.Caption, QStringLiteral("Luck  5"));
+  EXPECT_EQ(game->Controls().LblLife.Caption, QStringLiteral("16/16"));
+  EXPECT_EQ(game->Controls().LblGold.Caption, QStringLiteral("0"));
   EXPECT_EQ(game->Life(), 16);
   EXPECT_EQ(game->GoldAmount(), 0);
   EXPECT_EQ(game->LifeAndGold().OpeningLeft(), 2);
   EXPECT_EQ(game->Turns().Value(), 0);
   EXPECT_EQ(game->Turns().Max(), 30);
-  EXPECT_FALSE(game->buttpotion.Visible);
-  EXPECT_FALSE(game->imgrope.Visible);
+  EXPECT_FALSE(game->Controls().buttpotion.Visible);
+  EXPECT_FALSE(game->Controls().imgrope.Visible);
   EXPECT_FALSE(g.GameEnded);
   EXPECT_FALSE(g.EscapeGranted);
   EXPECT_EQ(g.EventKind, EventKind::None);
@@ -141,9 +141,9 @@ TEST_F(SetupTest, TheSpellGetsAButtonOrALabel) {
     g.Spell = c.spell;
     NewGame();
     const QString caption = NameOf(c.spell) + " spell";
-    EXPECT_EQ(game->butthealopen.Visible, c.button);
-    EXPECT_EQ(game->butthealopen.Caption, c.button ? caption : QStringLiteral(" "));
-    EXPECT_EQ(game->LblSpell.Caption, c.button ? QString() : caption);
+    EXPECT_EQ(game->Controls().butthealopen.Visible, c.button);
+    EXPECT_EQ(game->Controls().butthealopen.Caption, c.button ? caption : QStringLiteral(" "));
+    EXPECT_EQ(game->Controls().LblSpell.Caption, c.button ? QString() : caption);
   }
 }
 
@@ -173,19 +173,19 @@ TEST_F(SetupTest, TheLogStartsWithTheHeader) {
     g.Age = c.age;
     g.Spell = c.spell;
     NewGame();
-    EXPECT_EQ(game->RTB.Text, QString::fromLatin1(c.expected) + today + "\n\n");
+    EXPECT_EQ(game->MainLog().Text, QString::fromLatin1(c.expected) + today + "\n\n");
   }
 }
 
 TEST_F(SetupTest, AHugeAgeIsWrittenInFull) {
   g.Age = 1e20;
   NewGame();
-  EXPECT_TRUE(game->RTB.Text.contains(QStringLiteral("male, 100000000000000000000 years of age")));
+  EXPECT_TRUE(game->MainLog().Text.contains(QStringLiteral("male, 100000000000000000000 years of age")));
 }
 
 TEST_F(SetupTest, TheBoardShowsTheFiveSpecialSquaresAndTheMarker) {
   NewGame();
-  const QImage& board = game->Picture1;
+  const QImage& board = game->BoardPicture();
   ASSERT_EQ(board.size(), QSize(222, 262));
   const QColor green(0, 128, 0), red(255, 0, 0), yellow(255, 255, 0);
   // Tile corners (the marker covers the centre of the entry tower).

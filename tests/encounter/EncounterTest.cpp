@@ -86,13 +86,14 @@ TEST_F(EncounterTest, EveryExchangeOfBlows) {
     SCOPED_TRACE("r " + std::to_string(c.r) + " a " + std::to_string(c.a) + " d " + std::to_string(c.d));
     Fighting(EventKind::Orc, 5);
     Edit(*game).Life().SetPoints(16);
-    game->RTB.SetText(QString());
+    Edit(*game).Log().SetText(QString());
     dice.Add({{1, 10, c.r}, D12(c.a), D12(c.d)});
     E().buttcomb_Click();
     EXPECT_EQ(Rtb2(), QString::fromLatin1(c.lines) + "_\n");
     EXPECT_EQ(E().EnemyLife, 5 - c.enemyLoses);
     EXPECT_EQ(game->Life(), 16 - c.lpLoses);
-    EXPECT_EQ(game->RTB.Text, c.lpLoses ? QStringLiteral("I lost 1 LP._\n") : QString()) << "only the damage is logged";
+    EXPECT_EQ(game->MainLog().Text, c.lpLoses ? QStringLiteral("I lost 1 LP._\n") : QString())
+        << "only the damage is logged";
     EXPECT_TRUE(E().buttcomb.Visible) << "the fight goes on";
   }
 }
@@ -163,7 +164,7 @@ TEST_F(EncounterTest, ASneakAttackHurtsFirstAndOffersNoWaiting) {
   EXPECT_EQ(g.CurrentRoom.Kind, SquareKind::Tower);
   EXPECT_EQ(game->Board().Previous().Col, 1) << "the room fled from";
   EXPECT_FALSE(g.EscapeGranted);
-  EXPECT_TRUE(game->buttmove[East].Enabled);
+  EXPECT_TRUE(game->Controls().buttmove[East].Enabled);
   EXPECT_EQ(game->Turns().Value(), 1) << "the escape costs no turn";
 }
 
@@ -180,7 +181,7 @@ TEST_F(EncounterTest, TheBlindingSpellDefeatsOneEnemyWithoutAFight) {
   EXPECT_EQ(face.encountersShown, 0);
   EXPECT_EQ(game->Life(), 16);
   EXPECT_EQ(g.Spell, Spell::None);
-  EXPECT_FALSE(game->LblSpell.Visible);
+  EXPECT_FALSE(game->Controls().LblSpell.Visible);
 
   // The next enemy gets no offer.
   face.OnEncounter([](Encounter& e) {
@@ -250,11 +251,11 @@ TEST_F(EncounterTest, EscapesByTheTable) {
     E().buttfight.Visible = E().buttescape.Visible = E().buttwnsee.Visible = true;
     dice.Add({1, 15, c.row});
     E().GetMonstrAttr(QStringLiteral("ORC"));
-    game->RTB.SetText(QString());
+    Edit(*game).Log().SetText(QString());
     g.EscapeGranted = !c.escaped;
     E().buttescape_Click();
     EXPECT_EQ(Rtb2(), QString::fromLatin1(c.rtb2) + "_\n");
-    EXPECT_EQ(game->RTB.Text, QString::fromLatin1(c.log) + "_\n");
+    EXPECT_EQ(game->MainLog().Text, QString::fromLatin1(c.log) + "_\n");
     EXPECT_EQ(g.EscapeGranted, c.escaped);
     EXPECT_EQ(E().buttcont.Visible, c.escaped);
     EXPECT_EQ(E().buttcomb.Visible, !c.escaped);
@@ -335,13 +336,13 @@ TEST_F(EncounterTest, SearchingACrypt) {
     E().buttcomb.Visible = false;
     E().buttsearch.Visible = E().buttcont.Visible = true;
     Edit(*game).Life().SetPoints(16);
-    game->buttpotion.Visible = false;
-    game->RTB.SetText(QString());
+    Edit(*game).Controls().buttpotion.Visible = false;
+    Edit(*game).Log().SetText(QString());
     dice.Add({0, 16, c.r});
     for (const Roll& roll : c.extra) dice.Add(roll);
     E().buttsearch_Click();
     EXPECT_EQ(Rtb2(), QString::fromLatin1(c.rtb2) + "_\n");
-    EXPECT_EQ(game->RTB.Text, QString::fromLatin1(c.log) + "_\n");
+    EXPECT_EQ(game->MainLog().Text, QString::fromLatin1(c.log) + "_\n");
     EXPECT_FALSE(E().buttsearch.Visible);
     EXPECT_TRUE(E().buttcont.Visible);
     EXPECT_EQ(game->Turns().Value(), 0) << "a search in the encounter window costs no turn";
@@ -401,14 +402,14 @@ TEST_F(EncounterTest, SearchingACorpse) {
     SCOPED_TRACE(c.r);
     Fighting(EventKind::Corps, 0);
     Edit(*game).Life().SetPoints(16);
-    game->RTB.SetText(QString());
+    Edit(*game).Log().SetText(QString());
     dice.Add({0, 13, c.r});
     for (const Roll& roll : c.extra) dice.Add(roll);
     E().buttsearch_Click();
     EXPECT_EQ(Rtb2(), QString::fromLatin1(c.rtb2) + "_\n");
-    EXPECT_EQ(game->RTB.Text, QString::fromLatin1(c.log) + "_\n");
+    EXPECT_EQ(game->MainLog().Text, QString::fromLatin1(c.log) + "_\n");
   }
-  EXPECT_TRUE(game->imgrope.Visible);
+  EXPECT_TRUE(game->Controls().imgrope.Visible);
 }
 
 TEST_F(EncounterTest, ATrapInACryptCanKill) {

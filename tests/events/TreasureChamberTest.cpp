@@ -10,16 +10,16 @@ class TreasureChamberTest : public AdventureTest {
     g.CurrentRoom = game->Board().At(5, 6);
     game->SetArrowButtons();
     Edit(*game).Turns().SetValue(10);
-    game->RTB.SetText(QString());
+    Edit(*game).Log().SetText(QString());
   }
 };
 
 TEST_F(TreasureChamberTest, ASleepingDragonLetsTheAdventurerPlunder) {
   dice.Add({{0, 7, 3}, {0, 31, 24}});  // treasure card 24 is worth 1,500
   game->Loot();
-  EXPECT_EQ(game->RTB.Text, QStringLiteral("The Dragon was sleeping... I plundered treasure worth 1,500 GP._\n"));
+  EXPECT_EQ(game->MainLog().Text, QStringLiteral("The Dragon was sleeping... I plundered treasure worth 1,500 GP._\n"));
   EXPECT_EQ(game->GoldAmount(), 1500);
-  EXPECT_TRUE(game->buttsearch.Enabled) << "the chamber can be searched again";
+  EXPECT_TRUE(game->Controls().buttsearch.Enabled) << "the chamber can be searched again";
   EXPECT_TRUE(game->Decks().Dragons()[3].Drawn);
   EXPECT_TRUE(game->Decks().Treasures()[24].Drawn);
 }
@@ -46,18 +46,18 @@ TEST_F(TreasureChamberTest, TheWakingDragonTakesEverythingThenBurns) {
   face.onDragon = [&] {
     // While the Dragon glares: the gold is gone, the decks are renewed, the clock is
     // back a turn and the search is over; the fire has not burnt yet.
-    EXPECT_EQ(game->RTB.Text, QStringLiteral("The Dragon woke up! I dropped all my gold._\n"));
+    EXPECT_EQ(game->MainLog().Text, QStringLiteral("The Dragon woke up! I dropped all my gold._\n"));
     EXPECT_EQ(game->GoldAmount(), 0);
-    EXPECT_EQ(game->LblGold.Caption, QStringLiteral("0"));
+    EXPECT_EQ(game->Controls().LblGold.Caption, QStringLiteral("0"));
     for (int i = 0; i < 8; ++i) EXPECT_FALSE(game->Decks().Dragons()[i].Drawn);
     EXPECT_FALSE(game->Decks().Treasures()[5].Drawn);
     EXPECT_EQ(game->Turns().Value(), 9);
-    EXPECT_FALSE(game->buttsearch.Enabled);
+    EXPECT_FALSE(game->Controls().buttsearch.Enabled);
     EXPECT_EQ(game->Life(), 16);
   };
   game->Loot();
   EXPECT_EQ(face.dragonShown, 1);
-  EXPECT_EQ(game->RTB.Text, QStringLiteral("The Dragon woke up! I dropped all my gold.\nI lost 9 LP._\n"));
+  EXPECT_EQ(game->MainLog().Text, QStringLiteral("The Dragon woke up! I dropped all my gold.\nI lost 9 LP._\n"));
   EXPECT_EQ(game->Life(), 7);
 }
 
@@ -65,7 +65,7 @@ TEST_F(TreasureChamberTest, ASearchThatWakesTheDragonLeavesTheClockWhereItWas) {
   dice.Add({{0, 7, 7}, D12(1)});
   game->buttsearch_Click();
   EXPECT_EQ(game->Turns().Value(), 10);
-  EXPECT_FALSE(game->buttsearch.Enabled);
+  EXPECT_FALSE(game->Controls().buttsearch.Enabled);
 }
 
 TEST_F(TreasureChamberTest, TheDragonsFireCanKillOnceItsWindowIsClosed) {

@@ -118,10 +118,12 @@ class AdventureTest : public ::testing::Test {
     game->buttmove_Click(direction);
   }
 
-  QString LogAfterHeader() const { return game->RTB.Text.mid(headerLength()); }
+  QString LogAfterHeader() const { return game->MainLog().Text.mid(headerLength()); }
   qsizetype headerLength() const {
     // The header ends with the date and two line feeds.
-    return game->RTB.Text.indexOf(QStringLiteral("\n\n"), game->RTB.Text.indexOf(QStringLiteral(" Spell\n\n")) + 8) + 2;
+    return game->MainLog().Text.indexOf(QStringLiteral("\n\n"),
+                                        game->MainLog().Text.indexOf(QStringLiteral(" Spell\n\n")) + 8) +
+           2;
   }
 
   static inline const QColor kTexture{150, 150, 150};

@@ -13,6 +13,8 @@ class PositionEditor {
   TurnClock& Turns() { return game_.turns_; }
   CardDecks& Decks() { return game_.decks_; }
   GameBoard& Board() { return game_.board_; }
+  MainWindowControls& Controls() { return game_.controls_; }
+  LogBox& Log() { return game_.RTB; }
 
  private:
   Adventure& game_;

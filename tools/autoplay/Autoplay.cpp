@@ -110,7 +110,7 @@ void Autoplayer::Trace(const QString& line) const {
 
 QString Autoplayer::LogTail(int lines) const {
   if (!game_) return QString();
-  QStringList all = game_->RTB.Text.split(QLatin1Char('\n'));
+  QStringList all = game_->MainLog().Text.split(QLatin1Char('\n'));
   while (!all.isEmpty() && all.last().isEmpty()) all.removeLast();
   return all.mid(std::max<qsizetype>(0, all.size() - lines)).join(QLatin1Char('\n'));
 }
@@ -161,7 +161,7 @@ Outcome Autoplayer::Play() {
   if (!outcome_.tower && !outcome_.sunset && outcome_.cause.isEmpty()) {
     Fail(QStringLiteral("the adventure closed without an ending"));
   }
-  if (options_.verbose) std::printf("%s\n", qPrintable(game_->RTB.Text));
+  if (options_.verbose) std::printf("%s\n", qPrintable(game_->MainLog().Text));
   return outcome_;
 }
 
@@ -169,15 +169,16 @@ Outcome Autoplayer::Play() {
 // The player
 
 bool Autoplayer::CanOpen() const {
-  return game_->butthealopen.Visible && g_.Spell == Spell::Opening && g_.CurrentRoom.Kind != SquareKind::Tower;
+  return game_->Controls().butthealopen.Visible && g_.Spell == Spell::Opening &&
+         g_.CurrentRoom.Kind != SquareKind::Tower;
 }
 
 int Autoplayer::ChooseAction() {
   std::vector<int> offered;
   for (int d = 0; d < 4; ++d) {
-    if (game_->buttmove[d].Enabled && game_->buttmove[d].Visible) offered.push_back(d);
+    if (game_->Controls().buttmove[d].Enabled && game_->Controls().buttmove[d].Visible) offered.push_back(d);
   }
-  const bool search = game_->buttsearch.Enabled && game_->buttsearch.Visible;
+  const bool search = game_->Controls().buttsearch.Enabled && game_->Controls().buttsearch.Visible;
   if (offered.empty() && !search && !CanOpen()) {
     Fail(QStringLiteral("no way on: every arrow and the search are disabled, and no Opening spell is left "
                         "(at column %1, row %2)")
@@ -186,8 +187,8 @@ int Autoplayer::ChooseAction() {
   }
   if (strategy_ != Strategy::Random) return Strategic();
   if (search) offered.push_back(kSearch);
-  if (game_->buttpotion.Visible) offered.push_back(kPotion);
-  if (game_->butthealopen.Visible) offered.push_back(kSpell);
+  if (game_->Controls().buttpotion.Visible) offered.push_back(kPotion);
+  if (game_->Controls().butthealopen.Visible) offered.push_back(kSpell);
   return offered[Pick(0, static_cast<int>(offered.size()) - 1)];
 }
 
@@ -236,7 +237,7 @@ Autoplayer::Route Autoplayer::RouteTo(bool (*goal)(const RoomCell&)) const {
   for (int d = 0; d < 4; ++d) {
     const int c = c0 + kStepCol[d];
     const int r = r0 + kStepRow[d];
-    if (game_->buttmove[d].Enabled && OnBoard(c, r)) reach(Key(c, r), stepCost(c, r), d, 1);
+    if (game_->Controls().buttmove[d].Enabled && OnBoard(c, r)) reach(Key(c, r), stepCost(c, r), d, 1);
   }
   for (int now = 0; waiting > 0; ++now) {
     auto& here = bucket[now % (kUnknownCost + 1)];
@@ -264,10 +265,10 @@ Autoplayer::Route Autoplayer::RouteTo(bool (*goal)(const RoomCell&)) const {
 // Heading for the Treasure Chamber or searching every room, and home in time.
 int Autoplayer::Strategic() {
   const RoomCell& here = g_.CurrentRoom;
-  const bool search = game_->buttsearch.Enabled && game_->buttsearch.Visible;
+  const bool search = game_->Controls().buttsearch.Enabled && game_->Controls().buttsearch.Visible;
   const bool chamber = here.Kind == SquareKind::TreasureChamber;
-  if (game_->buttpotion.Visible && game_->Life() <= 4) return kPotion;
-  if (game_->butthealopen.Visible && g_.Spell == Spell::Healing && game_->Life() <= g_.MaxLife - 6) {
+  if (game_->Controls().buttpotion.Visible && game_->Life() <= 4) return kPotion;
+  if (game_->Controls().butthealopen.Visible && g_.Spell == Spell::Healing && game_->Life() <= g_.MaxLife - 6) {
     return kSpell;
   }
 
@@ -300,7 +301,7 @@ int Autoplayer::Strategic() {
   if (CanOpen() && Pick(0, 3) != 0) return kSpell;
   std::vector<int> offered;
   for (int d = 0; d < 4; ++d) {
-    if (game_->buttmove[d].Enabled) offered.push_back(d);
+    if (game_->Controls().buttmove[d].Enabled) offered.push_back(d);
   }
   if (!offered.empty()) return offered[Pick(0, static_cast<int>(offered.size()) - 1)];
   if (search) return kSearch;
@@ -511,7 +512,7 @@ void Autoplayer::CloseClip() {
 
 Autoplayer::Snapshot Autoplayer::Now() const {
   return Snapshot{game_->Life(),      game_->GoldAmount(), game_->Turns().Value(),
-                  g_.CurrentRoom.Col, g_.CurrentRoom.Row,  game_->RTB.Text};
+                  g_.CurrentRoom.Col, g_.CurrentRoom.Row,  game_->MainLog().Text};
 }
 
 void Autoplayer::CheckNothingAfterTheEnd(const char* when) {
@@ -548,7 +549,7 @@ void Autoplayer::Check(bool stable) {
 
   // The log only grows: every letter it had still begins it, the marks at the end of
   // the newest line aside. logSoFar_ holds the log without its marks.
-  QString plain = a.RTB.Text;
+  QString plain = a.MainLog().Text;
   plain.remove(QLatin1Char('_'));
   if (!plain.startsWith(logSoFar_)) Fail(QStringLiteral("the log lost lines it had"));
   const QString added = plain.mid(logSoFar_.size());
@@ -594,7 +595,7 @@ void Autoplayer::CheckMoveButtons() {
     const int c = here.Col + kStepCol[d];
     const int r = here.Row + kStepRow[d];
     const bool walls = WallsOpen(here.Col, here.Row, d);
-    const bool enabled = game_->buttmove[d].Enabled;
+    const bool enabled = game_->Controls().buttmove[d].Enabled;
     if (enabled && !OnBoard(c, r)) {
       Fail(QStringLiteral("the %1 arrow leads off the board from column %2, row %3")
                .arg(QLatin1String(kDirectionNames[d]))
@@ -684,7 +685,7 @@ QString Autoplayer::CauseOfDeath(const QString& prompt) const {
   }
   if (dragonThisAction_) return QStringLiteral("Dragon");
   static const char* const kTraps[] = {"Trapdoor", "Cave-In", "Crossfire Trap", "Poisonous Gas", "Explosion"};
-  const QStringList lines = game_->RTB.Text.split(QLatin1Char('\n'));
+  const QStringList lines = game_->MainLog().Text.split(QLatin1Char('\n'));
   for (qsizetype i = lines.size() - 1; i >= 0; --i) {
     QString line = lines[i];
     line.remove(QLatin1Char('_'));
