@@ -13,10 +13,10 @@ namespace qlm {
 void Adventure::EndGame() {
   if (closed_) return;
 
-  if (Gold > 0) {
-    AddLog(RTB, QStringLiteral("I got out in time, carrying treasure worth ") + GoldText(Gold) +
+  if (life_.Gold() > 0) {
+    AddLog(RTB, QStringLiteral("I got out in time, carrying treasure worth ") + GoldText(life_.Gold()) +
                     QStringLiteral(" gold pieces!"));
-    face_.MsgBox(QStringLiteral("You got out in time, and with ") + GoldText(Gold) + QStringLiteral(" GP!"),
+    face_.MsgBox(QStringLiteral("You got out in time, and with ") + GoldText(life_.Gold()) + QStringLiteral(" GP!"),
                  MsgButtons::OKOnly, QStringLiteral("You made it!"));
   } else {
     AddLog(RTB, QStringLiteral("I got out in time, but with no gold."));
@@ -29,7 +29,7 @@ void Adventure::EndGame() {
   // with the file as it stands now, not with the score the setup dialog showed. The
   // high score in memory stays as it is: the setup dialog reads the file again when
   // it returns.
-  const HighScoreFile::Record record = highScore_.RecordIfBetter(Shared.PlayerName, Gold);
+  const HighScoreFile::Record record = highScore_.RecordIfBetter(Shared.PlayerName, life_.Gold());
   if (record.better) {
     face_.MsgBox(QStringLiteral("NEW HIGHSCORE!"), MsgButtons::OKOnly, kAppTitle);
     if (!record.written) {

@@ -19,6 +19,7 @@ void Adventure::ResetEvent() {
 void Adventure::GetJPG(const QString& id) { face_.EncounterWindow().GetJPG(id); }
 
 void Adventure::ShortEvent(EventKind cause, int dam) {
+  if (!Told({RoomEvent::What::ShortEvent, {}, cause, dam})) return;
   if (!Running()) return;
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
@@ -59,6 +60,7 @@ void Adventure::ShortEvent(EventKind cause, int dam) {
 }
 
 void Adventure::Enemy(EventKind kind, bool sneak) {
+  if (!Told({RoomEvent::What::Enemy, {}, kind, 0, sneak})) return;
   if (!Running()) return;
   const QString enname = NameOf(kind);
   static const QString kVowels = QStringLiteral("AEOIUY");
@@ -78,7 +80,7 @@ void Adventure::Enemy(EventKind kind, bool sneak) {
                      subject + QStringLiteral("!")) == MsgAnswer::Yes) {
       AddLog(RTB, QStringLiteral("Using the Blinding spell, I defeated the ") + enname + QStringLiteral("."));
       Shared.Spell = Spell::None;
-      LblSpell.Visible = false;
+      controls_.LblSpell.Visible = false;
       return;
     }
   }
@@ -118,6 +120,7 @@ void Adventure::Enemy(EventKind kind, bool sneak) {
 }
 
 void Adventure::Crypt(EventKind crypt) {
+  if (!Told({RoomEvent::What::Crypt, {}, crypt})) return;
   if (!Running()) return;
   const QString kind = NameOf(crypt);
   AddLog(RTB, QStringLiteral("I found a ") + kind + QStringLiteral("."));
@@ -135,6 +138,7 @@ void Adventure::Crypt(EventKind crypt) {
 }
 
 void Adventure::Corps() {
+  if (!Told({RoomEvent::What::Corps})) return;
   if (!Running()) return;
   AddLog(RTB, QStringLiteral("I found the corps of a dead adventurer."));
   ResetEvent();
@@ -150,8 +154,8 @@ void Adventure::Corps() {
 
 // After a successful escape the adventurer is back on the square he came from.
 void Adventure::ProceedEscape() {
-  std::swap(Shared.CurrentRoom, PreviousRoom);
-  PaintRoom(PreviousRoom.Col, PreviousRoom.Row);
+  std::swap(Shared.CurrentRoom, board_.Previous());
+  PaintRoom(board_.Previous().Col, board_.Previous().Row);
   PaintRoom(Shared.CurrentRoom.Col, Shared.CurrentRoom.Row);
   MarkPosition();
   SetArrowButtons();

@@ -8,32 +8,34 @@
 namespace qlm {
 
 void Adventure::FindGold(int quant) {
+  if (!Told({RoomEvent::What::FindGold, {}, {}, quant})) return;
   if (!Running()) return;
   AddLog(RTB, QStringLiteral("I found treasure worth ") + QString::number(quant) + QStringLiteral(" GP."));
   SetGold(quant);
 }
 
 void Adventure::FindPotion() {
+  if (!Told({RoomEvent::What::FindPotion})) return;
   if (!Running()) return;
   const QString found = QStringLiteral("I came across a vial containing a mysterious potion...");
   // Only one potion can be carried.
-  if (buttpotion.Visible) {
+  if (controls_.buttpotion.Visible) {
     AddLog(RTB, found + QStringLiteral(" But since I already had one, I left it there."));
     return;
   }
   AddLog(RTB, found);
-  buttpotion.Visible = true;
+  controls_.buttpotion.Visible = true;
 }
 
 void Adventure::Heal(int lf) {
   if (!Running()) return;
-  lf = MinInt(lf, Shared.MaxLife - LP);
+  lf = life_.Heal(lf, Shared.MaxLife);
   AddLog(RTB, QStringLiteral("I healed ") + QString::number(lf) + QStringLiteral(" LP."));
-  LP += lf;
   ShowLife();
 }
 
 void Adventure::Torch() {
+  if (!Told({RoomEvent::What::Torch})) return;
   if (!Running()) return;
   const QString title = QStringLiteral("Torch goes out");
   const QString relight = QStringLiteral("You try to relight the torch.");

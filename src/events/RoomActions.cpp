@@ -8,7 +8,7 @@
 namespace qlm {
 
 void Adventure::buttsearch_Click() {
-  if (!Running() || !buttsearch.Enabled) return;
+  if (!Running() || !controls_.buttsearch.Enabled) return;
 
   // A search costs a turn, in every room.
   ModifyTurns(1);
@@ -21,7 +21,7 @@ void Adventure::buttsearch_Click() {
   }
 
   AddLog(RTB, QStringLiteral("I searched the room."));
-  buttsearch.Enabled = false;
+  controls_.buttsearch.Enabled = false;
   const int r = RandomRange(0, 8);
   if (r <= 2) {
     AddLog(RTB, QStringLiteral("Nothing!"));
@@ -55,8 +55,8 @@ void Adventure::SearchRoomTrap() {
 }
 
 void Adventure::buttpotion_Click() {
-  if (!Running() || !buttpotion.Visible) return;
-  const QString question = QStringLiteral("You have ") + QString::number(LP) + QStringLiteral("/") +
+  if (!Running() || !controls_.buttpotion.Visible) return;
+  const QString question = QStringLiteral("You have ") + QString::number(life_.Points()) + QStringLiteral("/") +
                            QString::number(Shared.MaxLife) +
                            QStringLiteral(" LP.\nAre you sure you want to drink the potion?");
   if (face_.MsgBox(question, MsgButtons::YesNo, QStringLiteral("Potion")) != MsgAnswer::Yes) return;
@@ -69,7 +69,7 @@ void Adventure::buttpotion_Click() {
     AddLog(RTB, QStringLiteral("Weak poison!"));
     SetDamage(2);
   } else if (r == 6) {
-    const int damage = LP / 2;
+    const int damage = life_.Points() / 2;
     AddLog(RTB, QStringLiteral("Strong poison!"));
     SetDamage(damage);
   } else if (r == 7) {
@@ -79,20 +79,20 @@ void Adventure::buttpotion_Click() {
     AddLog(RTB, QStringLiteral("Bliahh!"));
   }
   // The potion is gone, whatever it did.
-  if (Running()) buttpotion.Visible = false;
+  if (Running()) controls_.buttpotion.Visible = false;
 }
 
 void Adventure::butthealopen_Click() {
-  if (!Running() || !butthealopen.Visible) return;
+  if (!Running() || !controls_.butthealopen.Visible) return;
 
   if (Shared.Spell == Spell::Healing) {
-    const QString question = QStringLiteral("You have ") + QString::number(LP) + QStringLiteral("/") +
+    const QString question = QStringLiteral("You have ") + QString::number(life_.Points()) + QStringLiteral("/") +
                              QString::number(Shared.MaxLife) +
                              QStringLiteral(" LP.\nAre you sure you want to use the Healing spell?");
     if (face_.MsgBox(question, MsgButtons::YesNo, QStringLiteral("Healing spell")) != MsgAnswer::Yes) return;
     AddLog(RTB, QStringLiteral("I used the Healing spell."));
     Heal(6);
-    butthealopen.Visible = false;
+    controls_.butthealopen.Visible = false;
     return;
   }
 
@@ -103,16 +103,16 @@ void Adventure::butthealopen_Click() {
     return;
   }
   const QString question = QStringLiteral("Are you sure you want to use the Opening spell? You have ") +
-                           QString::number(OpeningLeft) + QStringLiteral("  left.");
+                           QString::number(life_.OpeningLeft()) + QStringLiteral("  left.");
   if (face_.MsgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return;
   AddLog(RTB, QStringLiteral("I used the Opening spell."));
   const RoomCell& here = Shared.CurrentRoom;
-  buttmove[North].Enabled = here.Row > 0;
-  buttmove[East].Enabled = here.Col < 10;
-  buttmove[South].Enabled = here.Row < 12;
-  buttmove[West].Enabled = here.Col > 0;
-  --OpeningLeft;
-  if (OpeningLeft == 0) butthealopen.Visible = false;
+  controls_.buttmove[North].Enabled = here.Row > 0;
+  controls_.buttmove[East].Enabled = here.Col < 10;
+  controls_.buttmove[South].Enabled = here.Row < 12;
+  controls_.buttmove[West].Enabled = here.Col > 0;
+  life_.UseOpening();
+  if (life_.OpeningLeft() == 0) controls_.butthealopen.Visible = false;
 }
 
 }  // namespace qlm
