@@ -54,7 +54,7 @@ class AdventureFace {
   virtual FileSink& LogDisk() { return Disk(); }
 };
 
-class Adventure : public AdventureActions {
+class Adventure final : public AdventureActions {
  public:
   // Board geometry: 20-pixel squares on a 222 x 262 surface.
   static constexpr int kSquare = 20;
@@ -66,7 +66,7 @@ class Adventure : public AdventureActions {
 
   // boardTexture is the stone picture the board surface starts from.
   Adventure(GlobalState& state, AdventureFace& face, HighScoreFile& highScore, const QImage& boardTexture);
-  virtual ~Adventure();
+  ~Adventure();
   Adventure(const Adventure&) = delete;
   Adventure& operator=(const Adventure&) = delete;
 
