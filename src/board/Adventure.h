@@ -14,6 +14,7 @@
 #include "game/LogBox.h"
 #include "records/FileSink.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QImage>
 #include <QString>
@@ -50,6 +51,8 @@ class AdventureFace {
 };
 
 class Adventure : public AdventureActions {
+  Q_DECLARE_TR_FUNCTIONS(qlm::Adventure)
+
  public:
   // Board geometry: 20-pixel squares on a 222 x 262 surface.
   static constexpr int kSquare = 20;

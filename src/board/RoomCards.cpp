@@ -67,7 +67,7 @@ void Adventure::DrawRoomCard() {
   const int r = RandomRange(0, 97);
 
   if (r <= 45) {
-    AddLog(RTB, QStringLiteral("Empty."));
+    AddLog(RTB, tr("Empty."));
     buttsearch.Enabled = true;
     SayJoke();
   } else if (r <= 50) {

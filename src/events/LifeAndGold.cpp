@@ -11,13 +11,13 @@ void Adventure::SetDamage(int damage) {
   if (damage < 0) damage = 0;
   LP -= damage;
   if (damage > 0) {
-    AddLog(RTB, QStringLiteral("I lost ") + QString::number(damage) + QStringLiteral(" LP."));
+    AddLog(RTB, tr("I lost %n LP.", nullptr, damage));
   } else {
-    AddLog(RTB, QStringLiteral("I was not harmed."));
+    AddLog(RTB, tr("I was not harmed."));
   }
   if (LP < 0) LP = 0;
   ShowLife();
-  if (LP == 0) GameOver(QStringLiteral("You die..."));
+  if (LP == 0) GameOver(tr("You die..."));
 }
 
 void Adventure::SetGold(std::int32_t gld) {

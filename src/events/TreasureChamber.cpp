@@ -26,15 +26,15 @@ void Adventure::Loot() {
     } while (TreasureDeck[t].Drawn);
     TreasureDeck[t].Drawn = true;
     const int gold = TreasureDeck[t].Value;
-    AddLog(RTB, QStringLiteral("The Dragon was sleeping... I plundered treasure worth ") + GoldText(gold) +
-                    QStringLiteral(" GP."));
+    //: %1 is the gold, grouped by thousands as the locale does.
+    AddLog(RTB, tr("The Dragon was sleeping... I plundered treasure worth %1 GP.").arg(GoldText(gold)));
     SetGold(gold);
     return;
   }
 
   // The Dragon wakes. Its fire is rolled now and burns once its window is closed.
   const int damage = D12();
-  AddLog(RTB, QStringLiteral("The Dragon woke up! I dropped all my gold."));
+  AddLog(RTB, tr("The Dragon woke up! I dropped all my gold."));
   SetGold(-Gold);
   ResetDragon();
   ResetCounters();

@@ -90,7 +90,11 @@ QString HighScoreFile::DefaultPath(const QString& programFolder) {
 }
 
 QString HighScoreFile::Summary(const QString& name, std::int32_t gold) {
-  return QStringLiteral("Best till now: ") + name + QStringLiteral(", ") + GoldText(gold) + QStringLiteral(" GP");
+  //: The setup dialog's first line: %1 is the best adventurer's name, %2 the gold, grouped by thousands as the
+  //: locale does.
+  return QCoreApplication::translate("qlm::HighScoreFile", "Best till now: %1, %2 GP")
+      .arg(name == kDefaultName ? QCoreApplication::translate("qlm::Dialog", "Unknown Adventurer") : name,
+           GoldText(gold));
 }
 
 bool HighScoreFile::CreateDefault(QString* error) const {
