@@ -856,10 +856,6 @@ Willst du den Heilzauber wirklich wirken?</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <source>Unknown Adventurer</source>
-        <translation>Unbekannter Abenteurer</translation>
-    </message>
-    <message>
         <source>Age</source>
         <translation>Alter</translation>
     </message>
@@ -1231,6 +1227,10 @@ Willst du die Datei ersetzen?</translation>
         <source>Best till now: %1, %2 GP</source>
         <extracomment>The setup dialog&apos;s first line: %1 is the best adventurer&apos;s name, %2 the gold, grouped by thousands as the locale does.</extracomment>
         <translation>Bisheriger Rekord: %1, %2 GM</translation>
+    </message>
+    <message>
+        <source>Unknown Adventurer</source>
+        <translation>Unbekannter Abenteurer</translation>
     </message>
 </context>
 <context>

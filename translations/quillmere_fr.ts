@@ -856,10 +856,6 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
         <translation>Nom</translation>
     </message>
     <message>
-        <source>Unknown Adventurer</source>
-        <translation>Aventurier inconnu</translation>
-    </message>
-    <message>
         <source>Age</source>
         <translation>Âge</translation>
     </message>
@@ -1231,6 +1227,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Best till now: %1, %2 GP</source>
         <extracomment>The setup dialog&apos;s first line: %1 is the best adventurer&apos;s name, %2 the gold, grouped by thousands as the locale does.</extracomment>
         <translation>Record actuel&#xa0;: %1, %2 PO</translation>
+    </message>
+    <message>
+        <source>Unknown Adventurer</source>
+        <translation>Aventurier inconnu</translation>
     </message>
 </context>
 <context>

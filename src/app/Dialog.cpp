@@ -165,7 +165,8 @@ void Dialog::BuildControls() {
 
   // Each box is tied to the label beside it, which a screen reader reads as its name.
   QLabel* nameLabel = MakeLabel(this, "Label10", Twips(2115, 840, 600, 285), tr("Name"));
-  NameBox = MakeTextBox(this, "Text1", Twips(2730, 795, 2655, 375), tr("Unknown Adventurer"), true);
+  NameBox = MakeTextBox(this, "Text1", Twips(2730, 795, 2655, 375),
+                        HighScoreFile::ShownName(HighScoreFile::kDefaultName), true);
   nameLabel->setBuddy(NameBox);
   QLabel* ageLabel = MakeLabel(this, "Label14", Twips(2235, 1470, 330, 285), tr("Age"));
   AgeBox = MakeTextBox(this, "Text2", Twips(2730, 1425, 540, 375), QStringLiteral("99"), true);

@@ -5,6 +5,7 @@
 #include "encounter/Encounter.h"
 #include "game/Dice.h"
 #include "game/Places.h"
+#include "records/HighScore.h"
 
 #include <QDate>
 #include <QLocale>
@@ -189,7 +190,7 @@ void Adventure::NameTemporaryFiles() {
 
 // The adventurer's name, attributes and spell in the window.
 void Adventure::ShowAdventurer() {
-  LblName.Caption = Shared.PlayerName;
+  LblName.Caption = HighScoreFile::ShownName(Shared.PlayerName);
   //: The main window's label; %1 is the value.
   LblAbility.Caption = tr("Ability  %1").arg(Shared.Ability);
   //: The main window's label; %1 is the value.
@@ -220,7 +221,8 @@ void Adventure::StartLog() {
     //: The log's header; %1 is the adventurer's name, %2 the age (empty for 0).
     adventurer = tr("%1, male, %2 years of age");
   }
-  header += adventurer.arg(Shared.PlayerName, HeaderNumber(Shared.Age)) + QStringLiteral("\n\n");
+  header +=
+      adventurer.arg(HighScoreFile::ShownName(Shared.PlayerName), HeaderNumber(Shared.Age)) + QStringLiteral("\n\n");
   //: The log's header; the attributes' values (empty for 0).
   header += tr("Ability %1 Toughness %2 Luck %3 Life %4")
                 .arg(HeaderNumber(Shared.Ability), HeaderNumber(Shared.Toughness), HeaderNumber(Shared.Luck),

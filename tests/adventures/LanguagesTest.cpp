@@ -2,6 +2,7 @@
 // counted words, Qt's own buttons, and adventures played in each language with the log
 // compared letter for letter.
 
+#include "app/SetupRules.h"
 #include "records/LogFiles.h"
 #include "support/AdventureFixture.h"
 #include "ui/Language.h"
@@ -180,7 +181,7 @@ TEST_P(AdventureInLanguageTest, TheLogReadsInTheLanguage) {
     std::vector<Box> boxes;
   };
   const Expected german = {
-      "MEINE HELDENFAHRT\n\nvon\n\nUnknown Adventurer, männlich, 99 Jahre alt\n\n"
+      "MEINE HELDENFAHRT\n\nvon\n\nUnbekannter Abenteurer, männlich, 99 Jahre alt\n\n"
       "Geschick 8 Zähigkeit 7 Glück 5 Leben 16\nWarnzauber\n\n%1\n\n"
       "OSTEN\nMir stellte sich ein Ork in den Weg!\nIch griff den Ork an.\nDer Ork schlug zurück.\n"
       "Ich bezwang den Ork.\nWESTEN\nTurmzimmer\n"
@@ -193,7 +194,7 @@ TEST_P(AdventureInLanguageTest, TheLogReadsInTheLanguage) {
        {"NEUER REKORD!", MsgButtons::OKOnly, "Quillmere"},
        {"Willst du deine Chronik speichern?", MsgButtons::YesNo, "Spielende"}}};
   const Expected french = {
-      "MA QUÊTE\n\npar\n\nUnknown Adventurer, homme, 99 ans\n\n"
+      "MA QUÊTE\n\npar\n\nAventurier inconnu, homme, 99 ans\n\n"
       "Habileté 8 Résistance 7 Chance 5 Vie 16\nSort de vigilance\n\n%1\n\n"
       "EST\nSur mon chemin se dressait un orque\u00a0!\nJ'ai attaqué l'orque.\nL'orque a riposté.\n"
       "J'ai terrassé l'orque.\nOUEST\nSalle de la tour\n"
@@ -241,6 +242,30 @@ TEST_P(AdventureInLanguageTest, ALogKeptInOneLanguageOpensInTheOther) {
   QTextDocument again;
   ASSERT_EQ(LoadLogFile(english, again), QString());
   EXPECT_EQ(TextOf(again), englishLog);
+}
+
+// The high-score file holds the same bytes whatever the language: the default name the
+// player keeps is written in English, and shown in the language.
+TEST_P(AdventureInLanguageTest, TheHighScoreFileIsTheSameInEveryLanguage) {
+  const HighScoreFile english(dir.filePath(QStringLiteral("english.ini")), QByteArrayLiteral("ABCDEFGHIJKLMNO"));
+  ASSERT_TRUE(english.RecordIfBetter(HighScoreFile::kDefaultName, 1500).written);
+  QFile englishFile(english.Path());
+  ASSERT_TRUE(englishFile.open(QIODevice::ReadOnly));
+
+  const Speaking speaking{QLatin1String(GetParam())};
+  SetupRules setup(g, highScore);
+  const QString shownDefault = HighScoreFile::ShownName(HighScoreFile::kDefaultName);
+  EXPECT_NE(shownDefault, HighScoreFile::kDefaultName);
+  setup.EnterDungeon(shownDefault, QStringLiteral("99"), 0, 0, QStringLiteral("M"));
+  EXPECT_EQ(g.PlayerName, HighScoreFile::kDefaultName);
+  Play();
+  QFile played(highScore.Path());
+  ASSERT_TRUE(played.open(QIODevice::ReadOnly));
+  EXPECT_EQ(played.readAll(), englishFile.readAll());
+  setup.Form_Activate();
+  EXPECT_EQ(setup.HighScoreSummary, QLatin1String(GetParam()) == QLatin1String("de")
+                                        ? QStringLiteral("Bisheriger Rekord: Unbekannter Abenteurer, 1.500 GM")
+                                        : QString::fromUtf8("Record actuel\u00a0: Aventurier inconnu, 1\u202f500 PO"));
 }
 
 INSTANTIATE_TEST_SUITE_P(GermanAndFrench, AdventureInLanguageTest, ::testing::Values("de", "fr"));
