@@ -235,10 +235,13 @@ class KeyboardKeeper final : public QObject {
       // Windows and dialogs only: a list that drops down or a tooltip gives the focus back itself.
       if (gone->windowType() == Qt::Window || gone->windowType() == Qt::Dialog) {
         // Once the hide is through and the window system has had its say.
-        // A busy window manager may take a moment, or drop the first request: asked
-        // again a little later while still no window is active.
+        // A busy window manager may take seconds to catch up, and may drop a request
+        // that comes before it has seen the window go: asked again, less and less
+        // often, for some seconds while still no window is active. Once one of the
+        // game's windows is active, the requests left do nothing.
         const QPointer<QWidget> under(Under(*gone));
-        for (const int ms : {0, 250, 1000}) QTimer::singleShot(ms, this, [under] { GiveBack(under); });
+        for (const int ms : {0, 250, 1000, 2000, 4000, 8000})
+          QTimer::singleShot(ms, this, [under] { GiveBack(under); });
       }
     }
     return QObject::eventFilter(watched, e);
