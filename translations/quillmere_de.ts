@@ -1146,10 +1146,6 @@ Willst du den Heilzauber wirklich wirken?</translation>
 <context>
     <name>qlm::FileDialogs</name>
     <message>
-        <source>Blood-stained manuscript (*.bsm)</source>
-        <translation>Blutbeflecktes Manuskript (*.bsm)</translation>
-    </message>
-    <message>
         <source>Save Log</source>
         <translation>Chronik speichern</translation>
     </message>
@@ -1167,6 +1163,10 @@ Willst du die Datei ersetzen?</translation>
     <message>
         <source>Print Log</source>
         <translation>Chronik drucken</translation>
+    </message>
+    <message>
+        <source>Blood-stained manuscript</source>
+        <translation>Blutbeflecktes Manuskript</translation>
     </message>
 </context>
 <context>

@@ -1146,10 +1146,6 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
 <context>
     <name>qlm::FileDialogs</name>
     <message>
-        <source>Blood-stained manuscript (*.bsm)</source>
-        <translation>Manuscrit taché de sang (*.bsm)</translation>
-    </message>
-    <message>
         <source>Save Log</source>
         <translation>Enregistrer le journal</translation>
     </message>
@@ -1167,6 +1163,10 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Print Log</source>
         <translation>Imprimer le journal</translation>
+    </message>
+    <message>
+        <source>Blood-stained manuscript</source>
+        <translation>Manuscrit taché de sang</translation>
     </message>
 </context>
 <context>

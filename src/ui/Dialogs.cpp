@@ -38,7 +38,9 @@ void SetUpLogDialog(QFileDialog& dialog, const QString& title, QFileDialog::Acce
   dialog.setWindowTitle(title);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(files);
-  dialog.setNameFilter(QCoreApplication::translate("qlm::FileDialogs", "Blood-stained manuscript (*.bsm)"));
+  // The pattern stays out of the translation: the files are the same in every language.
+  dialog.setNameFilter(QCoreApplication::translate("qlm::FileDialogs", "Blood-stained manuscript") +
+                       QStringLiteral(" (*.") + kLogSuffix + QLatin1Char(')'));
   dialog.setDefaultSuffix(kLogSuffix);
   dialog.setDirectory(folder);
 }
