@@ -15,8 +15,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
