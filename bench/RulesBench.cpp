@@ -70,7 +70,7 @@ void NewGame(benchmark::State& state) {
   for (auto _ : state) {
     Adventure game(b.g, b.face, b.highScore, b.texture);
     game.Form_Load();
-    benchmark::DoNotOptimize(game.LP);
+    benchmark::DoNotOptimize(game.Life());
   }
 }
 BENCHMARK(NewGame)->Unit(benchmark::kMicrosecond);
@@ -85,7 +85,7 @@ void MoveWithRoomEvent(benchmark::State& state) {
     game->Form_Load();
     state.ResumeTiming();
     game->buttmove_Click(East);
-    benchmark::DoNotOptimize(game->turns.Value);
+    benchmark::DoNotOptimize(game->Turns().Value());
   }
 }
 BENCHMARK(MoveWithRoomEvent)->Unit(benchmark::kMicrosecond);

@@ -9,9 +9,14 @@
 // AdventureFace that the window implements and that tests script.
 
 #include "game/AdventureActions.h"
+#include "game/CardDecks.h"
 #include "game/Controls.h"
+#include "game/GameBoard.h"
 #include "game/GameState.h"
+#include "game/LifeAndPurse.h"
 #include "game/LogBox.h"
+#include "game/RoomEventSink.h"
+#include "game/TurnClock.h"
 #include "records/FileSink.h"
 
 #include <QCoreApplication>
@@ -82,24 +87,26 @@ class Adventure : public AdventureActions {
   void TakeDamage(int damage) override { SetDamage(damage); }
   void GainGold(int quant) override { FindGold(quant); }
   void GainPotion() override { FindPotion(); }
-  bool CarriesRope() const override { return imgrope.Visible; }
-  void TakeRope() override { imgrope.Visible = true; }
+  bool CarriesRope() const override { return controls_.imgrope.Visible; }
+  void TakeRope() override { controls_.imgrope.Visible = true; }
   void SpendTurns(int incr) override { ModifyTurns(incr); }
   void Log(const QString& line) override { AddLog(RTB, line); }
-  int Life() const override { return LP; }
+  int Life() const override { return life_.Points(); }
   int MaxLife() const override { return Shared.MaxLife; }
-  std::int32_t GoldAmount() const override { return Gold; }
-  QString GoldCaption() const override { return LblGold.Caption; }
-  int TurnsLeft() const override { return turns.Max - turns.Value; }
+  std::int32_t GoldAmount() const override { return life_.Gold(); }
+  QString GoldCaption() const override { return controls_.LblGold.Caption; }
+  int TurnsLeft() const override { return turns_.Left(); }
 
   // --- New game (set-up) -------------------------------------------------
   void Initialize();
   void InitCounters();
   void ResetCounters();
   void ResetDragon();
-  // The date the log's header names: today's. Virtual so that a test fixes the day it
-  // compares with, instead of reading the clock again on the far side of midnight.
-  virtual QDate Today() const;
+  // The date the log's header names: today's, as the clock says.
+  QDate Today() const { return today_(); }
+  // The clock Today reads: the system's unless another is given, so that a log can be
+  // compared with a fixed day on both sides of midnight.
+  void SetClock(QDate (*today)()) { today_ = today; }
 
   // --- Room cards ---------------------------------------------------------
   void ProcessRoom(int lastexit);
@@ -125,17 +132,18 @@ class Adventure : public AdventureActions {
   void SetGold(std::int32_t gld);
 
   // --- Room events and the player's actions in a room ---------------------
-  // The events a room card or the chamber hands over to. Virtual so that tests can
-  // watch which event a card chose.
-  virtual void Trap(TrapKind kind);
-  virtual void FindGold(int quant);
-  virtual void FindPotion();
-  virtual void Torch();
-  virtual void ShortEvent(EventKind cause, int dam);
-  virtual void Enemy(EventKind enname, bool sneak);
-  virtual void Crypt(EventKind kind);
-  virtual void Corps();
-  virtual void Loot();
+  // The events a room card or the chamber hands over to. The sink, when there is
+  // one, is told of each before it is played.
+  void SetEventSink(RoomEventSink* sink) { sink_ = sink; }
+  void Trap(TrapKind kind);
+  void FindGold(int quant);
+  void FindPotion();
+  void Torch();
+  void ShortEvent(EventKind cause, int dam);
+  void Enemy(EventKind enname, bool sneak);
+  void Crypt(EventKind kind);
+  void Corps();
+  void Loot();
   void ProceedEscape();
   void Heal(int lf);
   void buttsearch_Click();
@@ -156,41 +164,25 @@ class Adventure : public AdventureActions {
   void SayJoke();
 
   // --- The main window's state --------------------------------------------
-  int LP = 0;
-  std::int32_t Gold = 0;
-  int OpeningLeft = 0;
-  std::array<std::array<RoomCell, kRows>, kColumns> Board{};  // Board[column][row]
-  RoomCell PreviousRoom;
-  std::array<RoomCard, 115> RoomDeck{};
-  std::array<TreasureCard, 32> TreasureDeck{};
-  std::array<DragonCard, 8> DragonDeck{};
-  std::array<QString, 8> Jokes{};
+  const LifeAndPurse& LifeAndGold() const { return life_; }
+  const TurnClock& Turns() const { return turns_; }  // the turn bar
+  const CardDecks& Decks() const { return decks_; }
+  const GameBoard& Board() const { return board_; }
+  const std::array<QString, 8>& JokeTexts() const { return Jokes; }
+  const GlobalState& State() const { return Shared; }  // the state every window shares
 
-  // --- The controls, as data ----------------------------------------------
-  std::array<ButtonState, 4> buttmove{};
-  ButtonState buttsearch;
-  ButtonState butthealopen;
-  ButtonState buttpotion;
-  ButtonState imgrope;
-  LabelState LblName, LblSpell, LblAbility, LblToughness, LblLuck, LblLife, LblGold;
-  ProgressState turns;
-  LogBox RTB;
-  QString CDInitDir;  // the folder the save dialog starts in
-  // The board surface Picture1: keeps everything painted on it.
-  QImage Picture1;
-  std::uint64_t Picture1Revision = 0;
-
-  GlobalState& Shared;  // the state every window shares
+  // --- The controls, as the window shows them -----------------------------
+  const MainWindowControls& Controls() const { return controls_; }
+  const LogBox& MainLog() const { return RTB; }  // the log box RTB
+  const QString& SaveFolder() const { return CDInitDir; }  // the folder the save dialog starts in
+  // The board surface Picture1, and a number bumped on every change to it.
+  const QImage& BoardPicture() const { return Picture1; }
+  std::uint64_t BoardPictureRevision() const { return Picture1Revision; }
 
  private:
-  RoomCell& BoardAt(const RoomCell& cell) { return Board[cell.Col][cell.Row]; }
-  // True when both this square and its neighbour in direction dir are open on their
-  // shared side, so that an ordinary move may cross it.
-  bool WayOpen(const RoomCell& from, int dir) const;
-  // True when the adventurer may go from this square in direction dir: the way is
-  // open, or he has passed through the wall there by the Opening spell.
-  bool WayKnown(const RoomCell& from, int dir) const;
   void CloseAdventure();
+  // Tells the sink of a room event; false when the event is not to be played.
+  bool Told(const RoomEvent& event) { return sink_ == nullptr || sink_->Begin(event); }
   // The steps of Initialize, in the order of the rules.
   void DealRoomDeck();
   void LayOutBoard();
@@ -207,16 +199,29 @@ class Adventure : public AdventureActions {
                       const QString& title);
   void SearchRoomTrap();
 
+  // A position set up by hand, for the tests.
+  friend class PositionEditor;
+
+  GlobalState& Shared;  // the state every window shares
+  std::array<QString, 8> Jokes{};
+  MainWindowControls controls_;
+  LogBox RTB;
+  QString CDInitDir;  // the folder the save dialog starts in
+  // The board surface Picture1: keeps everything painted on it.
+  QImage Picture1;
+  std::uint64_t Picture1Revision = 0;
+
   AdventureFace& face_;
   HighScoreFile& highScore_;
   Encounter* encounterNamedIn_ = nullptr;  // the encounter that knows this adventure
   QImage texture_;
   bool closed_ = false;
-  // Walls the adventurer walked through by the Opening spell: each stays a way for
-  // him, in both directions, for the rest of the adventure, so that every room he
-  // entered through a wall can be left the way he came. Kept per square and side,
-  // for both squares of a pair; never drawn on the map.
-  std::array<std::array<std::array<bool, 4>, kRows>, kColumns> spellWays_{};
+  LifeAndPurse life_;
+  TurnClock turns_;
+  CardDecks decks_;
+  GameBoard board_;
+  RoomEventSink* sink_ = nullptr;
+  QDate (*today_)() = &QDate::currentDate;
 };
 
 }  // namespace qlm

@@ -20,7 +20,7 @@ void Adventure::PaintRoom(int k, int l) {
   p.fillRect(QRect(QPoint(x + 2, y + 2), QPoint(x + 18, y + 18)), tile);
   ++Picture1Revision;
 
-  const RoomCell& cell = Board[k][l];
+  const RoomCell& cell = board_.At(k, l);
   if (cell.Visited) return;
 
   // Walls: 2 pixels wide, square-capped, never along the outer edge of the board.
@@ -41,25 +41,10 @@ void Adventure::MarkPosition() {
   ++Picture1Revision;
 }
 
-bool Adventure::WayOpen(const RoomCell& from, int dir) const {
-  const int k = from.Col;
-  const int l = from.Row;
-  switch (dir) {
-    case North: return l > 0 && from.Exits[North] && Board[k][l - 1].Exits[South];
-    case East: return k < kColumns - 1 && from.Exits[East] && Board[k + 1][l].Exits[West];
-    case South: return l < kRows - 1 && from.Exits[South] && Board[k][l + 1].Exits[North];
-    default: return k > 0 && from.Exits[West] && Board[k - 1][l].Exits[East];
-  }
-}
-
-bool Adventure::WayKnown(const RoomCell& from, int dir) const {
-  return WayOpen(from, dir) || spellWays_[from.Col][from.Row][dir];
-}
-
 void Adventure::SetArrowButtons() {
   const RoomCell& here = Shared.CurrentRoom;
-  for (int dir = North; dir <= West; ++dir) buttmove[dir].Enabled = WayKnown(here, dir);
-  buttsearch.Enabled = here.Searchable;
+  for (int dir = North; dir <= West; ++dir) controls_.buttmove[dir].Enabled = board_.WayKnown(here, dir);
+  controls_.buttsearch.Enabled = here.Searchable;
 }
 
 }  // namespace qlm

@@ -13,11 +13,11 @@ namespace qlm {
 void Adventure::EndGame() {
   if (closed_) return;
 
-  if (Gold > 0) {
+  if (life_.Gold() > 0) {
     //: %1 is the gold, grouped by thousands as the locale does.
-    AddLog(RTB, tr("I got out in time, carrying treasure worth %1 gold pieces!").arg(GoldText(Gold)));
+    AddLog(RTB, tr("I got out in time, carrying treasure worth %1 gold pieces!").arg(GoldText(life_.Gold())));
     //: %1 is the gold, grouped by thousands as the locale does.
-    face_.MsgBox(tr("You got out in time, and with %1 GP!").arg(GoldText(Gold)), MsgButtons::OKOnly,
+    face_.MsgBox(tr("You got out in time, and with %1 GP!").arg(GoldText(life_.Gold())), MsgButtons::OKOnly,
                  tr("You made it!"));
   } else {
     AddLog(RTB, tr("I got out in time, but with no gold."));
@@ -29,7 +29,7 @@ void Adventure::EndGame() {
   // with the file as it stands now, not with the score the setup dialog showed. The
   // high score in memory stays as it is: the setup dialog reads the file again when
   // it returns.
-  const HighScoreFile::Record record = highScore_.RecordIfBetter(Shared.PlayerName, Gold);
+  const HighScoreFile::Record record = highScore_.RecordIfBetter(Shared.PlayerName, life_.Gold());
   if (record.better) {
     face_.MsgBox(tr("NEW HIGHSCORE!"), MsgButtons::OKOnly, kAppTitle);
     if (!record.written) {

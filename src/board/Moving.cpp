@@ -7,43 +7,42 @@
 namespace qlm {
 
 void Adventure::buttmove_Click(int index) {
-  if (!Running() || index < 0 || index > 3 || !buttmove[index].Enabled) return;
+  if (!Running() || index < 0 || index > 3 || !controls_.buttmove[index].Enabled) return;
 
   // Leaving the chamber lets the Dragon settle again.
-  PreviousRoom = Shared.CurrentRoom;
-  if (PreviousRoom.Kind == SquareKind::TreasureChamber) ResetDragon();
+  board_.Previous() = Shared.CurrentRoom;
+  if (board_.Previous().Kind == SquareKind::TreasureChamber) ResetDragon();
   const int k = Shared.CurrentRoom.Col;
   const int l = Shared.CurrentRoom.Row;
   // An arrow that the walls would not allow was opened by the Opening spell.
-  const bool throughWall = !WayOpen(Shared.CurrentRoom, index);
+  const bool throughWall = !board_.WayOpen(Shared.CurrentRoom, index);
 
   switch (index) {
     case North:
-      Shared.CurrentRoom = Board[k][l - 1];
+      Shared.CurrentRoom = board_.At(k, l - 1);
       AddLog(RTB, tr("NORTH"));
       break;
     case East:
-      Shared.CurrentRoom = Board[k + 1][l];
+      Shared.CurrentRoom = board_.At(k + 1, l);
       AddLog(RTB, tr("EAST"));
       break;
     case South:
-      Shared.CurrentRoom = Board[k][l + 1];
+      Shared.CurrentRoom = board_.At(k, l + 1);
       AddLog(RTB, tr("SOUTH"));
       break;
     default:
-      Shared.CurrentRoom = Board[k - 1][l];
+      Shared.CurrentRoom = board_.At(k - 1, l);
       AddLog(RTB, tr("WEST"));
       break;
   }
   // The wall stays passable for him both ways from now on.
   if (throughWall) {
-    spellWays_[k][l][index] = true;
-    spellWays_[Shared.CurrentRoom.Col][Shared.CurrentRoom.Row][(index + 2) % 4] = true;
+    board_.WalkedThrough(k, l, index, Shared.CurrentRoom);
   }
 
   // A first entry deals the room's layout; both squares are drawn again.
   ProcessRoom(index);
-  PaintRoom(PreviousRoom.Col, PreviousRoom.Row);
+  PaintRoom(board_.Previous().Col, board_.Previous().Row);
   PaintRoom(Shared.CurrentRoom.Col, Shared.CurrentRoom.Row);
   MarkPosition();
   SetArrowButtons();
@@ -64,7 +63,7 @@ void Adventure::ArriveOnSquare(Arrival how) {
 
   // Then the square acts: a tower offers the way out, an ordinary room entered by a
   // step rolls its event, the chamber is plundered.
-  if (kind == SquareKind::Tower && turns.Value != turns.Min) {
+  if (kind == SquareKind::Tower && turns_.Value() != turns_.Min()) {
     if (face_.MsgBox(tr("Do you want to exit Dungeon?"), MsgButtons::YesNo, tr("Tower")) == MsgAnswer::Yes) {
       EndGame();
       return;
@@ -82,12 +81,9 @@ void Adventure::ArriveOnSquare(Arrival how) {
 
 void Adventure::ModifyTurns(int incr) {
   if (closed_) return;
-  const int turnsLeft = turns.Max - turns.Value;
-  incr = MinInt(incr, turnsLeft);
-  turns.Value += incr;
-  if (turns.Value < turns.Min) turns.Value = turns.Min;
+  turns_.Spend(incr);
 
-  if (turns.Value == turns.Max) {
+  if (turns_.Sunset()) {
     // Sunset.
     Shared.GameEnded = true;
     if (Shared.CurrentRoom.Kind == SquareKind::Tower) {

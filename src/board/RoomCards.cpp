@@ -10,13 +10,8 @@ namespace qlm {
 void Adventure::ProcessRoom(int lastexit) {
   RoomCell& room = Shared.CurrentRoom;
   if (room.Unexplored) {
-    // Deal without replacement: draw until an undrawn card comes up.
-    int c = 0;
-    do {
-      c = RandomRange(0, 114);
-    } while (RoomDeck[c].Drawn);
-    RoomCard& card = RoomDeck[c];
-    card.Drawn = true;
+    // Deal without replacement.
+    const RoomCard& card = decks_.DrawRoom();
 
     room.Kind = card.Kind;
     room.Searchable = card.Searchable;
@@ -57,18 +52,18 @@ void Adventure::ProcessRoom(int lastexit) {
         break;
     }
 
-    BoardAt(room) = room;
+    board_.Keep(room);
   }
   room.Visited = true;
 }
 
 void Adventure::DrawRoomCard() {
-  buttsearch.Enabled = false;
+  controls_.buttsearch.Enabled = false;
   const int r = RandomRange(0, 97);
 
   if (r <= 45) {
     AddLog(RTB, tr("Empty."));
-    buttsearch.Enabled = true;
+    controls_.buttsearch.Enabled = true;
     SayJoke();
   } else if (r <= 50) {
     Enemy(EventKind::FemaleOrc, false);

@@ -28,7 +28,7 @@ QString HeaderNumber(double value) {
 
 Adventure::Adventure(GlobalState& state, AdventureFace& face, HighScoreFile& highScore, const QImage& boardTexture)
     : Shared(state), face_(face), highScore_(highScore), texture_(boardTexture) {
-  butthealopen.Caption = QStringLiteral(" ");
+  controls_.butthealopen.Caption = QStringLiteral(" ");
 }
 
 Adventure::~Adventure() {
@@ -43,28 +43,13 @@ void Adventure::Form_Load() {
 
 void Adventure::Form_Activate() { Randomize(); }
 
-bool Adventure::Running() const { return !closed_ && !Shared.GameEnded && LP > 0; }
+bool Adventure::Running() const { return !closed_ && !Shared.GameEnded && life_.Points() > 0; }
 
-void Adventure::InitCounters() {
-  static constexpr std::array<int, 32> kValues = {100,  110,  120,  130,  140,  150,  160,  170,  180, 190,  //
-                                                  200,  200,  220,  230,  240,  250,  260,  270,  280, 300,  //
-                                                  500,  700,  800,  1100, 1500, 1800, 2000, 2200,  //
-                                                  3200, 3800, 4000, 4500};
-  for (std::size_t i = 0; i < TreasureDeck.size(); ++i) TreasureDeck[i].Value = kValues[i];
-}
+void Adventure::InitCounters() { decks_.ValueTreasures(); }
 
-void Adventure::ResetCounters() {
-  for (TreasureCard& card : TreasureDeck) card.Drawn = false;
-}
+void Adventure::ResetCounters() { decks_.RenewTreasures(); }
 
-void Adventure::ResetDragon() {
-  for (std::size_t i = 0; i < DragonDeck.size(); ++i) {
-    DragonDeck[i].Drawn = false;
-    DragonDeck[i].Sleeping = i < 7;
-  }
-}
-
-QDate Adventure::Today() const { return QDate::currentDate(); }
+void Adventure::ResetDragon() { decks_.RenewDragons(); }
 
 // A new game, step by step as the rules tell it.
 void Adventure::Initialize() {
@@ -88,40 +73,13 @@ void Adventure::Initialize() {
   SetArrowButtons();
 }
 
-// The room deck, every card undrawn: the layout of each card follows from its number.
-void Adventure::DealRoomDeck() {
-  for (int c = 0; c < static_cast<int>(RoomDeck.size()); ++c) {
-    RoomCard& card = RoomDeck[c];
-    card.Drawn = false;
-    card.Kind = SquareKind::Room;
-    card.Searchable = true;
-    if (c <= 29) card.Layout = RoomLayout::Cross;
-    else if (c <= 43) card.Layout = RoomLayout::LeftRight;
-    else if (c <= 55) card.Layout = RoomLayout::OppRight;
-    else if (c <= 69) card.Layout = RoomLayout::OppLeft;
-    else if (c <= 86) card.Layout = RoomLayout::Opposite;
-    else if (c <= 96) card.Layout = RoomLayout::Right;
-    else if (c <= 104) card.Layout = RoomLayout::Left;
-    else card.Layout = RoomLayout::BackOnly;
-  }
-}
+// The room deck, every card undrawn.
+void Adventure::DealRoomDeck() { decks_.DealRooms(); }
 
 // The board: unexplored squares, the towers and the Treasure Chamber, drawn on a fresh surface.
 void Adventure::LayOutBoard() {
   // Every square starts unexplored and open on all sides; a card fixes its walls on entry.
-  for (int k = 0; k < kColumns; ++k) {
-    for (int l = 0; l < kRows; ++l) {
-      RoomCell& cell = Board[k][l];
-      cell.Col = k;
-      cell.Row = l;
-      cell.Visited = false;
-      cell.Unexplored = true;
-      cell.Kind = SquareKind::Room;
-      cell.Eventful = true;
-      cell.Searchable = true;
-      cell.Exits = {true, true, true, true};
-    }
-  }
+  board_.Clear();
 
   // The four towers and the Treasure Chamber are on the map from the start.
   Picture1 = texture_.convertToFormat(QImage::Format_RGB32);
@@ -134,7 +92,7 @@ void Adventure::LayOutBoard() {
   PaintRoom(kTreasureChamber.Col, kTreasureChamber.Row);
 
   for (const Tower& tower : kTowers) {
-    RoomCell& square = Board[tower.At.Col][tower.At.Row];
+    RoomCell& square = board_.At(tower.At.Col, tower.At.Row);
     square.Unexplored = false;
     square.Kind = SquareKind::Tower;
     square.Eventful = false;
@@ -142,7 +100,7 @@ void Adventure::LayOutBoard() {
   }
 
   // The chamber stays searchable: a search there is a plunder.
-  RoomCell& chamber = Board[kTreasureChamber.Col][kTreasureChamber.Row];
+  RoomCell& chamber = board_.At(kTreasureChamber.Col, kTreasureChamber.Row);
   chamber.Unexplored = false;
   chamber.Kind = SquareKind::TreasureChamber;
   chamber.Eventful = false;
@@ -153,16 +111,15 @@ void Adventure::EnterByTheEntryTower() {
   Shared.CurrentRoom = RoomCell{};
   for (const Tower& tower : kTowers) {
     if (Shared.EntryTower == QLatin1String(tower.Name)) {
-      Shared.CurrentRoom = Board[tower.At.Col][tower.At.Row];
-      Board[tower.At.Col][tower.At.Row].Visited = true;
+      Shared.CurrentRoom = board_.At(tower.At.Col, tower.At.Row);
+      board_.At(tower.At.Col, tower.At.Row).Visited = true;
     }
   }
 }
 
 // Full life, no gold, and nothing of an earlier adventure.
 void Adventure::StartAdventurer() {
-  LP = Shared.MaxLife;
-  Gold = 0;
+  life_.Start(Shared.MaxLife);
   ShowLife();
   SetGold(0);
 
@@ -170,11 +127,10 @@ void Adventure::StartAdventurer() {
   // spell's uses and the walls it opened, the potion and the rope.
   Shared.GameEnded = false;
   Shared.EscapeGranted = false;
-  turns.Value = 0;
-  OpeningLeft = 2;
-  spellWays_ = {};
-  buttpotion.Visible = false;
-  imgrope.Visible = false;
+  turns_.Start();
+  board_.ForgetWalkedThrough();
+  controls_.buttpotion.Visible = false;
+  controls_.imgrope.Visible = false;
   Shared.EventKind = EventKind::None;
 }
 
@@ -190,21 +146,21 @@ void Adventure::NameTemporaryFiles() {
 
 // The adventurer's name, attributes and spell in the window.
 void Adventure::ShowAdventurer() {
-  LblName.Caption = HighScoreFile::ShownName(Shared.PlayerName);
+  controls_.LblName.Caption = HighScoreFile::ShownName(Shared.PlayerName);
   //: The main window's label; %1 is the value.
-  LblAbility.Caption = tr("Ability  %1").arg(Shared.Ability);
+  controls_.LblAbility.Caption = tr("Ability  %1").arg(Shared.Ability);
   //: The main window's label; %1 is the value.
-  LblToughness.Caption = tr("Toughness  %1").arg(Shared.Toughness);
+  controls_.LblToughness.Caption = tr("Toughness  %1").arg(Shared.Toughness);
   //: The main window's label; %1 is the value.
-  LblLuck.Caption = tr("Luck  %1").arg(Shared.Luck);
+  controls_.LblLuck.Caption = tr("Luck  %1").arg(Shared.Luck);
 
   // The spell: a button for the two that are cast by hand, a label for the others.
   if (Shared.Spell == Spell::Healing || Shared.Spell == Spell::Opening) {
-    butthealopen.Caption = TitleOf(Shared.Spell);
-    butthealopen.Visible = true;
+    controls_.butthealopen.Caption = TitleOf(Shared.Spell);
+    controls_.butthealopen.Visible = true;
   } else {
-    LblSpell.Caption = TitleOf(Shared.Spell);
-    butthealopen.Visible = false;
+    controls_.LblSpell.Caption = TitleOf(Shared.Spell);
+    controls_.butthealopen.Visible = false;
   }
 }
 
@@ -234,7 +190,7 @@ void Adventure::StartLog() {
 }
 
 void Adventure::ShowLife() {
-  LblLife.Caption = QString::number(LP) + QStringLiteral("/") + QString::number(Shared.MaxLife);
+  controls_.LblLife.Caption = QString::number(life_.Points()) + QStringLiteral("/") + QString::number(Shared.MaxLife);
 }
 
 }  // namespace qlm

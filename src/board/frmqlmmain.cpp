@@ -205,46 +205,46 @@ void frmqlmmain::Sync() {
 
   KeepFocus();
   for (int i = 0; i < 4; ++i) {
-    buttmove[i]->setEnabled(r.buttmove[i].Enabled);
-    buttmove[i]->setVisible(r.buttmove[i].Visible);
+    buttmove[i]->setEnabled(r.Controls().buttmove[i].Enabled);
+    buttmove[i]->setVisible(r.Controls().buttmove[i].Visible);
   }
-  buttsearch->setEnabled(r.buttsearch.Enabled);
-  buttsearch->setVisible(r.buttsearch.Visible);
-  if (butthealopen->text() != r.butthealopen.Caption) {
-    butthealopen->setText(r.butthealopen.Caption);
+  buttsearch->setEnabled(r.Controls().buttsearch.Enabled);
+  buttsearch->setVisible(r.Controls().buttsearch.Visible);
+  if (butthealopen->text() != r.Controls().butthealopen.Caption) {
+    butthealopen->setText(r.Controls().butthealopen.Caption);
     NarrowToFit(*butthealopen);
   }
-  butthealopen->setEnabled(r.butthealopen.Enabled);
-  butthealopen->setVisible(r.butthealopen.Visible);
-  buttpotion->setEnabled(r.buttpotion.Enabled);
-  buttpotion->setVisible(r.buttpotion.Visible);
-  imgrope->setVisible(r.imgrope.Visible);
+  butthealopen->setEnabled(r.Controls().butthealopen.Enabled);
+  butthealopen->setVisible(r.Controls().butthealopen.Visible);
+  buttpotion->setEnabled(r.Controls().buttpotion.Enabled);
+  buttpotion->setVisible(r.Controls().buttpotion.Visible);
+  imgrope->setVisible(r.Controls().imgrope.Visible);
 
-  ShowCaption(LblName, r.LblName.Caption);
-  ShowCaption(LblSpell, r.LblSpell.Caption);
-  LblSpell->setVisible(r.LblSpell.Visible);
-  ShowCaption(LblAbility, r.LblAbility.Caption);
-  ShowCaption(LblToughness, r.LblToughness.Caption);
-  ShowCaption(LblLuck, r.LblLuck.Caption);
-  ShowCaption(LblLife, r.LblLife.Caption);
-  ShowCaption(LblGold, r.LblGold.Caption);
+  ShowCaption(LblName, r.Controls().LblName.Caption);
+  ShowCaption(LblSpell, r.Controls().LblSpell.Caption);
+  LblSpell->setVisible(r.Controls().LblSpell.Visible);
+  ShowCaption(LblAbility, r.Controls().LblAbility.Caption);
+  ShowCaption(LblToughness, r.Controls().LblToughness.Caption);
+  ShowCaption(LblLuck, r.Controls().LblLuck.Caption);
+  ShowCaption(LblLife, r.Controls().LblLife.Caption);
+  ShowCaption(LblGold, r.Controls().LblGold.Caption);
 
-  turns->setRange(r.turns.Min, r.turns.Max);
-  turns->setValue(r.turns.Value);
+  turns->setRange(r.Turns().Min(), r.Turns().Max());
+  turns->setValue(r.Turns().Value());
   //: A value for a screen reader: %1 of %2 at most ("12 of 30").
-  turns->setAccessibleDescription(tr("%1 of %2").arg(r.turns.Value).arg(r.turns.Max));
-  butthealopen->setAccessibleName(r.butthealopen.Caption.trimmed());
+  turns->setAccessibleDescription(tr("%1 of %2").arg(r.Turns().Value()).arg(r.Turns().Max()));
+  butthealopen->setAccessibleName(r.Controls().butthealopen.Caption.trimmed());
   Picture1->setAccessibleDescription(BoardDescription());
-  LblLife->setAccessibleDescription(tr("%1 of %2").arg(r.LP).arg(r.Shared.MaxLife));
-  LblGold->setAccessibleDescription(r.LblGold.Caption);
+  LblLife->setAccessibleDescription(tr("%1 of %2").arg(r.Life()).arg(r.State().MaxLife));
+  LblGold->setAccessibleDescription(r.Controls().LblGold.Caption);
 
-  if (!shown_ || r.RTB.Revision != shownRtbRevision_) {
-    ShowLog(*RTB, r.RTB.Text, r.RTB.Caret);
-    shownRtbRevision_ = r.RTB.Revision;
+  if (!shown_ || r.MainLog().Revision != shownRtbRevision_) {
+    ShowLog(*RTB, r.MainLog().Text, r.MainLog().Caret);
+    shownRtbRevision_ = r.MainLog().Revision;
   }
-  if (!shown_ || r.Picture1Revision != shownPictureRevision_) {
-    Picture1->setPixmap(Art::Crisp(r.Picture1, Picture1->devicePixelRatioF()));
-    shownPictureRevision_ = r.Picture1Revision;
+  if (!shown_ || r.BoardPictureRevision() != shownPictureRevision_) {
+    Picture1->setPixmap(Art::Crisp(r.BoardPicture(), Picture1->devicePixelRatioF()));
+    shownPictureRevision_ = r.BoardPictureRevision();
   }
   TellWhatHappened();
   shown_ = true;
@@ -253,9 +253,10 @@ void frmqlmmain::Sync() {
 void frmqlmmain::KeepFocus() {
   const Adventure& r = *rules_;
   const std::pair<QPushButton*, const ButtonState*> buttons[] = {
-      {buttmove[0], &r.buttmove[0]}, {buttmove[1], &r.buttmove[1]}, {buttmove[2], &r.buttmove[2]},
-      {buttmove[3], &r.buttmove[3]}, {buttsearch, &r.buttsearch},   {butthealopen, &r.butthealopen},
-      {buttpotion, &r.buttpotion}};
+      {buttmove[0], &r.Controls().buttmove[0]}, {buttmove[1], &r.Controls().buttmove[1]},
+      {buttmove[2], &r.Controls().buttmove[2]}, {buttmove[3], &r.Controls().buttmove[3]},
+      {buttsearch, &r.Controls().buttsearch},   {butthealopen, &r.Controls().butthealopen},
+      {buttpotion, &r.Controls().buttpotion}};
   QWidget* focused = focusWidget();
   for (const auto& [button, state] : buttons) {
     if (button == focused && (!state->Enabled || !state->Visible)) Picture1->setFocus();
@@ -264,30 +265,30 @@ void frmqlmmain::KeepFocus() {
 
 void frmqlmmain::TellWhatHappened() {
   const Adventure& r = *rules_;
-  const QString log = QString(r.RTB.Text).remove(QLatin1Char('_'));
-  const RoomCell& here = r.Shared.CurrentRoom;
+  const QString log = QString(r.MainLog().Text).remove(QLatin1Char('_'));
+  const RoomCell& here = r.State().CurrentRoom;
   if (shown_) {
     QStringList said;
     // A log that does not go on from what was said is a new one: nothing to tell.
     if (log.startsWith(spokenLog_)) said << Sentences(log.mid(spokenLog_.size()));
     //: Spoken when life changes: %1 life points of %2 at most.
-    if (r.LP != spokenLife_) said << tr("Life %1 of %2.").arg(r.LP).arg(r.Shared.MaxLife);
+    if (r.Life() != spokenLife_) said << tr("Life %1 of %2.").arg(r.Life()).arg(r.State().MaxLife);
     //: Spoken when the gold changes: %1 is the gold as shown, grouped by thousands as the locale does.
-    if (r.Gold != spokenGold_) said << tr("Gold %1.").arg(r.LblGold.Caption);
+    if (r.GoldAmount() != spokenGold_) said << tr("Gold %1.").arg(r.Controls().LblGold.Caption);
     if (here.Col != spokenCol_ || here.Row != spokenRow_) {
       said << BoardDescription();
-    } else if (r.turns.Value != spokenTurn_) {
+    } else if (r.Turns().Value() != spokenTurn_) {
       said << TurnsLeft();
     }
     said.removeAll(QString());
     speech_->Say(said.join(QLatin1Char(' ')));
   }
   spokenLog_ = log;
-  spokenLife_ = r.LP;
-  spokenGold_ = r.Gold;
+  spokenLife_ = r.Life();
+  spokenGold_ = r.GoldAmount();
   spokenCol_ = here.Col;
   spokenRow_ = here.Row;
-  spokenTurn_ = r.turns.Value;
+  spokenTurn_ = r.Turns().Value();
 }
 
 MsgAnswer frmqlmmain::MsgBox(const QString& prompt, MsgButtons buttons, const QString& title) {
@@ -416,8 +417,8 @@ bool frmqlmmain::TellStateForKey(const QKeyEvent& e) {
     return false;
   if (e.isAutoRepeat() || closed_) return true;
   const Adventure& r = *rules_;
-  speech_->Say(SpokenState(r.LP, r.Shared.MaxLife, r.LblGold.Caption, r.turns.Max - r.turns.Value) + QLatin1Char(' ') +
-               Square() + QLatin1Char(' ') + Whereabouts());
+  speech_->Say(SpokenState(r.Life(), r.State().MaxLife, r.Controls().LblGold.Caption, r.TurnsLeft()) +
+               QLatin1Char(' ') + Square() + QLatin1Char(' ') + Whereabouts());
   return true;
 }
 
@@ -426,7 +427,7 @@ QString frmqlmmain::BoardDescription() const {
 }
 
 QString frmqlmmain::TurnsLeft() const {
-  const int left = rules_->turns.Max - rules_->turns.Value;
+  const int left = rules_->TurnsLeft();
   // One turn has a sentence of its own, as English says it: the plural forms of the
   // other languages serve the others.
   return left == 1 ? tr("1 turn left.") : tr("%n turns left.", nullptr, left);
@@ -461,7 +462,7 @@ QString SpokenSquare(SquareKind kind) {
 }  // namespace
 
 QString frmqlmmain::Whereabouts() const {
-  const RoomCell& here = rules_->Shared.CurrentRoom;
+  const RoomCell& here = rules_->State().CurrentRoom;
   QStringList said;
   if (here.Kind != SquareKind::TreasureChamber)
     //: Spoken; %1 is the distance ("4 east and 5 south").
@@ -484,12 +485,12 @@ QString frmqlmmain::Whereabouts() const {
 
 QString frmqlmmain::Square() const {
   const Adventure& r = *rules_;
-  const RoomCell& here = r.Shared.CurrentRoom;
+  const RoomCell& here = r.State().CurrentRoom;
   const QString room = SpokenSquare(here.Kind);
   static const char* const kWays[] = {QT_TR_NOOP("north"), QT_TR_NOOP("east"), QT_TR_NOOP("south"), QT_TR_NOOP("west")};
   QStringList ways;
   for (int d = North; d <= West; ++d) {
-    if (r.buttmove[d].Enabled) ways << tr(kWays[d]);
+    if (r.Controls().buttmove[d].Enabled) ways << tr(kWays[d]);
   }
   //: Spoken; %1 is the kind of square ("a tower", "the Treasure Chamber", "a room"), %2 and %3 count from 1,
   //: %4 lists the ways open ("north, east") or says "none".

@@ -19,6 +19,7 @@ void Adventure::ResetEvent() {
 void Adventure::GetJPG(const QString& id) { face_.EncounterWindow().GetJPG(id); }
 
 void Adventure::ShortEvent(EventKind cause, int dam) {
+  if (!Told({RoomEvent::What::ShortEvent, {}, cause, dam})) return;
   if (!Running()) return;
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
@@ -64,6 +65,7 @@ void Adventure::ShortEvent(EventKind cause, int dam) {
 }
 
 void Adventure::Enemy(EventKind kind, bool sneak) {
+  if (!Told({RoomEvent::What::Enemy, {}, kind, 0, sneak})) return;
   if (!Running()) return;
   const QString enname = ShownName(kind);
   // "an Orc", "a Cave Troll"
@@ -89,7 +91,7 @@ void Adventure::Enemy(EventKind kind, bool sneak) {
       //: %1 is the monster, definite, as the object.
       AddLog(RTB, tr("Using the Blinding spell, I defeated the %1.").arg(ShownName(kind, NameForm::Object)));
       Shared.Spell = Spell::None;
-      LblSpell.Visible = false;
+      controls_.LblSpell.Visible = false;
       return;
     }
   }
@@ -128,6 +130,7 @@ void Adventure::Enemy(EventKind kind, bool sneak) {
 }
 
 void Adventure::Crypt(EventKind crypt) {
+  if (!Told({RoomEvent::What::Crypt, {}, crypt})) return;
   if (!Running()) return;
   // "a Chest"
   const QString aKind = ShownName(crypt, NameForm::AObject);
@@ -148,6 +151,7 @@ void Adventure::Crypt(EventKind crypt) {
 }
 
 void Adventure::Corps() {
+  if (!Told({RoomEvent::What::Corps})) return;
   if (!Running()) return;
   AddLog(RTB, tr("I found the corps of a dead adventurer."));
   ResetEvent();
@@ -163,8 +167,8 @@ void Adventure::Corps() {
 
 // After a successful escape the adventurer is back on the square he came from.
 void Adventure::ProceedEscape() {
-  std::swap(Shared.CurrentRoom, PreviousRoom);
-  PaintRoom(PreviousRoom.Col, PreviousRoom.Row);
+  std::swap(Shared.CurrentRoom, board_.Previous());
+  PaintRoom(board_.Previous().Col, board_.Previous().Row);
   PaintRoom(Shared.CurrentRoom.Col, Shared.CurrentRoom.Row);
   MarkPosition();
   SetArrowButtons();

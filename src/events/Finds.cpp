@@ -8,6 +8,7 @@
 namespace qlm {
 
 void Adventure::FindGold(int quant) {
+  if (!Told({RoomEvent::What::FindGold, {}, {}, quant})) return;
   if (!Running()) return;
   //: %1 is the gold, in plain digits (10 to 250).
   AddLog(RTB, tr("I found treasure worth %1 GP.").arg(quant));
@@ -15,27 +16,28 @@ void Adventure::FindGold(int quant) {
 }
 
 void Adventure::FindPotion() {
+  if (!Told({RoomEvent::What::FindPotion})) return;
   if (!Running()) return;
 
   // Only one potion can be carried.
-  if (buttpotion.Visible) {
+  if (controls_.buttpotion.Visible) {
     AddLog(RTB, tr("I came across a vial containing a mysterious potion... But since I already had one, I left it "
                    "there."));
     return;
   }
   AddLog(RTB, tr("I came across a vial containing a mysterious potion..."));
-  buttpotion.Visible = true;
+  controls_.buttpotion.Visible = true;
 }
 
 void Adventure::Heal(int lf) {
   if (!Running()) return;
-  lf = MinInt(lf, Shared.MaxLife - LP);
+  lf = life_.Heal(lf, Shared.MaxLife);
   AddLog(RTB, tr("I healed %n LP.", nullptr, lf));
-  LP += lf;
   ShowLife();
 }
 
 void Adventure::Torch() {
+  if (!Told({RoomEvent::What::Torch})) return;
   if (!Running()) return;
   const QString title = tr("Torch goes out");
   const QString relight = tr("You try to relight the torch.");

@@ -9,20 +9,19 @@ namespace qlm {
 void Adventure::SetDamage(int damage) {
   if (!Running()) return;
   if (damage < 0) damage = 0;
-  LP -= damage;
+  life_.Lose(damage);
   if (damage > 0) {
     AddLog(RTB, tr("I lost %n LP.", nullptr, damage));
   } else {
     AddLog(RTB, tr("I was not harmed."));
   }
-  if (LP < 0) LP = 0;
   ShowLife();
-  if (LP == 0) GameOver(tr("You die..."));
+  if (life_.Dead()) GameOver(tr("You die..."));
 }
 
 void Adventure::SetGold(std::int32_t gld) {
-  Gold += gld;
-  LblGold.Caption = GoldText(Gold);
+  life_.AddGold(gld);
+  controls_.LblGold.Caption = GoldText(life_.Gold());
 }
 
 }  // namespace qlm

@@ -8,7 +8,7 @@
 namespace qlm {
 
 void Adventure::buttsearch_Click() {
-  if (!Running() || !buttsearch.Enabled) return;
+  if (!Running() || !controls_.buttsearch.Enabled) return;
 
   // A search costs a turn, in every room.
   ModifyTurns(1);
@@ -21,7 +21,7 @@ void Adventure::buttsearch_Click() {
   }
 
   AddLog(RTB, tr("I searched the room."));
-  buttsearch.Enabled = false;
+  controls_.buttsearch.Enabled = false;
   const int r = RandomRange(0, 8);
   if (r <= 2) {
     AddLog(RTB, tr("Nothing!"));
@@ -55,10 +55,10 @@ void Adventure::SearchRoomTrap() {
 }
 
 void Adventure::buttpotion_Click() {
-  if (!Running() || !buttpotion.Visible) return;
+  if (!Running() || !controls_.buttpotion.Visible) return;
   //: %1 is the life points left, %2 the most there can be.
   const QString question =
-      tr("You have %1/%2 LP.\nAre you sure you want to drink the potion?").arg(LP).arg(Shared.MaxLife);
+      tr("You have %1/%2 LP.\nAre you sure you want to drink the potion?").arg(life_.Points()).arg(Shared.MaxLife);
   if (face_.MsgBox(question, MsgButtons::YesNo, tr("Potion")) != MsgAnswer::Yes) return;
 
   AddLog(RTB, tr("I tried the potion."));
@@ -69,7 +69,7 @@ void Adventure::buttpotion_Click() {
     AddLog(RTB, tr("Weak poison!"));
     SetDamage(2);
   } else if (r == 6) {
-    const int damage = LP / 2;
+    const int damage = life_.Points() / 2;
     AddLog(RTB, tr("Strong poison!"));
     SetDamage(damage);
   } else if (r == 7) {
@@ -79,20 +79,21 @@ void Adventure::buttpotion_Click() {
     AddLog(RTB, tr("Bliahh!"));
   }
   // The potion is gone, whatever it did.
-  if (Running()) buttpotion.Visible = false;
+  if (Running()) controls_.buttpotion.Visible = false;
 }
 
 void Adventure::butthealopen_Click() {
-  if (!Running() || !butthealopen.Visible) return;
+  if (!Running() || !controls_.butthealopen.Visible) return;
 
   if (Shared.Spell == Spell::Healing) {
     //: %1 is the life points left, %2 the most there can be.
-    const QString question =
-        tr("You have %1/%2 LP.\nAre you sure you want to use the Healing spell?").arg(LP).arg(Shared.MaxLife);
+    const QString question = tr("You have %1/%2 LP.\nAre you sure you want to use the Healing spell?")
+                                 .arg(life_.Points())
+                                 .arg(Shared.MaxLife);
     if (face_.MsgBox(question, MsgButtons::YesNo, TitleOf(Spell::Healing)) != MsgAnswer::Yes) return;
     AddLog(RTB, tr("I used the Healing spell."));
     Heal(6);
-    butthealopen.Visible = false;
+    controls_.butthealopen.Visible = false;
     return;
   }
 
@@ -104,16 +105,16 @@ void Adventure::butthealopen_Click() {
   }
   //: %n is how many times the spell can still be cast (2 or 1).
   const QString question =
-      tr("Are you sure you want to use the Opening spell? You have %n  left.", nullptr, OpeningLeft);
+      tr("Are you sure you want to use the Opening spell? You have %n  left.", nullptr, life_.OpeningLeft());
   if (face_.MsgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return;
   AddLog(RTB, tr("I used the Opening spell."));
   const RoomCell& here = Shared.CurrentRoom;
-  buttmove[North].Enabled = here.Row > 0;
-  buttmove[East].Enabled = here.Col < 10;
-  buttmove[South].Enabled = here.Row < 12;
-  buttmove[West].Enabled = here.Col > 0;
-  --OpeningLeft;
-  if (OpeningLeft == 0) butthealopen.Visible = false;
+  controls_.buttmove[North].Enabled = here.Row > 0;
+  controls_.buttmove[East].Enabled = here.Col < 10;
+  controls_.buttmove[South].Enabled = here.Row < 12;
+  controls_.buttmove[West].Enabled = here.Col > 0;
+  life_.UseOpening();
+  if (life_.OpeningLeft() == 0) controls_.butthealopen.Visible = false;
 }
 
 }  // namespace qlm

@@ -7,6 +7,7 @@
 namespace qlm {
 
 void Adventure::Trap(TrapKind trap) {
+  if (!Told({RoomEvent::What::Trap, trap})) return;
   if (!Running()) return;
   const QString kind = ShownName(trap);
   AddLog(RTB, tr("THE ROOM WAS TRAPPED!"));
@@ -56,7 +57,7 @@ void Adventure::ClimbOutOfTrapdoor(const QString& kind) {
 
   const QString climb = tr("You try to climb up...");
   face_.MsgBox(climb, MsgButtons::OKOnly, kind);
-  if (imgrope.Visible) {
+  if (controls_.imgrope.Visible) {
     AddLog(RTB, tr("I managed to climb up using my rope."));
     return;
   }

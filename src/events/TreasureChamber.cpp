@@ -9,23 +9,15 @@
 namespace qlm {
 
 void Adventure::Loot() {
+  if (!Told({RoomEvent::What::Loot})) return;
   if (!Running()) return;
 
   // Draw a Dragon card. The waking card renews the deck, so an undrawn card is always left.
-  int k = 0;
-  do {
-    k = RandomRange(0, 7);
-  } while (DragonDeck[k].Drawn);
-  DragonDeck[k].Drawn = true;
+  const DragonCard& dragon = decks_.DrawDragon();
 
-  if (DragonDeck[k].Sleeping) {
+  if (dragon.Sleeping) {
     // Fewer plunders fit into one adventure than there are treasure cards.
-    int t = 0;
-    do {
-      t = RandomRange(0, 31);
-    } while (TreasureDeck[t].Drawn);
-    TreasureDeck[t].Drawn = true;
-    const int gold = TreasureDeck[t].Value;
+    const int gold = decks_.DrawTreasure().Value;
     //: %1 is the gold, grouped by thousands as the locale does.
     AddLog(RTB, tr("The Dragon was sleeping... I plundered treasure worth %1 GP.").arg(GoldText(gold)));
     SetGold(gold);
@@ -35,11 +27,11 @@ void Adventure::Loot() {
   // The Dragon wakes. Its fire is rolled now and burns once its window is closed.
   const int damage = D12();
   AddLog(RTB, tr("The Dragon woke up! I dropped all my gold."));
-  SetGold(-Gold);
+  SetGold(-life_.Gold());
   ResetDragon();
   ResetCounters();
   ModifyTurns(-1);
-  buttsearch.Enabled = false;
+  controls_.buttsearch.Enabled = false;
   face_.ShowDragon();
   SetDamage(damage);
 }

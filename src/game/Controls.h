@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace qlm {
 
 struct ButtonState {
@@ -17,10 +19,14 @@ struct LabelState {
   bool Visible = true;
 };
 
-struct ProgressState {
-  int Min = 0;
-  int Max = 30;
-  int Value = 0;
+// The main window's controls as the rules hold them.
+struct MainWindowControls {
+  std::array<ButtonState, 4> buttmove{};  // indexed by direction
+  ButtonState buttsearch;
+  ButtonState butthealopen;  // the spell button: healing or opening
+  ButtonState buttpotion;  // visible while the adventurer carries a potion
+  ButtonState imgrope;  // visible while he carries the rope
+  LabelState LblName, LblSpell, LblAbility, LblToughness, LblLuck, LblLife, LblGold;
 };
 
 }  // namespace qlm

@@ -173,7 +173,7 @@ TEST_P(AdventureInLanguageTest, TheLogReadsInTheLanguage) {
   const QString language = QLatin1String(GetParam());
   const Speaking speaking(language);
   Play();
-  const QString date = QLocale().toString(WatchedAdventure::kToday, QLocale::ShortFormat);
+  const QString date = QLocale().toString(kToday, QLocale::ShortFormat);
   struct Expected {
     const char* log;
     const char* box;
@@ -207,7 +207,7 @@ TEST_P(AdventureInLanguageTest, TheLogReadsInTheLanguage) {
        {"NOUVEAU RECORD\u00a0!", MsgButtons::OKOnly, "Quillmere"},
        {"Voulez-vous enregistrer votre journal\u00a0?", MsgButtons::YesNo, "Fin de la partie"}}};
   const Expected& expected = language == QLatin1String("de") ? german : french;
-  EXPECT_EQ(game->RTB.Text, QString::fromUtf8(expected.log).arg(date));
+  EXPECT_EQ(game->MainLog().Text, QString::fromUtf8(expected.log).arg(date));
   EXPECT_EQ(encounterBox, QString::fromUtf8(expected.box));
   EXPECT_EQ(caption, QString::fromUtf8(expected.caption));
   EXPECT_EQ(face.boxes, expected.boxes);
@@ -226,7 +226,7 @@ TEST_P(AdventureInLanguageTest, ALogKeptInOneLanguageOpensInTheOther) {
   {
     const Speaking speaking{QLatin1String(GetParam())};
     Play();
-    log = game->RTB.Text;
+    log = game->MainLog().Text;
     ASSERT_TRUE(SaveLogFile(translated, log, nullptr));
   }
   // Read again by the game in English: every letter and space as written.

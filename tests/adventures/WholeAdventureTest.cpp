@@ -16,7 +16,7 @@ QString Header(const QString& spell = QStringLiteral("Blinding")) {
   return QStringLiteral(
              "MY QUEST\n\nby\n\nUnknown Adventurer, male, 99 years of age\n\n"
              "Ability 8 Toughness 7 Luck 5 Life 16\n") +
-         spell + QStringLiteral(" Spell\n\n") + QLocale().toString(WatchedAdventure::kToday, QLocale::ShortFormat) +
+         spell + QStringLiteral(" Spell\n\n") + QLocale().toString(kToday, QLocale::ShortFormat) +
          QStringLiteral("\n\n");
 }
 
@@ -33,9 +33,9 @@ TEST_F(WholeAdventureTest, OutThroughTheTowerWithANewHighScore) {
   // South into a corridor running north and south.
   dice.Add({{0, 114, FirstCard("opposite")}, {0, 97, 45}, {0, 5, 4}});
   game->buttmove_Click(South);
-  EXPECT_FALSE(game->buttmove[East].Enabled);
-  EXPECT_FALSE(game->buttmove[West].Enabled);
-  EXPECT_TRUE(game->buttmove[South].Enabled);
+  EXPECT_FALSE(game->Controls().buttmove[East].Enabled);
+  EXPECT_FALSE(game->Controls().buttmove[West].Enabled);
+  EXPECT_TRUE(game->Controls().buttmove[South].Enabled);
   // Gold found on the way (the finds themselves are played elsewhere).
   game->SetGold(1500);
   // Back north and west into the tower, and out.
@@ -44,24 +44,24 @@ TEST_F(WholeAdventureTest, OutThroughTheTowerWithANewHighScore) {
   face.Answer(MsgAnswer::Yes);
   game->buttmove_Click(West);
 
-  EXPECT_EQ(game->RTB.Text, Header() +
-                                "EAST\n"
-                                "Empty.\n"
-                                "I most certainly need a bath.\n"
-                                "SOUTH\n"
-                                "Empty.\n"
-                                "NORTH\n"
-                                "Empty.\n"
-                                "WEST\n"
-                                "Tower room\n"
-                                "I got out in time, carrying treasure worth 1,500 gold pieces!_\n");
+  EXPECT_EQ(game->MainLog().Text, Header() +
+                                      "EAST\n"
+                                      "Empty.\n"
+                                      "I most certainly need a bath.\n"
+                                      "SOUTH\n"
+                                      "Empty.\n"
+                                      "NORTH\n"
+                                      "Empty.\n"
+                                      "WEST\n"
+                                      "Tower room\n"
+                                      "I got out in time, carrying treasure worth 1,500 gold pieces!_\n");
   EXPECT_EQ(face.boxes, (std::vector<Box>{
                             {"Do you want to exit Dungeon?", MsgButtons::YesNo, "Tower"},
                             {"You got out in time, and with 1,500 GP!", MsgButtons::OKOnly, "You made it!"},
                             {"NEW HIGHSCORE!", MsgButtons::OKOnly, "Quillmere"},
                             {"Do you want to save your log?", MsgButtons::YesNo, "End Game"},
                         }));
-  EXPECT_EQ(game->turns.Value, 4);
+  EXPECT_EQ(game->Turns().Value(), 4);
   EXPECT_EQ(face.closed, 1);
   EXPECT_EQ(face.dialogShown, 1);
 
@@ -84,11 +84,11 @@ TEST_F(WholeAdventureTest, OvertakenByTheNight) {
     if (move < 30) expected += "Empty.\n";
     if (move < 30) {
       EXPECT_TRUE(game->Running()) << "move " << move;
-      EXPECT_EQ(game->turns.Value, move);
+      EXPECT_EQ(game->Turns().Value(), move);
     }
   }
   expected += "The sun is setting...\n\nMy quest ends here, as well as my li___________\n";
-  EXPECT_EQ(game->RTB.Text, expected);
+  EXPECT_EQ(game->MainLog().Text, expected);
   EXPECT_EQ(face.boxes, (std::vector<Box>{{"Night falls...\nSo do you.", MsgButtons::OKOnly, "Game Over"},
                                           {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
   EXPECT_TRUE(g.GameEnded);

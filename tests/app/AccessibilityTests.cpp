@@ -148,7 +148,7 @@ TEST_F(AccessibilityTest, TheMainWindowSpeaksWhatAMoveAndTheStateKeyBring) {
     State().Toughness = 7;
     State().MaxLife = 16;
     frmqlmmain& window = ActiveMainWindow(EnterDungeon());
-    window.Rules().LP = 16;
+    Edit(window.Rules()).Life().SetPoints(16);
     ScriptedDice dice;
     for (const auto& roll : move.dice) dice.Add(roll);
     // The map has the focus: the arrow walks.
@@ -160,7 +160,7 @@ TEST_F(AccessibilityTest, TheMainWindowSpeaksWhatAMoveAndTheStateKeyBring) {
     EXPECT_TRUE(
         NextSaid(window, QLatin1String(move.said))
             .startsWith(QStringLiteral("Life %1 of 16, gold 0, 29 turns left. You stand in a room, column 2, row 1.")
-                            .arg(window.Rules().LP)));
+                            .arg(window.Rules().Life())));
     window.close();
     LetClosedWindowsGo();
   }
@@ -170,7 +170,7 @@ TEST_F(AccessibilityTest, TheMainWindowSpeaksWhatAMoveAndTheStateKeyBring) {
 // log wrote meanwhile once the player is back on the main window.
 TEST_F(AccessibilityTest, TheEncounterWindowSpeaksEachRoundAndSearch) {
   frmqlmmain& window = ActiveMainWindow(EnterDungeon());
-  window.Rules().LP = 17;
+  Edit(window.Rules()).Life().SetPoints(17);
   State().MaxLife = 17;
   State().Toughness = 7;
   ScriptedDice dice{{0, 114, 0}, {0, 97, 51}, {1, 15, 1}};  // an Orc that fights
@@ -244,7 +244,7 @@ TEST_F(AccessibilityTest, TheLogIsReadWithoutItsMarkerAndShownAsIfSetWhole) {
   ScriptedDice dice{{0, 114, 0}, {0, 97, 0}, {0, 5, 1}};
   Type(window, Qt::Key_Right);
   auto& log = Child<QTextEdit>(window, QStringLiteral("RTB"));
-  const QString text = window.Rules().RTB.Text;
+  const QString text = window.Rules().MainLog().Text;
   ASSERT_TRUE(text.endsWith(QStringLiteral("EAST\nEmpty._\n")));
   EXPECT_EQ(log.toPlainText(), text) << "the marker stays on screen";
 
@@ -262,7 +262,7 @@ TEST_F(AccessibilityTest, TheLogIsReadWithoutItsMarkerAndShownAsIfSetWhole) {
   EXPECT_GT(scrolled, 0) << "the newest line is scrolled into view";
   log.setPlainText(text);
   QTextCursor caret = log.textCursor();
-  caret.setPosition(static_cast<int>(window.Rules().RTB.Caret));
+  caret.setPosition(static_cast<int>(window.Rules().MainLog().Caret));
   log.setTextCursor(caret);
   log.ensureCursorVisible();
   EXPECT_EQ(log.document()->toHtml(), appended);

@@ -81,7 +81,7 @@ TEST_F(DenseScreenTest, TheMainWindowShowsItsArtAtTheScreensResolution) {
 TEST_F(DenseScreenTest, TheBoardIsScaledByWholePixelsAndKeepsItsWallsCrisp) {
   frmqlmmain& window = EnterDungeon();
   window.show();
-  const QImage& board = window.Rules().Picture1;
+  const QImage& board = window.Rules().BoardPicture();
   ASSERT_EQ(board.size(), QSize(222, 262)) << "the rules draw at their own size";
   const QPixmap pixmap = Child<QLabel>(window, QStringLiteral("Picture1")).pixmap();
   EXPECT_EQ(pixmap.devicePixelRatio(), 2.0);

@@ -38,7 +38,7 @@ TEST_F(EncounterWindowTest, AnOrcsClipLoopsUntilItFlees) {
   EXPECT_TRUE(played) << "the clip looped in the video area";
   EXPECT_EQ(windows_->ShownEncounterWindow(), nullptr);
   EXPECT_TRUE(QDir(TempFolder()).entryList(QDir::Files).isEmpty()) << "no temporary file is left";
-  EXPECT_TRUE(window->Rules().RTB.Text.endsWith(QStringLiteral("I attacked the Orc.\nThe Orc fled._\n")));
+  EXPECT_TRUE(window->Rules().MainLog().Text.endsWith(QStringLiteral("I attacked the Orc.\nThe Orc fled._\n")));
 }
 
 // Without Qt's JPEG reader, which decodes the clips: the player hears of it once, the
@@ -75,7 +75,7 @@ TEST_F(EncounterWindowTest, WithoutTheClipDecoderTheEncounterGoesOnInAGreyArea) 
   EXPECT_EQ(text, QStringLiteral("The encounter clips cannot be shown:\nQt's JPEG image reader is not installed\n"
                                  "The encounters go on without them."));
   EXPECT_EQ(windows_->ShownEncounterWindow(), nullptr);
-  EXPECT_TRUE(window->Rules().RTB.Text.endsWith(QStringLiteral("I attacked the Orc.\nThe Orc fled._\n")));
+  EXPECT_TRUE(window->Rules().MainLog().Text.endsWith(QStringLiteral("I attacked the Orc.\nThe Orc fled._\n")));
 
   // Back into the tower (staying in the dungeon) and out again: the next Orc comes
   // without a second message.
@@ -91,7 +91,7 @@ TEST_F(EncounterWindowTest, WithoutTheClipDecoderTheEncounterGoesOnInAGreyArea) 
 
 TEST_F(EncounterWindowTest, DeathInAFightReturnsCleanlyToTheSetupDialog) {
   QPointer<frmqlmmain> window = &EnterDungeon();
-  window->Rules().LP = 1;
+  Edit(window->Rules()).Life().SetPoints(1);
   ScriptedDice dice{{0, 114, 0}, {0, 97, 51}, {1, 15, 1}};  // an Orc that fights
   ClickWhenShown(*windows_, [&](frmEvent& e) {
     ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttfight")));
@@ -116,7 +116,7 @@ TEST_F(EncounterWindowTest, DeathInAFightReturnsCleanlyToTheSetupDialog) {
 TEST_F(EncounterWindowTest, TheNextAdventureAfterADeathInAFightStartsAfresh) {
   {
     QPointer<frmqlmmain> window = &EnterDungeon();
-    window->Rules().LP = 1;
+    Edit(window->Rules()).Life().SetPoints(1);
     ScriptedDice dice{{0, 114, 0}, {0, 97, 55}, {1, 12, 12}};  // a sneak attack that kills
     ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_1")));
     LetClosedWindowsGo();
@@ -176,7 +176,7 @@ TEST_F(EncounterWindowTest, AShowByTheWindowSystemDoesNotStartTheEncounterAgain)
 TEST_F(EncounterWindowTest, TheEncounterForgetsAnAdventureThatIsGone) {
   {
     QPointer<frmqlmmain> window = &EnterDungeon();
-    window->Rules().LP = 1;
+    Edit(window->Rules()).Life().SetPoints(1);
     ScriptedDice dice{{0, 114, 0}, {0, 97, 55}, {1, 12, 12}};  // a sneak attack that kills
     ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_1")));
     LetClosedWindowsGo();

@@ -23,7 +23,7 @@ namespace {
 
 using KeyboardTest = WindowsTest;
 
-QString LogOf(frmqlmmain& window) { return window.Rules().RTB.Text; }
+QString LogOf(frmqlmmain& window) { return window.Rules().MainLog().Text; }
 
 TEST_F(KeyboardTest, ArrowKeysMoveAsTheButtonsDoAndDisabledWaysStayShut) {
   frmqlmmain& window = EnterDungeon();  // in the north-west tower: east and south are open
@@ -130,7 +130,7 @@ TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedEncounterButton) {
     boxes_.answers = {MsgAnswer::No};
     ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_3")));
   }
-  EXPECT_EQ(window->Rules().Gold, 240);
+  EXPECT_EQ(window->Rules().GoldAmount(), 240);
 }
 
 // The setup dialog as a dialog: Enter presses the focused button, or "Enter Dungeon!"

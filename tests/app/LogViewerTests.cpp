@@ -206,7 +206,7 @@ TEST_F(LogViewerTest, AnAdventuresLogSavedThroughTheWindowsOpensInTheViewer) {
   const QString log = folder_.filePath(QStringLiteral("my quest"));
   ScriptedDice dice{{0, 114, 0}, {0, 97, 0}, {0, 5, 1}};
   ClickCentreOf(Child<QPushButton>(window, QStringLiteral("buttmove_1")));
-  const QString written = window.Rules().RTB.Text;
+  const QString written = window.Rules().MainLog().Text;
   // Into the dungeon and out again at once, keeping the log.
   boxes_.answers = {MsgAnswer::Yes, MsgAnswer::Yes};
   files_.files = {log + QStringLiteral(".bsm")};

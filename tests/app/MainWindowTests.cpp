@@ -95,7 +95,7 @@ TEST_F(MainWindowTest, EveryButtonAnswersAClickAtItsCentre) {
   EXPECT_EQ(ButtonsMissedAtTheirCentre(SetupDialog()), QStringList());
   Child<QComboBox>(SetupDialog(), QStringLiteral("Combo1")).setCurrentIndex(1);  // Healing
   frmqlmmain& window = EnterDungeon();
-  window.Rules().buttpotion.Visible = true;
+  Edit(window.Rules()).Controls().buttpotion.Visible = true;
   window.Sync();
   ASSERT_TRUE(Child<QPushButton>(window, QStringLiteral("butthealopen")).isVisible());
   EXPECT_EQ(ButtonsMissedAtTheirCentre(window), QStringList());
@@ -160,9 +160,9 @@ TEST_F(MainWindowTest, AMoveIsShownOnTheBoardInTheLogAndOnTheTurnBar) {
   Move(window, East);
 
   const auto& log = Child<QTextEdit>(window, QStringLiteral("RTB"));
-  EXPECT_EQ(log.toPlainText(), window.Rules().RTB.Text);
+  EXPECT_EQ(log.toPlainText(), window.Rules().MainLog().Text);
   EXPECT_TRUE(log.toPlainText().contains(QStringLiteral("\nEAST\n")));
-  EXPECT_EQ(log.textCursor().position(), window.Rules().RTB.Caret);
+  EXPECT_EQ(log.textCursor().position(), window.Rules().MainLog().Caret);
 
   const QImage board = ShownBoard(window);
   EXPECT_EQ(TileAt(board, 1, 0), kRoom);

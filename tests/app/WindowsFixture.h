@@ -7,6 +7,7 @@
 #include "board/frmqlmmain.h"
 #include "encounter/frmEvent.h"
 #include "support/Patience.h"
+#include "support/PositionEditor.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDice.h"
 #include "ui/Fonts.h"

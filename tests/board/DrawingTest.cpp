@@ -7,7 +7,7 @@ class DrawingTest : public AdventureTest {
  protected:
   // A 2-pixel wall runs along the given segment: its midpoint is black on one side of the line.
   bool WallAt(int x1, int y1, int x2, int y2) const {
-    const QImage& board = game->Picture1;
+    const QImage& board = game->BoardPicture();
     const int mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
     const bool horizontal = y1 == y2;
     for (int d : {-1, 0}) {
@@ -18,7 +18,8 @@ class DrawingTest : public AdventureTest {
     return false;
   }
   std::array<bool, 4> Moves() const {
-    return {game->buttmove[0].Enabled, game->buttmove[1].Enabled, game->buttmove[2].Enabled, game->buttmove[3].Enabled};
+    return {game->Controls().buttmove[0].Enabled, game->Controls().buttmove[1].Enabled,
+            game->Controls().buttmove[2].Enabled, game->Controls().buttmove[3].Enabled};
   }
 };
 
@@ -36,7 +37,7 @@ TEST_F(DrawingTest, ABackOnlyRoomEnteredGoingNorthIsWalledOnThreeSidesButNotAtTh
 TEST_F(DrawingTest, TheMarkerMovesWithTheAdventurer) {
   NewGame();
   MoveIntoNewRoom(East, FirstCard("cross"), 0);
-  const QImage& board = game->Picture1;
+  const QImage& board = game->BoardPicture();
   EXPECT_EQ(board.pixelColor(10, 10), QColor(0, 128, 0)) << "the tower is repainted without the disc";
   EXPECT_EQ(board.pixelColor(30, 10), QColor(255, 255, 0));
   EXPECT_EQ(board.pixelColor(23, 3), QColor(0, 0, 255)) << "the explored room is a blue tile";
@@ -45,7 +46,7 @@ TEST_F(DrawingTest, TheMarkerMovesWithTheAdventurer) {
 TEST_F(DrawingTest, TheMarkerIsPureYellowWithNoBlendAtItsRim) {
   NewGame();
   MoveIntoNewRoom(East, FirstCard("cross"), 0);
-  const QImage& board = game->Picture1;
+  const QImage& board = game->BoardPicture();
   int yellow = 0;
   for (int y = 2; y < 18; ++y) {  // the tile of (1, 0), inside its walls
     for (int x = 22; x < 38; ++x) {
@@ -69,29 +70,29 @@ TEST_F(DrawingTest, AMoveIsRefusedWhenTheNeighboursFacingSideIsClosed) {
   MoveIntoNewRoom(North, FirstCard("cross") + 2, 0);  // (2, 0): open on every side
   ASSERT_EQ(g.CurrentRoom.Col, 2);
   ASSERT_TRUE(g.CurrentRoom.Exits[West]);
-  EXPECT_FALSE(game->buttmove[West].Enabled) << "(1, 0) is walled on its east side";
-  EXPECT_TRUE(game->buttmove[East].Enabled);
-  EXPECT_TRUE(game->buttmove[South].Enabled);
-  EXPECT_FALSE(game->buttmove[North].Enabled) << "the edge of the board";
+  EXPECT_FALSE(game->Controls().buttmove[West].Enabled) << "(1, 0) is walled on its east side";
+  EXPECT_TRUE(game->Controls().buttmove[East].Enabled);
+  EXPECT_TRUE(game->Controls().buttmove[South].Enabled);
+  EXPECT_FALSE(game->Controls().buttmove[North].Enabled) << "the edge of the board";
 }
 
 TEST_F(DrawingTest, TheSearchButtonFollowsTheSquare) {
   NewGame();
-  EXPECT_FALSE(game->buttsearch.Enabled) << "towers are not searchable";
-  g.CurrentRoom = game->Board[5][6];
+  EXPECT_FALSE(game->Controls().buttsearch.Enabled) << "towers are not searchable";
+  g.CurrentRoom = game->Board().At(5, 6);
   game->SetArrowButtons();
-  EXPECT_TRUE(game->buttsearch.Enabled) << "the chamber is";
+  EXPECT_TRUE(game->Controls().buttsearch.Enabled) << "the chamber is";
 }
 
 TEST_F(DrawingTest, TheEntryTowerIsNeverWalledAndTheOuterEdgeNeitherWhenVisited) {
   NewGame();
   // Close every side of the entry tower's record: it is visited, so no wall is drawn.
-  game->Board[0][0].Exits = {false, false, false, false};
+  Edit(*game).Board().At(0, 0).Exits = {false, false, false, false};
   game->PaintRoom(0, 0);
   EXPECT_FALSE(WallAt(20, 0, 20, 20));
   EXPECT_FALSE(WallAt(0, 20, 20, 20));
   // An unvisited tower with closed sides is walled on its inner sides only.
-  game->Board[10][12].Exits = {false, false, false, false};
+  Edit(*game).Board().At(10, 12).Exits = {false, false, false, false};
   game->PaintRoom(10, 12);
   EXPECT_TRUE(WallAt(200, 240, 220, 240)) << "north";
   EXPECT_TRUE(WallAt(200, 240, 200, 260)) << "west";

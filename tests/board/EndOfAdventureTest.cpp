@@ -103,7 +103,8 @@ TEST_F(EndOfAdventureTest, AHighScoreThatCannotBeWrittenIsReportedAndTheAdventur
   HighScoreFile unwritable(dir.filePath(QStringLiteral("not-a-folder/qlm.ini")));
   g.BestGold = 0;
   NewGame();
-  game = std::make_unique<WatchedAdventure>(g, face, unwritable, game->Picture1);
+  game = std::make_unique<Adventure>(g, face, unwritable, game->BoardPicture());
+  Watch(*game);
   ScriptFileNames();
   game->Form_Load();
   game->SetGold(40);

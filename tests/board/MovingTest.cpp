@@ -11,15 +11,15 @@ TEST_F(MovingTest, AMoveLogsTheDirectionThenTheRoomAndSpendsATurn) {
   NewGame();
   MoveIntoNewRoom(East, FirstCard("cross"), 0);
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nEmpty._\n"));
-  EXPECT_EQ(game->turns.Value, 1);
-  EXPECT_EQ(game->PreviousRoom.Kind, SquareKind::Tower);
+  EXPECT_EQ(game->Turns().Value(), 1);
+  EXPECT_EQ(game->Board().Previous().Kind, SquareKind::Tower);
   EXPECT_EQ(g.CurrentRoom.Col, 1);
-  EXPECT_TRUE(game->buttsearch.Enabled);
+  EXPECT_TRUE(game->Controls().buttsearch.Enabled);
 
   MoveIntoNewRoom(South, FirstCard("cross") + 1, 51);
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nEmpty.\nSOUTH_\n"));
-  EXPECT_EQ(game->events, std::vector<QString>{"Enemy(Orc)"});
-  EXPECT_EQ(game->turns.Value, 2);
+  EXPECT_EQ(watched.events, std::vector<QString>{"Enemy(Orc)"});
+  EXPECT_EQ(game->Turns().Value(), 2);
 }
 
 TEST_F(MovingTest, EnteringAKnownRoomRollsANewEventButDealsNoCard) {
@@ -27,7 +27,7 @@ TEST_F(MovingTest, EnteringAKnownRoomRollsANewEventButDealsNoCard) {
   MoveIntoNewRoom(East, FirstCard("cross"), 0);
   MoveIntoNewRoom(East, FirstCard("cross") + 1, 0);
   MoveIntoKnownRoom(West, 92);
-  EXPECT_EQ(game->events, std::vector<QString>{"FindPotion()"});
+  EXPECT_EQ(watched.events, std::vector<QString>{"FindPotion()"});
 }
 
 TEST_F(MovingTest, ATowerAsksWhetherToLeaveAndNoStays) {
@@ -39,8 +39,8 @@ TEST_F(MovingTest, ATowerAsksWhetherToLeaveAndNoStays) {
   ASSERT_EQ(face.boxes.size(), 1u);
   EXPECT_EQ(face.boxes[0], (Box{kExitQuestion, MsgButtons::YesNo, "Tower"}));
   EXPECT_TRUE(game->Running());
-  EXPECT_TRUE(game->buttmove[East].Enabled);
-  EXPECT_TRUE(game->buttmove[South].Enabled);
+  EXPECT_TRUE(game->Controls().buttmove[East].Enabled);
+  EXPECT_TRUE(game->Controls().buttmove[South].Enabled);
   EXPECT_EQ(face.closed, 0);
 }
 
@@ -61,7 +61,7 @@ TEST_F(MovingTest, YesLeavesTheDungeon) {
 TEST_F(MovingTest, SunsetInATowerEndsTheAdventureWithoutTheQuestion) {
   NewGame();
   MoveIntoNewRoom(East, FirstCard("cross"), 0);
-  game->turns.Value = 29;
+  Edit(*game).Turns().SetValue(29);
   game->buttmove_Click(West);
   EXPECT_TRUE(g.GameEnded);
   ASSERT_EQ(face.boxes.size(), 2u);
@@ -71,10 +71,10 @@ TEST_F(MovingTest, SunsetInATowerEndsTheAdventureWithoutTheQuestion) {
 
 TEST_F(MovingTest, SunsetOutsideATowerIsTheEndAndTheRoomStaysQuiet) {
   NewGame();
-  game->turns.Value = 29;
+  Edit(*game).Turns().SetValue(29);
   dice.Add({0, 114, FirstCard("cross")});  // the card is dealt; no room event follows
   game->buttmove_Click(East);
-  EXPECT_EQ(game->turns.Value, 30);
+  EXPECT_EQ(game->Turns().Value(), 30);
   EXPECT_TRUE(g.GameEnded);
   EXPECT_EQ(LogAfterHeader(),
             QStringLiteral("EAST\nThe sun is setting...\n\nMy quest ends here, as well as my li___________\n"));
@@ -82,20 +82,20 @@ TEST_F(MovingTest, SunsetOutsideATowerIsTheEndAndTheRoomStaysQuiet) {
                                           {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
   EXPECT_EQ(face.closed, 1);
   EXPECT_EQ(face.dialogShown, 1);
-  EXPECT_TRUE(game->events.empty());
+  EXPECT_TRUE(watched.events.empty());
 }
 
 TEST_F(MovingTest, TheClockIsCappedAtSunsetAndCanTurnBack) {
   NewGame();
-  game->turns.Value = 12;
+  Edit(*game).Turns().SetValue(12);
   game->ModifyTurns(-1);
-  EXPECT_EQ(game->turns.Value, 11);
+  EXPECT_EQ(game->Turns().Value(), 11);
   EXPECT_FALSE(g.GameEnded);
 
-  g.CurrentRoom = game->Board[3][3];  // outside a tower
-  game->turns.Value = 28;
+  g.CurrentRoom = game->Board().At(3, 3);  // outside a tower
+  Edit(*game).Turns().SetValue(28);
   game->ModifyTurns(3);
-  EXPECT_EQ(game->turns.Value, 30);
+  EXPECT_EQ(game->Turns().Value(), 30);
   EXPECT_TRUE(g.GameEnded);
   EXPECT_EQ(face.closed, 1);
   // Nothing happens once the adventure is over.
@@ -106,35 +106,35 @@ TEST_F(MovingTest, TheClockIsCappedAtSunsetAndCanTurnBack) {
 
 TEST_F(MovingTest, TheTreasureChamberIsPlunderedAndLeavingItCalmsTheDragon) {
   NewGame();
-  game->Board[4][6].Unexplored = false;
-  g.CurrentRoom = game->Board[4][6];
+  Edit(*game).Board().At(4, 6).Unexplored = false;
+  g.CurrentRoom = game->Board().At(4, 6);
   game->SetArrowButtons();
   game->buttmove_Click(East);
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nTreasure Chamber!_\n"));
-  EXPECT_EQ(game->events, std::vector<QString>{"Loot()"});
-  EXPECT_TRUE(game->buttsearch.Enabled);
+  EXPECT_EQ(watched.events, std::vector<QString>{"Loot()"});
+  EXPECT_TRUE(game->Controls().buttsearch.Enabled);
 
-  for (DragonCard& card : game->DragonDeck) card.Drawn = true;
-  game->DragonDeck[7].Sleeping = true;
+  for (DragonCard& card : Edit(*game).Decks().Dragons()) card.Drawn = true;
+  Edit(*game).Decks().Dragons()[7].Sleeping = true;
   MoveIntoKnownRoom(West, 0);
   for (int i = 0; i < 8; ++i) {
-    EXPECT_FALSE(game->DragonDeck[i].Drawn);
-    EXPECT_EQ(game->DragonDeck[i].Sleeping, i < 7);
+    EXPECT_FALSE(game->Decks().Dragons()[i].Drawn);
+    EXPECT_EQ(game->Decks().Dragons()[i].Sleeping, i < 7);
   }
 }
 
 TEST_F(MovingTest, DisabledButtonsAndAClosedGameIgnoreClicks) {
   NewGame();
-  const QString before = game->RTB.Text;
+  const QString before = game->MainLog().Text;
   game->buttmove_Click(North);  // off the board from the north-west tower
   game->buttmove_Click(7);
-  EXPECT_EQ(game->RTB.Text, before);
-  EXPECT_EQ(game->turns.Value, 0);
+  EXPECT_EQ(game->MainLog().Text, before);
+  EXPECT_EQ(game->Turns().Value(), 0);
 
   game->GameOver(QStringLiteral("You die..."));
-  const QString after = game->RTB.Text;
+  const QString after = game->MainLog().Text;
   game->buttmove_Click(East);
-  EXPECT_EQ(game->RTB.Text, after);
+  EXPECT_EQ(game->MainLog().Text, after);
   EXPECT_EQ(face.closed, 1);
 }
 

@@ -30,12 +30,12 @@ TEST_F(RoomCardsTest, EveryLayoutTurnsWithTheDirectionOfTravel) {
       SCOPED_TRACE(std::string(layout) + " travelling " + std::to_string(travel));
       // A fresh unexplored square in the middle of the board for each case.
       const int col = 1 + i, row = 1 + travel * 2;
-      g.CurrentRoom = game->Board[col][row];
+      g.CurrentRoom = game->Board().At(col, row);
       dice.Add({0, 114, FirstCard(layout) + nextCard[i]++});
       game->ProcessRoom(travel);
       EXPECT_EQ(g.CurrentRoom.Exits, OpenSides(relative, travel));
-      EXPECT_EQ(game->Board[col][row].Exits, OpenSides(relative, travel));
-      EXPECT_FALSE(game->Board[col][row].Unexplored);
+      EXPECT_EQ(game->Board().At(col, row).Exits, OpenSides(relative, travel));
+      EXPECT_FALSE(game->Board().At(col, row).Unexplored);
     }
   }
 }
@@ -54,7 +54,7 @@ TEST_F(RoomCardsTest, NamedCases) {
   NewGame();
   int n = 0;
   for (const Case& c : cases) {
-    g.CurrentRoom = game->Board[2][2 + n];
+    g.CurrentRoom = game->Board().At(2, 2 + n);
     dice.Add({0, 114, FirstCard(c.layout) + n++});
     game->ProcessRoom(c.travel);
     EXPECT_EQ(g.CurrentRoom.Exits, c.open) << c.layout << " travelling " << c.travel;
@@ -63,43 +63,43 @@ TEST_F(RoomCardsTest, NamedCases) {
 
 TEST_F(RoomCardsTest, TheDeckIsDealtWithoutReplacement) {
   NewGame();
-  g.CurrentRoom = game->Board[3][3];
+  g.CurrentRoom = game->Board().At(3, 3);
   dice.Add({0, 114, 105});
   game->ProcessRoom(North);
-  g.CurrentRoom = game->Board[4][4];
+  g.CurrentRoom = game->Board().At(4, 4);
   dice.Add({{0, 114, 105}, {0, 114, 105}, {0, 114, 0}});  // 105 is gone: draw again
   game->ProcessRoom(North);
   EXPECT_EQ(g.CurrentRoom.Exits, (std::array<bool, 4>{true, true, true, true}));
-  EXPECT_TRUE(game->RoomDeck[105].Drawn);
-  EXPECT_TRUE(game->RoomDeck[0].Drawn);
+  EXPECT_TRUE(game->Decks().Rooms()[105].Drawn);
+  EXPECT_TRUE(game->Decks().Rooms()[0].Drawn);
 }
 
 TEST_F(RoomCardsTest, TheCardsKindAndSearchFlagGoToTheSquare) {
   NewGame();
-  game->RoomDeck[7].Searchable = false;
-  game->RoomDeck[7].Kind = SquareKind::Tower;
-  g.CurrentRoom = game->Board[3][3];
+  Edit(*game).Decks().Rooms()[7].Searchable = false;
+  Edit(*game).Decks().Rooms()[7].Kind = SquareKind::Tower;
+  g.CurrentRoom = game->Board().At(3, 3);
   dice.Add({0, 114, 7});
   game->ProcessRoom(East);
-  EXPECT_FALSE(game->Board[3][3].Searchable);
-  EXPECT_EQ(game->Board[3][3].Kind, SquareKind::Tower);
+  EXPECT_FALSE(game->Board().At(3, 3).Searchable);
+  EXPECT_EQ(game->Board().At(3, 3).Kind, SquareKind::Tower);
 }
 
 TEST_F(RoomCardsTest, AnExploredSquareKeepsItsWallsAndOnlyTheCopyIsVisited) {
   NewGame();
-  g.CurrentRoom = game->Board[3][3];
+  g.CurrentRoom = game->Board().At(3, 3);
   dice.Add({0, 114, FirstCard("backonly")});
   game->ProcessRoom(North);
-  const auto walls = game->Board[3][3].Exits;
+  const auto walls = game->Board().At(3, 3).Exits;
   EXPECT_TRUE(g.CurrentRoom.Visited);
-  EXPECT_FALSE(game->Board[3][3].Visited);
+  EXPECT_FALSE(game->Board().At(3, 3).Visited);
 
-  g.CurrentRoom = game->Board[3][3];
+  g.CurrentRoom = game->Board().At(3, 3);
   game->ProcessRoom(West);  // no card: nothing is drawn
   EXPECT_EQ(g.CurrentRoom.Exits, walls);
-  EXPECT_EQ(game->Board[3][3].Exits, walls);
+  EXPECT_EQ(game->Board().At(3, 3).Exits, walls);
   EXPECT_TRUE(g.CurrentRoom.Visited);
-  EXPECT_FALSE(game->Board[3][3].Visited);
+  EXPECT_FALSE(game->Board().At(3, 3).Visited);
 }
 
 // Every one of the 98 results of the room roll, with the dice its event asks for.
@@ -141,22 +141,22 @@ TEST_F(RoomCardsTest, TheRoomRollChoosesTheEvent) {
   for (const Range& range : table) {
     for (int r = range.from; r <= range.to; ++r, ++covered) {
       SCOPED_TRACE("r = " + std::to_string(r));
-      game->events.clear();
-      game->buttsearch.Enabled = true;
-      const QString logBefore = game->RTB.Text;
+      watched.events.clear();
+      Edit(*game).Controls().buttsearch.Enabled = true;
+      const QString logBefore = game->MainLog().Text;
       dice.Add({0, 97, r});
       for (const Roll& roll : range.extra) dice.Add(roll);
       game->DrawRoomCard();
 
       const bool empty = !*range.event;
       if (empty) {
-        EXPECT_TRUE(game->events.empty());
-        EXPECT_EQ(game->RTB.Text, QString(logBefore).remove('_') + "Empty._\n");
+        EXPECT_TRUE(watched.events.empty());
+        EXPECT_EQ(game->MainLog().Text, QString(logBefore).remove('_') + "Empty._\n");
       } else {
-        EXPECT_EQ(game->events, std::vector<QString>{range.event});
-        EXPECT_EQ(game->RTB.Text, logBefore) << "only the event writes to the log";
+        EXPECT_EQ(watched.events, std::vector<QString>{range.event});
+        EXPECT_EQ(game->MainLog().Text, logBefore) << "only the event writes to the log";
       }
-      EXPECT_EQ(game->buttsearch.Enabled, empty);
+      EXPECT_EQ(game->Controls().buttsearch.Enabled, empty);
     }
   }
   EXPECT_EQ(covered, 98);

@@ -27,16 +27,16 @@ TEST_F(SetupTest, EachTowerPlacesTheAdventurerAndOpensOnlyTheInwardMoves) {
     EXPECT_EQ(g.CurrentRoom.Col, c.col);
     EXPECT_EQ(g.CurrentRoom.Row, c.row);
     // The copy equals the board record but for Visited, which only the board has.
-    RoomCell onBoard = game->Board[c.col][c.row];
+    RoomCell onBoard = game->Board().At(c.col, c.row);
     EXPECT_TRUE(onBoard.Visited);
     EXPECT_FALSE(g.CurrentRoom.Visited);
     onBoard.Visited = false;
     EXPECT_EQ(g.CurrentRoom, onBoard);
-    for (int d = 0; d < 4; ++d) EXPECT_EQ(game->buttmove[d].Enabled, c.moves[d]) << "direction " << d;
-    EXPECT_FALSE(game->buttsearch.Enabled);
+    for (int d = 0; d < 4; ++d) EXPECT_EQ(game->Controls().buttmove[d].Enabled, c.moves[d]) << "direction " << d;
+    EXPECT_FALSE(game->Controls().buttsearch.Enabled);
     // Only the entry tower is visited.
     int visited = 0;
-    for (const auto& column : game->Board)
+    for (const auto& column : game->Board().Columns())
       for (const RoomCell& cell : column) visited += cell.Visited;
     EXPECT_EQ(visited, 1);
   }
@@ -47,7 +47,7 @@ TEST_F(SetupTest, TheBoardHasTowersAChamberAndUnexploredRooms) {
   int towers = 0, chambers = 0, ordinary = 0;
   for (int k = 0; k < kColumns; ++k) {
     for (int l = 0; l < kRows; ++l) {
-      const RoomCell& cell = game->Board[k][l];
+      const RoomCell& cell = game->Board().At(k, l);
       EXPECT_EQ(cell.Col, k);
       EXPECT_EQ(cell.Row, l);
       EXPECT_EQ(cell.Exits, (std::array<bool, 4>{true, true, true, true}));
@@ -72,7 +72,7 @@ TEST_F(SetupTest, TheBoardHasTowersAChamberAndUnexploredRooms) {
 TEST_F(SetupTest, TheDecksAreDealtFresh) {
   NewGame();
   std::map<RoomLayout, int> layouts;
-  for (const RoomCard& card : game->RoomDeck) {
+  for (const RoomCard& card : game->Decks().Rooms()) {
     ++layouts[card.Layout];
     EXPECT_TRUE(!card.Drawn && card.Searchable && card.Kind == SquareKind::Room);
   }
@@ -80,22 +80,22 @@ TEST_F(SetupTest, TheDecksAreDealtFresh) {
       {RoomLayout::Cross, 30},    {RoomLayout::LeftRight, 14}, {RoomLayout::OppRight, 12}, {RoomLayout::OppLeft, 14},
       {RoomLayout::Opposite, 17}, {RoomLayout::Right, 10},     {RoomLayout::Left, 8},      {RoomLayout::BackOnly, 10}};
   EXPECT_EQ(layouts, expected);
-  EXPECT_EQ(game->RoomDeck[29].Layout, RoomLayout::Cross);
-  EXPECT_EQ(game->RoomDeck[30].Layout, RoomLayout::LeftRight);
-  EXPECT_EQ(game->RoomDeck[114].Layout, RoomLayout::BackOnly);
+  EXPECT_EQ(game->Decks().Rooms()[29].Layout, RoomLayout::Cross);
+  EXPECT_EQ(game->Decks().Rooms()[30].Layout, RoomLayout::LeftRight);
+  EXPECT_EQ(game->Decks().Rooms()[114].Layout, RoomLayout::BackOnly);
 
   int total = 0;
-  for (const TreasureCard& card : game->TreasureDeck) {
+  for (const TreasureCard& card : game->Decks().Treasures()) {
     total += card.Value;
     EXPECT_FALSE(card.Drawn);
   }
   EXPECT_EQ(total, 30000);
-  EXPECT_EQ(game->TreasureDeck[0].Value, 100);
-  EXPECT_EQ(game->TreasureDeck[31].Value, 4500);
+  EXPECT_EQ(game->Decks().Treasures()[0].Value, 100);
+  EXPECT_EQ(game->Decks().Treasures()[31].Value, 4500);
 
   for (int i = 0; i < 8; ++i) {
-    EXPECT_FALSE(game->DragonDeck[i].Drawn);
-    EXPECT_EQ(game->DragonDeck[i].Sleeping, i < 7) << "card " << i;
+    EXPECT_FALSE(game->Decks().Dragons()[i].Drawn);
+    EXPECT_EQ(game->Decks().Dragons()[i].Sleeping, i < 7) << "card " << i;
   }
 }
 
@@ -104,19 +104,19 @@ TEST_F(SetupTest, TheWindowShowsTheAdventurer) {
   g.EscapeGranted = true;
   g.EventKind = EventKind::Orc;
   NewGame();
-  EXPECT_EQ(game->LblName.Caption, QStringLiteral("Unknown Adventurer"));
-  EXPECT_EQ(game->LblAbility.Caption, QStringLiteral("Ability  8"));
-  EXPECT_EQ(game->LblToughness.Caption, QStringLiteral("Toughness  7"));
-  EXPECT_EQ(game->LblLuck.Caption, QStringLiteral("Luck  5"));
-  EXPECT_EQ(game->LblLife.Caption, QStringLiteral("16/16"));
-  EXPECT_EQ(game->LblGold.Caption, QStringLiteral("0"));
-  EXPECT_EQ(game->LP, 16);
-  EXPECT_EQ(game->Gold, 0);
-  EXPECT_EQ(game->OpeningLeft, 2);
-  EXPECT_EQ(game->turns.Value, 0);
-  EXPECT_EQ(game->turns.Max, 30);
-  EXPECT_FALSE(game->buttpotion.Visible);
-  EXPECT_FALSE(game->imgrope.Visible);
+  EXPECT_EQ(game->Controls().LblName.Caption, QStringLiteral("Unknown Adventurer"));
+  EXPECT_EQ(game->Controls().LblAbility.Caption, QStringLiteral("Ability  8"));
+  EXPECT_EQ(game->Controls().LblToughness.Caption, QStringLiteral("Toughness  7"));
+  EXPECT_EQ(game->Controls().LblLuck.Caption, QStringLiteral("Luck  5"));
+  EXPECT_EQ(game->Controls().LblLife.Caption, QStringLiteral("16/16"));
+  EXPECT_EQ(game->Controls().LblGold.Caption, QStringLiteral("0"));
+  EXPECT_EQ(game->Life(), 16);
+  EXPECT_EQ(game->GoldAmount(), 0);
+  EXPECT_EQ(game->LifeAndGold().OpeningLeft(), 2);
+  EXPECT_EQ(game->Turns().Value(), 0);
+  EXPECT_EQ(game->Turns().Max(), 30);
+  EXPECT_FALSE(game->Controls().buttpotion.Visible);
+  EXPECT_FALSE(game->Controls().imgrope.Visible);
   EXPECT_FALSE(g.GameEnded);
   EXPECT_FALSE(g.EscapeGranted);
   EXPECT_EQ(g.EventKind, EventKind::None);
@@ -141,14 +141,14 @@ TEST_F(SetupTest, TheSpellGetsAButtonOrALabel) {
     g.Spell = c.spell;
     NewGame();
     const QString caption = NameOf(c.spell) + " spell";
-    EXPECT_EQ(game->butthealopen.Visible, c.button);
-    EXPECT_EQ(game->butthealopen.Caption, c.button ? caption : QStringLiteral(" "));
-    EXPECT_EQ(game->LblSpell.Caption, c.button ? QString() : caption);
+    EXPECT_EQ(game->Controls().butthealopen.Visible, c.button);
+    EXPECT_EQ(game->Controls().butthealopen.Caption, c.button ? caption : QStringLiteral(" "));
+    EXPECT_EQ(game->Controls().LblSpell.Caption, c.button ? QString() : caption);
   }
 }
 
 TEST_F(SetupTest, TheLogStartsWithTheHeader) {
-  const QString today = QLocale().toString(WatchedAdventure::kToday, QLocale::ShortFormat);
+  const QString today = QLocale().toString(kToday, QLocale::ShortFormat);
   struct Case {
     Sex sex;
     double age;
@@ -173,19 +173,19 @@ TEST_F(SetupTest, TheLogStartsWithTheHeader) {
     g.Age = c.age;
     g.Spell = c.spell;
     NewGame();
-    EXPECT_EQ(game->RTB.Text, QString::fromLatin1(c.expected) + today + "\n\n");
+    EXPECT_EQ(game->MainLog().Text, QString::fromLatin1(c.expected) + today + "\n\n");
   }
 }
 
 TEST_F(SetupTest, AHugeAgeIsWrittenInFull) {
   g.Age = 1e20;
   NewGame();
-  EXPECT_TRUE(game->RTB.Text.contains(QStringLiteral("male, 100000000000000000000 years of age")));
+  EXPECT_TRUE(game->MainLog().Text.contains(QStringLiteral("male, 100000000000000000000 years of age")));
 }
 
 TEST_F(SetupTest, TheBoardShowsTheFiveSpecialSquaresAndTheMarker) {
   NewGame();
-  const QImage& board = game->Picture1;
+  const QImage& board = game->BoardPicture();
   ASSERT_EQ(board.size(), QSize(222, 262));
   const QColor green(0, 128, 0), red(255, 0, 0), yellow(255, 255, 0);
   // Tile corners (the marker covers the centre of the entry tower).

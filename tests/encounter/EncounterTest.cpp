@@ -16,7 +16,7 @@ class EncounterTest : public AdventureTest {
 
   // Puts the encounter window into a fight with the named monster.
   void Fighting(EventKind kind, int enemyLife) {
-    g.CurrentRoom = game->Board[3][3];
+    g.CurrentRoom = game->Board().At(3, 3);
     E().SetMainWindow(game.get());
     E().ResetEvent();
     g.EventKind = kind;
@@ -85,14 +85,15 @@ TEST_F(EncounterTest, EveryExchangeOfBlows) {
   for (const Case& c : cases) {
     SCOPED_TRACE("r " + std::to_string(c.r) + " a " + std::to_string(c.a) + " d " + std::to_string(c.d));
     Fighting(EventKind::Orc, 5);
-    game->LP = 16;
-    game->RTB.SetText(QString());
+    Edit(*game).Life().SetPoints(16);
+    Edit(*game).Log().SetText(QString());
     dice.Add({{1, 10, c.r}, D12(c.a), D12(c.d)});
     E().buttcomb_Click();
     EXPECT_EQ(Rtb2(), QString::fromLatin1(c.lines) + "_\n");
     EXPECT_EQ(E().EnemyLife, 5 - c.enemyLoses);
-    EXPECT_EQ(game->LP, 16 - c.lpLoses);
-    EXPECT_EQ(game->RTB.Text, c.lpLoses ? QStringLiteral("I lost 1 LP._\n") : QString()) << "only the damage is logged";
+    EXPECT_EQ(game->Life(), 16 - c.lpLoses);
+    EXPECT_EQ(game->MainLog().Text, c.lpLoses ? QStringLiteral("I lost 1 LP._\n") : QString())
+        << "only the damage is logged";
     EXPECT_TRUE(E().buttcomb.Visible) << "the fight goes on";
   }
 }
@@ -108,7 +109,7 @@ TEST_F(EncounterTest, AMonsterWithOneLifeLeftAlwaysFallsOnATen) {
 
 TEST_F(EncounterTest, AMonsterThatFallsAsTheAdventurerDiesIsNotReported) {
   Fighting(EventKind::Orc, 1);
-  game->LP = 1;
+  Edit(*game).Life().SetPoints(1);
   dice.Add({{1, 10, 5}, D12(1), D12(12)});
   E().buttcomb_Click();
   EXPECT_EQ(Rtb2(), QStringLiteral("Orc looses 1 LP.\nYou loose 1 LP._\n"));
@@ -161,10 +162,10 @@ TEST_F(EncounterTest, ASneakAttackHurtsFirstAndOffersNoWaiting) {
                            "I tried to escape.\nI managed to escape.\nTower room_\n"));
   EXPECT_EQ(face.boxes.back(), (Box{"Do you want to exit Dungeon?", MsgButtons::YesNo, "Tower"}));
   EXPECT_EQ(g.CurrentRoom.Kind, SquareKind::Tower);
-  EXPECT_EQ(game->PreviousRoom.Col, 1) << "the room fled from";
+  EXPECT_EQ(game->Board().Previous().Col, 1) << "the room fled from";
   EXPECT_FALSE(g.EscapeGranted);
-  EXPECT_TRUE(game->buttmove[East].Enabled);
-  EXPECT_EQ(game->turns.Value, 1) << "the escape costs no turn";
+  EXPECT_TRUE(game->Controls().buttmove[East].Enabled);
+  EXPECT_EQ(game->Turns().Value(), 1) << "the escape costs no turn";
 }
 
 TEST_F(EncounterTest, TheBlindingSpellDefeatsOneEnemyWithoutAFight) {
@@ -178,9 +179,9 @@ TEST_F(EncounterTest, TheBlindingSpellDefeatsOneEnemyWithoutAFight) {
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nI was sneak attacked by an Orc!\n"
                                              "Using the Blinding spell, I defeated the Orc._\n"));
   EXPECT_EQ(face.encountersShown, 0);
-  EXPECT_EQ(game->LP, 16);
+  EXPECT_EQ(game->Life(), 16);
   EXPECT_EQ(g.Spell, Spell::None);
-  EXPECT_FALSE(game->LblSpell.Visible);
+  EXPECT_FALSE(game->Controls().LblSpell.Visible);
 
   // The next enemy gets no offer.
   face.OnEncounter([](Encounter& e) {
@@ -221,7 +222,7 @@ TEST_F(EncounterTest, TheGiantSpider) {
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nI was attacked by a Giant Spider!\nI failed to escape.\n"
                                              "I lost precious time.\nI lost precious time.\nI lost 1 LP.\n"
                                              "I killed the Giant Spider!_\n"));
-  EXPECT_EQ(game->turns.Value, 3);
+  EXPECT_EQ(game->Turns().Value(), 3);
   EXPECT_EQ(face.encounterFace.pictures, (std::vector<QString>{"SPIDER", "EMPTY"}));
 }
 
@@ -250,11 +251,11 @@ TEST_F(EncounterTest, EscapesByTheTable) {
     E().buttfight.Visible = E().buttescape.Visible = E().buttwnsee.Visible = true;
     dice.Add({1, 15, c.row});
     E().GetMonstrAttr(QStringLiteral("ORC"));
-    game->RTB.SetText(QString());
+    Edit(*game).Log().SetText(QString());
     g.EscapeGranted = !c.escaped;
     E().buttescape_Click();
     EXPECT_EQ(Rtb2(), QString::fromLatin1(c.rtb2) + "_\n");
-    EXPECT_EQ(game->RTB.Text, QString::fromLatin1(c.log) + "_\n");
+    EXPECT_EQ(game->MainLog().Text, QString::fromLatin1(c.log) + "_\n");
     EXPECT_EQ(g.EscapeGranted, c.escaped);
     EXPECT_EQ(E().buttcont.Visible, c.escaped);
     EXPECT_EQ(E().buttcomb.Visible, !c.escaped);
@@ -266,7 +267,7 @@ TEST_F(EncounterTest, EscapesByTheTable) {
 
 TEST_F(EncounterTest, AStrikeThatKillsEndsTheEscape) {
   face.OnEncounter([&](Encounter& e) { e.buttescape_Click(); });
-  game->LP = 2;
+  Edit(*game).Life().SetPoints(2);
   g.EscapeGranted = false;
   MeetOnFirstMove(51, {{1, 15, 7}});  // "Combat;2;Combat;3;Slash;3;Escape;"
   EXPECT_TRUE(LogAfterHeader().contains(QStringLiteral("I tried to escape.\nI lost 3 LP.\n\nMy quest ends here")));
@@ -277,8 +278,8 @@ TEST_F(EncounterTest, AStrikeThatKillsEndsTheEscape) {
 }
 
 TEST_F(EncounterTest, AnEscapeIntoTheChamberPlundersItAgain) {
-  game->Board[4][6].Unexplored = false;
-  g.CurrentRoom = game->Board[5][6];
+  Edit(*game).Board().At(4, 6).Unexplored = false;
+  g.CurrentRoom = game->Board().At(5, 6);
   game->SetArrowButtons();
   face.OnEncounter([&](Encounter& e) {
     e.buttescape_Click();
@@ -334,17 +335,17 @@ TEST_F(EncounterTest, SearchingACrypt) {
     Fighting(c.kind, 0);
     E().buttcomb.Visible = false;
     E().buttsearch.Visible = E().buttcont.Visible = true;
-    game->LP = 16;
-    game->buttpotion.Visible = false;
-    game->RTB.SetText(QString());
+    Edit(*game).Life().SetPoints(16);
+    Edit(*game).Controls().buttpotion.Visible = false;
+    Edit(*game).Log().SetText(QString());
     dice.Add({0, 16, c.r});
     for (const Roll& roll : c.extra) dice.Add(roll);
     E().buttsearch_Click();
     EXPECT_EQ(Rtb2(), QString::fromLatin1(c.rtb2) + "_\n");
-    EXPECT_EQ(game->RTB.Text, QString::fromLatin1(c.log) + "_\n");
+    EXPECT_EQ(game->MainLog().Text, QString::fromLatin1(c.log) + "_\n");
     EXPECT_FALSE(E().buttsearch.Visible);
     EXPECT_TRUE(E().buttcont.Visible);
-    EXPECT_EQ(game->turns.Value, 0) << "a search in the encounter window costs no turn";
+    EXPECT_EQ(game->Turns().Value(), 0) << "a search in the encounter window costs no turn";
   }
 }
 
@@ -400,15 +401,15 @@ TEST_F(EncounterTest, SearchingACorpse) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.r);
     Fighting(EventKind::Corps, 0);
-    game->LP = 16;
-    game->RTB.SetText(QString());
+    Edit(*game).Life().SetPoints(16);
+    Edit(*game).Log().SetText(QString());
     dice.Add({0, 13, c.r});
     for (const Roll& roll : c.extra) dice.Add(roll);
     E().buttsearch_Click();
     EXPECT_EQ(Rtb2(), QString::fromLatin1(c.rtb2) + "_\n");
-    EXPECT_EQ(game->RTB.Text, QString::fromLatin1(c.log) + "_\n");
+    EXPECT_EQ(game->MainLog().Text, QString::fromLatin1(c.log) + "_\n");
   }
-  EXPECT_TRUE(game->imgrope.Visible);
+  EXPECT_TRUE(game->Controls().imgrope.Visible);
 }
 
 TEST_F(EncounterTest, ATrapInACryptCanKill) {
@@ -416,7 +417,7 @@ TEST_F(EncounterTest, ATrapInACryptCanKill) {
     dice.Add({{0, 16, 7}, D6(6)});
     e.buttsearch_Click();
   });
-  game->LP = 6;
+  Edit(*game).Life().SetPoints(6);
   MeetOnFirstMove(82);
   EXPECT_EQ(face.closed, 1);
   EXPECT_FALSE(face.encounterFace.shown);
@@ -449,8 +450,8 @@ TEST_F(EncounterTest, WhateverShowsAPictureBySexAndCostsATurn) {
     MeetOnFirstMove(c.r);
     EXPECT_EQ(face.encounterFace.clips, std::vector<QString>{c.clip});
     EXPECT_EQ(face.encounterFace.pictures, std::vector<QString>{c.picture});
-    EXPECT_EQ(game->turns.Value, 2);
-    EXPECT_EQ(game->LP, 16);
+    EXPECT_EQ(game->Turns().Value(), 2);
+    EXPECT_EQ(game->Life(), 16);
     EXPECT_TRUE(LogAfterHeader().endsWith(QStringLiteral(
         "I encountered another wandering adventurer.\nAfter a pleasant, but time-consuming intercourse, I discovered "
         "some clues of the Dragon's whereabouts._\n")));
@@ -459,7 +460,7 @@ TEST_F(EncounterTest, WhateverShowsAPictureBySexAndCostsATurn) {
 
 TEST_F(EncounterTest, TheLastTurnSpentInAnEncounterEndsTheAdventure) {
   face.OnEncounter([&](Encounter& e) { e.buttsex_Click(); });
-  game->turns.Value = 28;
+  Edit(*game).Turns().SetValue(28);
   MeetOnFirstMove(97);
   EXPECT_TRUE(g.GameEnded);
   EXPECT_EQ(face.closed, 1);
@@ -472,7 +473,7 @@ TEST_F(EncounterTest, SwarmsHurtOnlyAfterTheWindowIsLeft) {
   face.OnEncounter([&](Encounter& e) {
     EXPECT_EQ(e.Caption, QStringLiteral("Vampire Bats"));
     EXPECT_EQ(e.rtb2.Text, QStringLiteral("You are attacked by a swarm of vampire bats!\nYou are not harmed._\n"));
-    lpInWindow = game->LP;
+    lpInWindow = game->Life();
     e.buttcont_Click();
   });
   dice.Add({{0, 114, FirstCard("cross")}, {0, 97, 70}, D6(1)});
@@ -482,13 +483,13 @@ TEST_F(EncounterTest, SwarmsHurtOnlyAfterTheWindowIsLeft) {
 
   face.OnEncounter([&](Encounter& e) {
     EXPECT_EQ(e.rtb2.Text, QStringLiteral("The room is full of snakes!\nYou loose 5 LP._\n"));
-    lpInWindow = game->LP;
+    lpInWindow = game->Life();
     e.buttcont_Click();
   });
   dice.Add({{0, 114, FirstCard("cross") + 1}, {0, 97, 72}, D6(5)});
   game->buttmove_Click(East);
   EXPECT_EQ(lpInWindow, 16);
-  EXPECT_EQ(game->LP, 11);
+  EXPECT_EQ(game->Life(), 11);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(WakingDragonTest, TheFireBurnsOnlyAfterTheWindowIsGone) {
   frmqlmmain& window = EnterDungeon();
   Adventure& rules = window.Rules();
   rules.SetGold(700);
-  State().CurrentRoom = rules.Board[5][6];
+  State().CurrentRoom = rules.Board().At(5, 6);
   rules.SetArrowButtons();
   window.Sync();
 

@@ -27,13 +27,13 @@ TEST_F(IdleRemarksTest, FiveTimesInSixNothingIsSaid) {
 
 TEST_F(IdleRemarksTest, TheRemarks) {
   NewGame();
-  EXPECT_EQ(game->Jokes[0],
+  EXPECT_EQ(game->JokeTexts()[0],
             QStringLiteral("I wonder if this \"Return-Before-Sunset\" rule, applies to the non-married as well..."));
-  EXPECT_EQ(game->Jokes[0].count('"'), 2);
+  EXPECT_EQ(game->JokeTexts()[0].count('"'), 2);
   EXPECT_EQ(
-      game->Jokes[5],
+      game->JokeTexts()[5],
       QStringLiteral("It's so quite... I could only hear my footsteps... That is if the game supported sound..."));
-  for (int i = 0; i < 8; ++i) EXPECT_FALSE(game->Jokes[i].isEmpty()) << i;
+  for (int i = 0; i < 8; ++i) EXPECT_FALSE(game->JokeTexts()[i].isEmpty()) << i;
 }
 
 }  // namespace

@@ -26,13 +26,13 @@ TEST_F(LifeAndGoldTest, DamageLowersLifeLogsAndEndsTheAdventureAtZero) {
     NewGame();
     face.boxes.clear();
     face.closed = 0;
-    game->LP = c.lp;
+    Edit(*game).Life().SetPoints(c.lp);
     QString labelDuringBox;
-    face.onBox = [&](const Box&) { labelDuringBox = game->LblLife.Caption; };
+    face.onBox = [&](const Box&) { labelDuringBox = game->Controls().LblLife.Caption; };
     game->SetDamage(c.damage);
     face.onBox = nullptr;
-    EXPECT_EQ(game->LP, c.lpAfter);
-    EXPECT_EQ(game->LblLife.Caption, QString::fromLatin1(c.label));
+    EXPECT_EQ(game->Life(), c.lpAfter);
+    EXPECT_EQ(game->Controls().LblLife.Caption, QString::fromLatin1(c.label));
     if (c.dies) {
       EXPECT_EQ(LogAfterHeader(),
                 QString::fromLatin1(c.line) + "\n\nMy quest ends here, as well as my li__________" + "_\n");
@@ -50,21 +50,21 @@ TEST_F(LifeAndGoldTest, DamageLowersLifeLogsAndEndsTheAdventureAtZero) {
 
 TEST_F(LifeAndGoldTest, GoldIsShownGroupedAndWritesNoLine) {
   NewGame();
-  const QString log = game->RTB.Text;
-  EXPECT_EQ(game->LblGold.Caption, QStringLiteral("0"));
+  const QString log = game->MainLog().Text;
+  EXPECT_EQ(game->Controls().LblGold.Caption, QStringLiteral("0"));
   game->SetGold(1500);
-  EXPECT_EQ(game->LblGold.Caption, QStringLiteral("1,500"));
+  EXPECT_EQ(game->Controls().LblGold.Caption, QStringLiteral("1,500"));
   game->SetGold(35);
-  EXPECT_EQ(game->LblGold.Caption, QStringLiteral("1,535"));
+  EXPECT_EQ(game->Controls().LblGold.Caption, QStringLiteral("1,535"));
   game->SetGold(-1535);
-  EXPECT_EQ(game->LblGold.Caption, QStringLiteral("0"));
-  EXPECT_EQ(game->Gold, 0);
+  EXPECT_EQ(game->Controls().LblGold.Caption, QStringLiteral("0"));
+  EXPECT_EQ(game->GoldAmount(), 0);
   // Gold is not limited to 16 bits.
   game->SetGold(30000);
   game->SetGold(4000);
-  EXPECT_EQ(game->Gold, 34000);
-  EXPECT_EQ(game->LblGold.Caption, QStringLiteral("34,000"));
-  EXPECT_EQ(game->RTB.Text, log);
+  EXPECT_EQ(game->GoldAmount(), 34000);
+  EXPECT_EQ(game->Controls().LblGold.Caption, QStringLiteral("34,000"));
+  EXPECT_EQ(game->MainLog().Text, log);
 }
 
 }  // namespace

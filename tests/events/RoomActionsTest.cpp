@@ -8,10 +8,10 @@ class RoomActionsTest : public AdventureTest {
   void SetUp() override {
     NewGame();
     // An explored empty room in the middle of the west edge.
-    game->Board[0][5].Unexplored = false;
-    g.CurrentRoom = game->Board[0][5];
+    Edit(*game).Board().At(0, 5).Unexplored = false;
+    g.CurrentRoom = game->Board().At(0, 5);
     game->SetArrowButtons();
-    game->RTB.SetText(QString());
+    Edit(*game).Log().SetText(QString());
   }
 };
 
@@ -44,38 +44,38 @@ TEST_F(RoomActionsTest, ASearchCostsATurnAndFindsWhatTheDiceSay) {
   int turn = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE("r = " + std::to_string(c.r));
-    game->events.clear();
-    game->RTB.SetText(QString());
-    game->buttsearch.Enabled = true;
+    watched.events.clear();
+    Edit(*game).Log().SetText(QString());
+    Edit(*game).Controls().buttsearch.Enabled = true;
     dice.Add({0, 8, c.r});
     for (const Roll& roll : c.extra) dice.Add(roll);
     game->buttsearch_Click();
-    EXPECT_EQ(game->turns.Value, ++turn);
-    EXPECT_FALSE(game->buttsearch.Enabled) << "a room is searched once per visit";
+    EXPECT_EQ(game->Turns().Value(), ++turn);
+    EXPECT_FALSE(game->Controls().buttsearch.Enabled) << "a room is searched once per visit";
     if (*c.event) {
-      EXPECT_EQ(game->RTB.Text, QStringLiteral("I searched the room._\n"));
-      EXPECT_EQ(game->events, std::vector<QString>{c.event});
+      EXPECT_EQ(game->MainLog().Text, QStringLiteral("I searched the room._\n"));
+      EXPECT_EQ(watched.events, std::vector<QString>{c.event});
     } else {
-      EXPECT_EQ(game->RTB.Text, QStringLiteral("I searched the room.\nNothing!_\n"));
-      EXPECT_TRUE(game->events.empty());
+      EXPECT_EQ(game->MainLog().Text, QStringLiteral("I searched the room.\nNothing!_\n"));
+      EXPECT_TRUE(watched.events.empty());
     }
   }
 }
 
 TEST_F(RoomActionsTest, SearchingTheChamberIsAPlunder) {
-  g.CurrentRoom = game->Board[5][6];
+  g.CurrentRoom = game->Board().At(5, 6);
   game->SetArrowButtons();
   game->buttsearch_Click();
-  EXPECT_EQ(game->turns.Value, 1);
-  EXPECT_EQ(game->RTB.Text, QString()) << "no search line";
-  EXPECT_EQ(game->events, std::vector<QString>{"Loot()"});
-  EXPECT_TRUE(game->buttsearch.Enabled);
+  EXPECT_EQ(game->Turns().Value(), 1);
+  EXPECT_EQ(game->MainLog().Text, QString()) << "no search line";
+  EXPECT_EQ(watched.events, std::vector<QString>{"Loot()"});
+  EXPECT_TRUE(game->Controls().buttsearch.Enabled);
 }
 
 TEST_F(RoomActionsTest, ASearchIntoTheNightFindsNothing) {
-  game->turns.Value = 29;
+  Edit(*game).Turns().SetValue(29);
   game->buttsearch_Click();
-  EXPECT_FALSE(game->RTB.Text.contains(QStringLiteral("I searched the room.")));
+  EXPECT_FALSE(game->MainLog().Text.contains(QStringLiteral("I searched the room.")));
   EXPECT_EQ(face.closed, 1);
 }
 
@@ -101,9 +101,9 @@ TEST_F(RoomActionsTest, ThePotionsSixEffects) {
   for (const Case& c : cases) {
     SCOPED_TRACE("LP " + std::to_string(c.lp) + ", roll " + std::to_string(c.roll));
     NewPlayedGame();
-    game->LP = c.lp;
-    game->buttpotion.Visible = true;
-    game->RTB.SetText(QString());
+    Edit(*game).Life().SetPoints(c.lp);
+    Edit(*game).Controls().buttpotion.Visible = true;
+    Edit(*game).Log().SetText(QString());
     face.boxes.clear();
     face.Answer(MsgAnswer::Yes);
     dice.Add(D12(c.roll));
@@ -111,38 +111,38 @@ TEST_F(RoomActionsTest, ThePotionsSixEffects) {
     EXPECT_EQ(face.boxes.front(),
               (Box{"You have " + QString::number(c.lp) + "/16 LP.\nAre you sure you want to drink the potion?",
                    MsgButtons::YesNo, "Potion"}));
-    EXPECT_EQ(game->RTB.Text, "I tried the potion.\n" + QString::fromLatin1(c.lines) + "_\n");
-    EXPECT_EQ(game->LP, c.lpAfter);
+    EXPECT_EQ(game->MainLog().Text, "I tried the potion.\n" + QString::fromLatin1(c.lines) + "_\n");
+    EXPECT_EQ(game->Life(), c.lpAfter);
     EXPECT_EQ(game->Running(), !c.dies);
     if (!c.dies) {
-      EXPECT_FALSE(game->buttpotion.Visible) << "the potion is gone";
+      EXPECT_FALSE(game->Controls().buttpotion.Visible) << "the potion is gone";
     }
   }
 }
 
 TEST_F(RoomActionsTest, NoKeepsThePotion) {
-  game->buttpotion.Visible = true;
+  Edit(*game).Controls().buttpotion.Visible = true;
   face.Answer(MsgAnswer::No);
   game->buttpotion_Click();
-  EXPECT_TRUE(game->buttpotion.Visible);
-  EXPECT_EQ(game->RTB.Text, QString());
+  EXPECT_TRUE(game->Controls().buttpotion.Visible);
+  EXPECT_EQ(game->MainLog().Text, QString());
 }
 
 TEST_F(RoomActionsTest, TheHealingSpellHealsSixOnceAndIsGone) {
   g.Spell = Spell::Healing;
   NewPlayedGame();
-  game->LP = 12;
-  game->RTB.SetText(QString());
+  Edit(*game).Life().SetPoints(12);
+  Edit(*game).Log().SetText(QString());
   face.Answer(MsgAnswer::No);
   game->butthealopen_Click();
-  EXPECT_TRUE(game->butthealopen.Visible);
+  EXPECT_TRUE(game->Controls().butthealopen.Visible);
   face.Answer(MsgAnswer::Yes);
   game->butthealopen_Click();
   EXPECT_EQ(face.boxes.back(), (Box{"You have 12/16 LP.\nAre you sure you want to use the Healing spell?",
                                     MsgButtons::YesNo, "Healing spell"}));
-  EXPECT_EQ(game->RTB.Text, QStringLiteral("I used the Healing spell.\nI healed 4 LP._\n"));
-  EXPECT_EQ(game->LblLife.Caption, QStringLiteral("16/16"));
-  EXPECT_FALSE(game->butthealopen.Visible);
+  EXPECT_EQ(game->MainLog().Text, QStringLiteral("I used the Healing spell.\nI healed 4 LP._\n"));
+  EXPECT_EQ(game->Controls().LblLife.Caption, QStringLiteral("16/16"));
+  EXPECT_FALSE(game->Controls().butthealopen.Visible);
 }
 
 TEST_F(RoomActionsTest, TheOpeningSpellOpensEveryWayThatStaysOnTheBoard) {
@@ -157,14 +157,14 @@ TEST_F(RoomActionsTest, TheOpeningSpellOpensEveryWayThatStaysOnTheBoard) {
   g.Spell = Spell::Opening;
   for (const Case& c : cases) {
     NewGame();
-    game->Board[c.col][c.row].Unexplored = false;
-    game->Board[c.col][c.row].Exits = {false, false, false, false};
-    g.CurrentRoom = game->Board[c.col][c.row];
+    Edit(*game).Board().At(c.col, c.row).Unexplored = false;
+    Edit(*game).Board().At(c.col, c.row).Exits = {false, false, false, false};
+    g.CurrentRoom = game->Board().At(c.col, c.row);
     game->SetArrowButtons();
     face.Answer(MsgAnswer::Yes);
     game->butthealopen_Click();
     for (int d = 0; d < 4; ++d)
-      EXPECT_EQ(game->buttmove[d].Enabled, c.moves[d]) << c.col << "," << c.row << " way " << d;
+      EXPECT_EQ(game->Controls().buttmove[d].Enabled, c.moves[d]) << c.col << "," << c.row << " way " << d;
     EXPECT_EQ(g.CurrentRoom.Exits, (std::array<bool, 4>{false, false, false, false})) << "the walls stay";
   }
 }
@@ -172,25 +172,25 @@ TEST_F(RoomActionsTest, TheOpeningSpellOpensEveryWayThatStaysOnTheBoard) {
 TEST_F(RoomActionsTest, TheOpeningSpellIsRefusedInATowerAndCountedDown) {
   g.Spell = Spell::Opening;
   NewGame();  // in the north-west tower
-  game->RTB.SetText(QString());
+  Edit(*game).Log().SetText(QString());
   game->butthealopen_Click();
   EXPECT_EQ(face.boxes.back(),
             (Box{"You cannot use the Opening spell in a Tower room.", MsgButtons::OKOnly, "Opening spell"}));
-  EXPECT_EQ(game->OpeningLeft, 2);
+  EXPECT_EQ(game->LifeAndGold().OpeningLeft(), 2);
 
-  g.CurrentRoom = game->Board[3][3];
+  g.CurrentRoom = game->Board().At(3, 3);
   face.Answer(MsgAnswer::Yes);
   game->butthealopen_Click();
   EXPECT_EQ(face.boxes.back().prompt,
             QStringLiteral("Are you sure you want to use the Opening spell? You have 2  left."));
-  EXPECT_TRUE(game->butthealopen.Visible);
+  EXPECT_TRUE(game->Controls().butthealopen.Visible);
   face.Answer(MsgAnswer::Yes);
   game->butthealopen_Click();
   EXPECT_EQ(face.boxes.back().prompt,
             QStringLiteral("Are you sure you want to use the Opening spell? You have 1  left."));
-  EXPECT_EQ(game->OpeningLeft, 0);
-  EXPECT_FALSE(game->butthealopen.Visible);
-  EXPECT_EQ(game->RTB.Text, QStringLiteral("I used the Opening spell.\nI used the Opening spell._\n"));
+  EXPECT_EQ(game->LifeAndGold().OpeningLeft(), 0);
+  EXPECT_FALSE(game->Controls().butthealopen.Visible);
+  EXPECT_EQ(game->MainLog().Text, QStringLiteral("I used the Opening spell.\nI used the Opening spell._\n"));
 }
 
 // Through a wall into a room whose only open side faces a wall of the room behind:
@@ -199,27 +199,27 @@ TEST_F(RoomActionsTest, ARoomEnteredThroughTheOpeningSpellCanBeLeftTheWayItWasEn
   g.Spell = Spell::Opening;
   NewPlayedGame();  // in the north-west tower
   MoveIntoNewRoom(East, FirstCard("opp-left"), 0);
-  ASSERT_FALSE(game->buttmove[South].Enabled) << "the fixture needs a south wall";
+  ASSERT_FALSE(game->Controls().buttmove[South].Enabled) << "the fixture needs a south wall";
   face.Answer(MsgAnswer::Yes);
   game->butthealopen_Click();
   face.Answer(MsgAnswer::Yes);
   game->butthealopen_Click();
-  ASSERT_FALSE(game->butthealopen.Visible);
-  ASSERT_TRUE(game->buttmove[South].Enabled);
+  ASSERT_FALSE(game->Controls().butthealopen.Visible);
+  ASSERT_TRUE(game->Controls().buttmove[South].Enabled);
 
   MoveIntoNewRoom(South, FirstCard("backonly"), 92);  // the room event: a potion
-  EXPECT_EQ(game->events, std::vector<QString>{"FindPotion()"});
+  EXPECT_EQ(watched.events, std::vector<QString>{"FindPotion()"});
   EXPECT_EQ(g.CurrentRoom.Exits, (std::array<bool, 4>{true, false, false, false})) << "the card's walls stay";
-  EXPECT_FALSE(game->Board[1][0].Exits[South]) << "and so do the walls of the room behind";
-  EXPECT_TRUE(game->buttmove[North].Enabled) << "the way back through the secret exit";
-  for (int d : {East, South, West}) EXPECT_FALSE(game->buttmove[d].Enabled) << "way " << d;
+  EXPECT_FALSE(game->Board().At(1, 0).Exits[South]) << "and so do the walls of the room behind";
+  EXPECT_TRUE(game->Controls().buttmove[North].Enabled) << "the way back through the secret exit";
+  for (int d : {East, South, West}) EXPECT_FALSE(game->Controls().buttmove[d].Enabled) << "way " << d;
 
   // Back through the wall: that room too keeps its way back, besides its own exits.
   MoveIntoKnownRoom(North, 0);
   EXPECT_EQ(g.CurrentRoom.Row, 0);
-  EXPECT_TRUE(game->buttmove[South].Enabled);
-  EXPECT_TRUE(game->buttmove[West].Enabled);
-  EXPECT_TRUE(game->buttmove[East].Enabled);
+  EXPECT_TRUE(game->Controls().buttmove[South].Enabled);
+  EXPECT_TRUE(game->Controls().buttmove[West].Enabled);
+  EXPECT_TRUE(game->Controls().buttmove[East].Enabled);
   EXPECT_EQ(dice.Left(), 0u);
 }
 
@@ -252,15 +252,15 @@ TEST_F(RoomActionsTest, AWallWalkedThroughByTheSpellStaysAWayBothWays) {
     NewGame();
     for (int col = 0; col < kColumns; ++col) {
       for (int r = 1; r < kRows - 1; ++r) {
-        RoomCell& room = game->Board[col][r];
+        RoomCell& room = Edit(*game).Board().At(col, r);
         room.Unexplored = false;
         room.Exits = {false, false, false, false};
       }
     }
-    game->Board[4][row].Exits[South] = true;
-    game->Board[4][row + 1].Exits[North] = true;
-    const auto walls = game->Board;
-    g.CurrentRoom = game->Board[3][row];
+    Edit(*game).Board().At(4, row).Exits[South] = true;
+    Edit(*game).Board().At(4, row + 1).Exits[North] = true;
+    const auto walls = game->Board().Columns();
+    g.CurrentRoom = game->Board().At(3, row);
     game->SetArrowButtons();
     for (const char* step = c.steps; *step; ++step) {
       if (*step == '*') {
@@ -269,18 +269,18 @@ TEST_F(RoomActionsTest, AWallWalkedThroughByTheSpellStaysAWayBothWays) {
         continue;
       }
       const int direction = QByteArrayView("NESW").indexOf(*step);
-      ASSERT_TRUE(game->buttmove[direction].Enabled) << "step " << step - c.steps << " " << *step;
+      ASSERT_TRUE(game->Controls().buttmove[direction].Enabled) << "step " << step - c.steps << " " << *step;
       MoveIntoKnownRoom(direction, 0);
     }
     EXPECT_EQ(g.CurrentRoom.Col, c.col);
     EXPECT_EQ(g.CurrentRoom.Row, c.row);
-    for (int d = 0; d < 4; ++d) EXPECT_EQ(game->buttmove[d].Enabled, c.arrows[d]) << "way " << d;
+    for (int d = 0; d < 4; ++d) EXPECT_EQ(game->Controls().buttmove[d].Enabled, c.arrows[d]) << "way " << d;
     for (int col = 0; col < kColumns; ++col) {
-      for (int r = 0; r < kRows; ++r) EXPECT_EQ(game->Board[col][r].Exits, walls[col][r].Exits) << col << "," << r;
+      for (int r = 0; r < kRows; ++r) EXPECT_EQ(game->Board().At(col, r).Exits, walls[col][r].Exits) << col << "," << r;
     }
     // The map keeps the walls the adventurer walked through: Z|A and A|X.
     for (const QPoint wall : {QPoint(80, 20 * row + 10), QPoint(100, 20 * row + 10)}) {
-      EXPECT_EQ(game->Picture1.pixelColor(wall), QColor(Qt::black)) << wall.x();
+      EXPECT_EQ(game->BoardPicture().pixelColor(wall), QColor(Qt::black)) << wall.x();
     }
     EXPECT_EQ(dice.Left(), 0u);
   }

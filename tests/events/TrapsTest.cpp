@@ -7,7 +7,7 @@ class TrapsTest : public AdventureTest {
  protected:
   void SetUp() override {
     NewPlayedGame();
-    g.CurrentRoom = game->Board[3][3];  // an ordinary room, away from the towers
+    g.CurrentRoom = game->Board().At(3, 3);  // an ordinary room, away from the towers
   }
   const Box kClimb{"You try to climb up...", MsgButtons::OKOnly, "Trapdoor"};
 };
@@ -16,11 +16,12 @@ TEST_F(TrapsTest, TheWarningSpellAvoidsEveryTrapWithoutDice) {
   g.Spell = Spell::Warning;
   for (const TrapKind kind :
        {TrapKind::Trapdoor, TrapKind::CaveIn, TrapKind::CrossfireTrap, TrapKind::PoisonousGas, TrapKind::Explosion}) {
-    game->RTB.SetText(QString());
+    Edit(*game).Log().SetText(QString());
     game->Trap(kind);
-    EXPECT_EQ(game->RTB.Text, QStringLiteral("THE ROOM WAS TRAPPED!\nUsing the Warning Spell, I avoided the trap._\n"));
+    EXPECT_EQ(game->MainLog().Text,
+              QStringLiteral("THE ROOM WAS TRAPPED!\nUsing the Warning Spell, I avoided the trap._\n"));
   }
-  EXPECT_EQ(game->LP, 16);
+  EXPECT_EQ(game->Life(), 16);
 }
 
 TEST_F(TrapsTest, TheTrapdoorSwallowsOnARollAboveAbility) {
@@ -31,9 +32,9 @@ TEST_F(TrapsTest, TheTrapdoorSwallowsOnARollAboveAbility) {
   for (const Case& c : {Case{9, 9, false}, Case{9, 10, true}, Case{3, 3, false}, Case{3, 4, true}}) {
     SCOPED_TRACE(std::to_string(c.ability) + " against " + std::to_string(c.roll));
     g.Ability = c.ability;
-    game->RTB.SetText(QString());
-    game->imgrope.Visible = true;  // out again at once
-    game->LP = 16;
+    Edit(*game).Log().SetText(QString());
+    Edit(*game).Controls().imgrope.Visible = true;  // out again at once
+    Edit(*game).Life().SetPoints(16);
     face.boxes.clear();
     dice.Add(D12(c.roll));
     if (c.swallowed) dice.Add(D6(2));
@@ -43,30 +44,30 @@ TEST_F(TrapsTest, TheTrapdoorSwallowsOnARollAboveAbility) {
                                        "THE ROOM WAS TRAPPED!\nTRAPDOOR!\nThe opening swallowed me!\n"
                                        "I lost 2 LP.\nI managed to climb up using my rope._\n")
                                  : QStringLiteral("THE ROOM WAS TRAPPED!\nTRAPDOOR!\nI managed to avoid the trap._\n");
-    EXPECT_EQ(game->RTB.Text, expected);
+    EXPECT_EQ(game->MainLog().Text, expected);
     EXPECT_EQ(face.boxes.size(), c.swallowed ? 1u : 0u);
-    EXPECT_EQ(game->turns.Value, 0) << "the rope costs no time";
+    EXPECT_EQ(game->Turns().Value(), 0) << "the rope costs no time";
   }
 }
 
 TEST_F(TrapsTest, ClimbingWithoutARopeCostsATurnPerFailure) {
   g.Ability = 5;
-  game->turns.Value = 10;
-  game->RTB.SetText(QString());
+  Edit(*game).Turns().SetValue(10);
+  Edit(*game).Log().SetText(QString());
   dice.Add({D12(12), D6(1), D12(6), D12(11), D12(5)});
   game->Trap(TrapKind::Trapdoor);
-  EXPECT_EQ(game->RTB.Text, QStringLiteral("THE ROOM WAS TRAPPED!\nTRAPDOOR!\nThe opening swallowed me!\n"
-                                           "I lost 1 LP.\n"
-                                           "I failed to climb up, loosing precious time!\n"
-                                           "I failed to climb up, loosing precious time!\n"
-                                           "I managed to climb up._\n"));
-  EXPECT_EQ(game->turns.Value, 12);
+  EXPECT_EQ(game->MainLog().Text, QStringLiteral("THE ROOM WAS TRAPPED!\nTRAPDOOR!\nThe opening swallowed me!\n"
+                                                 "I lost 1 LP.\n"
+                                                 "I failed to climb up, loosing precious time!\n"
+                                                 "I failed to climb up, loosing precious time!\n"
+                                                 "I managed to climb up._\n"));
+  EXPECT_EQ(game->Turns().Value(), 12);
   EXPECT_EQ(face.boxes, (std::vector<Box>{kClimb, kClimb, kClimb}));
 }
 
 TEST_F(TrapsTest, ClimbingIntoTheNightEndsWithoutAFurtherBox) {
   g.Ability = 3;
-  game->turns.Value = 28;
+  Edit(*game).Turns().SetValue(28);
   dice.Add({D12(12), D6(1), D12(12), D12(12)});
   game->Trap(TrapKind::Trapdoor);
   EXPECT_TRUE(g.GameEnded);
@@ -75,31 +76,32 @@ TEST_F(TrapsTest, ClimbingIntoTheNightEndsWithoutAFurtherBox) {
                                           {"Night falls...\nSo do you.", MsgButtons::OKOnly, "Game Over"},
                                           {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
   EXPECT_TRUE(
-      game->RTB.Text.endsWith(QStringLiteral("I failed to climb up, loosing precious time!\nThe sun is "
-                                             "setting...\n\nMy quest ends here, as well as my li___________\n")));
+      game->MainLog().Text.endsWith(QStringLiteral("I failed to climb up, loosing precious time!\nThe sun is "
+                                                   "setting...\n\nMy quest ends here, as well as my li___________\n")));
   EXPECT_EQ(face.closed, 1);
 }
 
 TEST_F(TrapsTest, AFatalFallShowsNoClimbingBox) {
-  game->LP = 3;
+  Edit(*game).Life().SetPoints(3);
   dice.Add({D12(12), D6(4)});
   game->Trap(TrapKind::Trapdoor);
   EXPECT_EQ(face.boxes, (std::vector<Box>{{"You die...", MsgButtons::OKOnly, "Game Over"},
                                           {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
-  EXPECT_TRUE(game->RTB.Text.contains(QStringLiteral("The opening swallowed me!\nI lost 4 LP.\n\nMy quest ends here")));
+  EXPECT_TRUE(
+      game->MainLog().Text.contains(QStringLiteral("The opening swallowed me!\nI lost 4 LP.\n\nMy quest ends here")));
 }
 
 TEST_F(TrapsTest, TheDeadlyCaveInKillsWithTheOldLifeStillShown) {
-  game->LP = 12;
-  game->LblLife.Caption = QStringLiteral("12/16");
+  Edit(*game).Life().SetPoints(12);
+  Edit(*game).Controls().LblLife.Caption = QStringLiteral("12/16");
   QString lifeDuringBox;
-  face.onBox = [&](const Box&) { lifeDuringBox = game->LblLife.Caption; };
+  face.onBox = [&](const Box&) { lifeDuringBox = game->Controls().LblLife.Caption; };
   dice.Add(D6(1));
   game->Trap(TrapKind::CaveIn);
   EXPECT_EQ(face.boxes, (std::vector<Box>{{"You are killed in the Cave-In.", MsgButtons::OKOnly, "Game Over"},
                                           {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
   EXPECT_EQ(lifeDuringBox, QStringLiteral("12/16"));
-  EXPECT_EQ(game->LP, 12);
+  EXPECT_EQ(game->Life(), 12);
   EXPECT_EQ(face.closed, 1);
 }
 
@@ -121,22 +123,22 @@ TEST_F(TrapsTest, DamageOfTheOtherTraps) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(NameOf(c.kind).toStdString());
-    game->LP = 16;
-    game->turns.Value = 10;
-    game->RTB.SetText(QString());
+    Edit(*game).Life().SetPoints(16);
+    Edit(*game).Turns().SetValue(10);
+    Edit(*game).Log().SetText(QString());
     for (const Roll& roll : c.rolls) dice.Add(roll);
     game->Trap(c.kind);
-    EXPECT_EQ(game->RTB.Text, "THE ROOM WAS TRAPPED!\n" + NameOf(c.kind).toUpper() + "!\n" + c.lines + "_\n");
-    EXPECT_EQ(game->LP, c.lp);
-    EXPECT_EQ(game->turns.Value, c.turns);
+    EXPECT_EQ(game->MainLog().Text, "THE ROOM WAS TRAPPED!\n" + NameOf(c.kind).toUpper() + "!\n" + c.lines + "_\n");
+    EXPECT_EQ(game->Life(), c.lp);
+    EXPECT_EQ(game->Turns().Value(), c.turns);
   }
 }
 
 TEST_F(TrapsTest, AFatalExplosionLosesNoTime) {
-  game->LP = 4;
+  Edit(*game).Life().SetPoints(4);
   game->Trap(TrapKind::Explosion);
-  EXPECT_FALSE(game->RTB.Text.contains(QStringLiteral("precious time")));
-  EXPECT_EQ(game->turns.Value, 0);
+  EXPECT_FALSE(game->MainLog().Text.contains(QStringLiteral("precious time")));
+  EXPECT_EQ(game->Turns().Value(), 0);
   EXPECT_EQ(face.closed, 1);
 }
 

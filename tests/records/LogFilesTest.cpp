@@ -29,13 +29,13 @@ TEST_F(LogFilesTest, ALogSavedAtTheEndReadsBackWithItsTextAndFont) {
   game->GameOver(QStringLiteral("You die..."));
 
   EXPECT_EQ(face.boxes, (std::vector<Box>{{"You die...", MsgButtons::OKOnly, "Game Over"}, kFoundQuestion}));
-  EXPECT_EQ(face.logFolders, std::vector<QString>{game->CDInitDir});
+  EXPECT_EQ(face.logFolders, std::vector<QString>{game->SaveFolder()});
   EXPECT_EQ(face.closed, 1) << "the window closes after the save";
 
   QTextDocument read;
   ASSERT_EQ(LoadLogFile(path, read), QString());
-  EXPECT_EQ(read.toPlainText(), game->RTB.Text);
-  EXPECT_TRUE(game->RTB.Text.endsWith(QStringLiteral("as well as my li___________\n")));
+  EXPECT_EQ(read.toPlainText(), game->MainLog().Text);
+  EXPECT_TRUE(game->MainLog().Text.endsWith(QStringLiteral("as well as my li___________\n")));
   const QTextCharFormat format = read.begin().begin().fragment().charFormat();
   EXPECT_EQ(format.font().family(), QStringLiteral("Cataneo BT"));
   EXPECT_EQ(format.font().pointSizeF(), 10) << "9.75 points are kept in whole half-points";
@@ -73,7 +73,7 @@ TEST_F(LogFilesTest, AFailedSaveNamesItsCauseAndTheDialogComesBackUntilSavedOrCa
   EXPECT_EQ(face.logFolders.size(), 2u);
   QTextDocument read;
   EXPECT_EQ(LoadLogFile(saved, read), QString());
-  EXPECT_EQ(read.toPlainText(), game->RTB.Text);
+  EXPECT_EQ(read.toPlainText(), game->MainLog().Text);
   EXPECT_EQ(face.closed, 1);
   EXPECT_EQ(face.dialogShown, 1);
 

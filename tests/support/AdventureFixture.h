@@ -3,6 +3,7 @@
 
 #include "board/Adventure.h"
 #include "records/HighScore.h"
+#include "support/PositionEditor.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDice.h"
 #include "support/ScriptedFace.h"
@@ -16,56 +17,37 @@
 
 namespace qlm::test {
 
-// The adventure with its room events watched: each event the rules hand over to is
-// recorded as a line such as "Enemy(Orc, sneak)". With playEvents false the events
-// are only recorded, so a test can look at the choice alone.
-class WatchedAdventure : public Adventure {
+// The room events an adventure hands over to, each recorded as a line such as
+// "Enemy(Orc, sneak)". With play false the events are only recorded, so a test can
+// look at the choice alone.
+class EventRecorder : public RoomEventSink {
  public:
-  using Adventure::Adventure;
   std::vector<QString> events;
-  bool playEvents = false;
+  bool play = false;
 
-  // A fixed day, so that a log compared with the header is the same on both sides of midnight.
-  static inline const QDate kToday{2024, 2, 29};
-  QDate Today() const override { return kToday; }
+  bool Begin(const RoomEvent& e) override {
+    events.push_back(Line(e));
+    return play;
+  }
 
-  void Trap(TrapKind kind) override {
-    events.push_back("Trap(" + NameOf(kind) + ")");
-    if (playEvents) Adventure::Trap(kind);
-  }
-  void FindGold(int quant) override {
-    events.push_back("FindGold(" + QString::number(quant) + ")");
-    if (playEvents) Adventure::FindGold(quant);
-  }
-  void FindPotion() override {
-    events.push_back("FindPotion()");
-    if (playEvents) Adventure::FindPotion();
-  }
-  void Torch() override {
-    events.push_back("Torch()");
-    if (playEvents) Adventure::Torch();
-  }
-  void ShortEvent(EventKind cause, int dam) override {
-    events.push_back("ShortEvent(" + NameOf(cause) + ", " + QString::number(dam) + ")");
-    if (playEvents) Adventure::ShortEvent(cause, dam);
-  }
-  void Enemy(EventKind enname, bool sneak) override {
-    events.push_back("Enemy(" + NameOf(enname) + (sneak ? ", sneak)" : ")"));
-    if (playEvents) Adventure::Enemy(enname, sneak);
-  }
-  void Crypt(EventKind kind) override {
-    events.push_back("Crypt(" + NameOf(kind) + ")");
-    if (playEvents) Adventure::Crypt(kind);
-  }
-  void Corps() override {
-    events.push_back("Corps()");
-    if (playEvents) Adventure::Corps();
-  }
-  void Loot() override {
-    events.push_back("Loot()");
-    if (playEvents) Adventure::Loot();
+  static QString Line(const RoomEvent& e) {
+    switch (e.what) {
+      case RoomEvent::What::Trap: return "Trap(" + NameOf(e.trap) + ")";
+      case RoomEvent::What::FindGold: return "FindGold(" + QString::number(e.amount) + ")";
+      case RoomEvent::What::FindPotion: return QStringLiteral("FindPotion()");
+      case RoomEvent::What::Torch: return QStringLiteral("Torch()");
+      case RoomEvent::What::ShortEvent: return "ShortEvent(" + NameOf(e.kind) + ", " + QString::number(e.amount) + ")";
+      case RoomEvent::What::Enemy: return "Enemy(" + NameOf(e.kind) + (e.sneak ? ", sneak)" : ")");
+      case RoomEvent::What::Crypt: return "Crypt(" + NameOf(e.kind) + ")";
+      case RoomEvent::What::Corps: return QStringLiteral("Corps()");
+      case RoomEvent::What::Loot: return QStringLiteral("Loot()");
+    }
+    return {};
   }
 };
+
+// A fixed day, so that a log compared with the header is the same on both sides of midnight.
+inline const QDate kToday{2024, 2, 29};
 
 // The first card of each layout in the room deck, by card number.
 inline int FirstCard(const QString& layout) {
@@ -105,14 +87,21 @@ class AdventureTest : public ::testing::Test {
     ScriptFileNames();
     QImage texture(Adventure::kBoardWidth, Adventure::kBoardHeight, QImage::Format_RGB32);
     texture.fill(kTexture);
-    game = std::make_unique<WatchedAdventure>(g, face, highScore, texture);
+    game = std::make_unique<Adventure>(g, face, highScore, texture);
+    Watch(*game);
     game->Form_Load();
   }
 
   // A new game whose room events are played out, not only recorded.
   void NewPlayedGame() {
     NewGame();
-    game->playEvents = true;
+    watched.play = true;
+  }
+
+  // Plugs the recorder and the fixed day into an adventure.
+  void Watch(Adventure& adventure) {
+    adventure.SetEventSink(&watched);
+    adventure.SetClock([] { return kToday; });
   }
 
   // A move into an unexplored ordinary square: the card dealt, then the room event.
@@ -129,10 +118,12 @@ class AdventureTest : public ::testing::Test {
     game->buttmove_Click(direction);
   }
 
-  QString LogAfterHeader() const { return game->RTB.Text.mid(headerLength()); }
+  QString LogAfterHeader() const { return game->MainLog().Text.mid(headerLength()); }
   qsizetype headerLength() const {
     // The header ends with the date and two line feeds.
-    return game->RTB.Text.indexOf(QStringLiteral("\n\n"), game->RTB.Text.indexOf(QStringLiteral(" Spell\n\n")) + 8) + 2;
+    return game->MainLog().Text.indexOf(QStringLiteral("\n\n"),
+                                        game->MainLog().Text.indexOf(QStringLiteral(" Spell\n\n")) + 8) +
+           2;
   }
 
   static inline const QColor kTexture{150, 150, 150};
@@ -142,7 +133,8 @@ class AdventureTest : public ::testing::Test {
   GlobalState g;
   ScriptedFace face{g};
   HighScoreFile highScore{dir.filePath(QStringLiteral("qlm.ini")), QByteArrayLiteral("ABCDEFGHIJKLMNO")};
-  std::unique_ptr<WatchedAdventure> game;
+  EventRecorder watched;
+  std::unique_ptr<Adventure> game;
 };
 
 }  // namespace qlm::test

@@ -110,7 +110,7 @@ void Autoplayer::Trace(const QString& line) const {
 
 QString Autoplayer::LogTail(int lines) const {
   if (!game_) return QString();
-  QStringList all = game_->RTB.Text.split(QLatin1Char('\n'));
+  QStringList all = game_->MainLog().Text.split(QLatin1Char('\n'));
   while (!all.isEmpty() && all.last().isEmpty()) all.removeLast();
   return all.mid(std::max<qsizetype>(0, all.size() - lines)).join(QLatin1Char('\n'));
 }
@@ -147,21 +147,21 @@ Outcome Autoplayer::Play() {
             .arg(NameOf(g_.Spell), g_.EntryTower));
   game_ = std::make_unique<Adventure>(g_, *this, highScore_, texture_);
   game_->Form_Load();
-  for (std::size_t i = 0; i < treasureValues_.size(); ++i) treasureValues_[i] = game_->TreasureDeck[i].Value;
+  for (std::size_t i = 0; i < treasureValues_.size(); ++i) treasureValues_[i] = game_->Decks().Treasures()[i].Value;
   Check(true);
 
   while (!game_->Closed()) {
     if (++outcome_.actions > kMostActions) Fail(QStringLiteral("no end after %1 actions").arg(kMostActions));
     const int action = ChooseAction();
     Do(action);
-    if (options_.breakInvariant && outcome_.actions == 3 && !ended_) game_->Gold = -1;
+    if (options_.breakInvariant && outcome_.actions == 3 && !ended_) game_->SetGold(-1 - game_->GoldAmount());
     Check(true);
   }
   PressEverythingAfterTheEnd();
   if (!outcome_.tower && !outcome_.sunset && outcome_.cause.isEmpty()) {
     Fail(QStringLiteral("the adventure closed without an ending"));
   }
-  if (options_.verbose) std::printf("%s\n", qPrintable(game_->RTB.Text));
+  if (options_.verbose) std::printf("%s\n", qPrintable(game_->MainLog().Text));
   return outcome_;
 }
 
@@ -169,15 +169,16 @@ Outcome Autoplayer::Play() {
 // The player
 
 bool Autoplayer::CanOpen() const {
-  return game_->butthealopen.Visible && g_.Spell == Spell::Opening && g_.CurrentRoom.Kind != SquareKind::Tower;
+  return game_->Controls().butthealopen.Visible && g_.Spell == Spell::Opening &&
+         g_.CurrentRoom.Kind != SquareKind::Tower;
 }
 
 int Autoplayer::ChooseAction() {
   std::vector<int> offered;
   for (int d = 0; d < 4; ++d) {
-    if (game_->buttmove[d].Enabled && game_->buttmove[d].Visible) offered.push_back(d);
+    if (game_->Controls().buttmove[d].Enabled && game_->Controls().buttmove[d].Visible) offered.push_back(d);
   }
-  const bool search = game_->buttsearch.Enabled && game_->buttsearch.Visible;
+  const bool search = game_->Controls().buttsearch.Enabled && game_->Controls().buttsearch.Visible;
   if (offered.empty() && !search && !CanOpen()) {
     Fail(QStringLiteral("no way on: every arrow and the search are disabled, and no Opening spell is left "
                         "(at column %1, row %2)")
@@ -186,8 +187,8 @@ int Autoplayer::ChooseAction() {
   }
   if (strategy_ != Strategy::Random) return Strategic();
   if (search) offered.push_back(kSearch);
-  if (game_->buttpotion.Visible) offered.push_back(kPotion);
-  if (game_->butthealopen.Visible) offered.push_back(kSpell);
+  if (game_->Controls().buttpotion.Visible) offered.push_back(kPotion);
+  if (game_->Controls().butthealopen.Visible) offered.push_back(kSpell);
   return offered[Pick(0, static_cast<int>(offered.size()) - 1)];
 }
 
@@ -196,8 +197,8 @@ bool Autoplayer::WallsOpen(int col, int row, int direction) const {
   const int r = row + kStepRow[direction];
   if (!OnBoard(c, r)) return false;
   const RoomCell& here =
-      (col == g_.CurrentRoom.Col && row == g_.CurrentRoom.Row) ? g_.CurrentRoom : game_->Board[col][row];
-  return here.Exits[direction] && game_->Board[c][r].Exits[(direction + 2) % 4];
+      (col == g_.CurrentRoom.Col && row == g_.CurrentRoom.Row) ? g_.CurrentRoom : game_->Board().At(col, row);
+  return here.Exits[direction] && game_->Board().At(c, r).Exits[(direction + 2) % 4];
 }
 
 bool Autoplayer::SecretPassage(int col, int row, int direction) const {
@@ -229,14 +230,14 @@ Autoplayer::Route Autoplayer::RouteTo(bool (*goal)(const RoomCell&)) const {
     bucket[c % (kUnknownCost + 1)][filled[c % (kUnknownCost + 1)]++] = key;
     ++waiting;
   };
-  auto stepCost = [this](int c, int r) { return game_->Board[c][r].Unexplored ? kUnknownCost : 1; };
+  auto stepCost = [this](int c, int r) { return game_->Board().At(c, r).Unexplored ? kUnknownCost : 1; };
   const int c0 = g_.CurrentRoom.Col;
   const int r0 = g_.CurrentRoom.Row;
   done[Key(c0, r0)] = true;
   for (int d = 0; d < 4; ++d) {
     const int c = c0 + kStepCol[d];
     const int r = r0 + kStepRow[d];
-    if (game_->buttmove[d].Enabled && OnBoard(c, r)) reach(Key(c, r), stepCost(c, r), d, 1);
+    if (game_->Controls().buttmove[d].Enabled && OnBoard(c, r)) reach(Key(c, r), stepCost(c, r), d, 1);
   }
   for (int now = 0; waiting > 0; ++now) {
     auto& here = bucket[now % (kUnknownCost + 1)];
@@ -248,7 +249,7 @@ Autoplayer::Route Autoplayer::RouteTo(bool (*goal)(const RoomCell&)) const {
       done[key] = true;
       const int c = key / 16;
       const int r = key % 16;
-      if (goal(game_->Board[c][r])) return Route{first[key], length[key]};
+      if (goal(game_->Board().At(c, r))) return Route{first[key], length[key]};
       for (int d = 0; d < 4; ++d) {
         if (!WallsOpen(c, r, d)) continue;
         const int nc = c + kStepCol[d];
@@ -264,15 +265,15 @@ Autoplayer::Route Autoplayer::RouteTo(bool (*goal)(const RoomCell&)) const {
 // Heading for the Treasure Chamber or searching every room, and home in time.
 int Autoplayer::Strategic() {
   const RoomCell& here = g_.CurrentRoom;
-  const bool search = game_->buttsearch.Enabled && game_->buttsearch.Visible;
+  const bool search = game_->Controls().buttsearch.Enabled && game_->Controls().buttsearch.Visible;
   const bool chamber = here.Kind == SquareKind::TreasureChamber;
-  if (game_->buttpotion.Visible && game_->LP <= 4) return kPotion;
-  if (game_->butthealopen.Visible && g_.Spell == Spell::Healing && game_->LP <= g_.MaxLife - 6) {
+  if (game_->Controls().buttpotion.Visible && game_->Life() <= 4) return kPotion;
+  if (game_->Controls().butthealopen.Visible && g_.Spell == Spell::Healing && game_->Life() <= g_.MaxLife - 6) {
     return kSpell;
   }
 
   const Route home = RouteTo([](const RoomCell& cell) { return cell.Kind == SquareKind::Tower; });
-  const int turnsLeft = game_->turns.Max - game_->turns.Value;
+  const int turnsLeft = game_->TurnsLeft();
   // Home when the turns left just cover the way back, or, with no way known, in good time.
   if (turnsLeft <= (home.first >= 0 ? home.length : 10) + homeMargin_) homeward_ = true;
 
@@ -300,7 +301,7 @@ int Autoplayer::Strategic() {
   if (CanOpen() && Pick(0, 3) != 0) return kSpell;
   std::vector<int> offered;
   for (int d = 0; d < 4; ++d) {
-    if (game_->buttmove[d].Enabled) offered.push_back(d);
+    if (game_->Controls().buttmove[d].Enabled) offered.push_back(d);
   }
   if (!offered.empty()) return offered[Pick(0, static_cast<int>(offered.size()) - 1)];
   if (search) return kSearch;
@@ -313,7 +314,7 @@ void Autoplayer::Do(int action) {
   Trace(QStringLiteral("action %1: %2").arg(outcome_.actions).arg(QLatin1String(kActions[action])));
   const int col = g_.CurrentRoom.Col;
   const int row = g_.CurrentRoom.Row;
-  const int openingLeft = game_->OpeningLeft;
+  const int openingLeft = game_->LifeAndGold().OpeningLeft();
   dragonThisAction_ = false;
   if (action <= kWest) {
     const int c = col + kStepCol[action];
@@ -342,7 +343,7 @@ void Autoplayer::Do(int action) {
     if (g_.CurrentRoom.Col != col || g_.CurrentRoom.Row != row) {
       Fail(QStringLiteral("the adventurer moved without a move (%1)").arg(QLatin1String(kActions[action])));
     }
-    if (game_->OpeningLeft < openingLeft) {
+    if (game_->LifeAndGold().OpeningLeft() < openingLeft) {
       castCol_ = col;
       castRow_ = row;
     }
@@ -414,7 +415,7 @@ void Autoplayer::CloseMainWindow() {
   if (expectSaveError_ && !sawSaveError_) Fail(QStringLiteral("a log saved into a missing folder was not reported"));
   ended_ = true;
   atTheEnd_ = Now();
-  outcome_.gold = game_->Gold;
+  outcome_.gold = game_->GoldAmount();
   Trace(QStringLiteral("the main window closes"));
 }
 
@@ -425,11 +426,12 @@ void Autoplayer::ShowDragon() {
   wokeSinceCheck_ = true;
   Trace(QStringLiteral("the Dragon wakes"));
   // All the gold dropped, and both decks renewed.
-  if (game_->Gold != 0) Fail(QStringLiteral("the Dragon woke and the adventurer kept %1 GP").arg(game_->Gold));
-  for (const TreasureCard& card : game_->TreasureDeck) {
+  if (game_->GoldAmount() != 0)
+    Fail(QStringLiteral("the Dragon woke and the adventurer kept %1 GP").arg(game_->GoldAmount()));
+  for (const TreasureCard& card : game_->Decks().Treasures()) {
     if (card.Drawn) Fail(QStringLiteral("the Dragon woke and the treasure deck was not renewed"));
   }
-  for (const DragonCard& card : game_->DragonDeck) {
+  for (const DragonCard& card : game_->Decks().Dragons()) {
     if (card.Drawn) Fail(QStringLiteral("the Dragon woke and the Dragon deck was not renewed"));
   }
   Check(false);
@@ -509,7 +511,8 @@ void Autoplayer::CloseClip() {
 // The invariants
 
 Autoplayer::Snapshot Autoplayer::Now() const {
-  return Snapshot{game_->LP, game_->Gold, game_->turns.Value, g_.CurrentRoom.Col, g_.CurrentRoom.Row, game_->RTB.Text};
+  return Snapshot{game_->Life(),      game_->GoldAmount(), game_->Turns().Value(),
+                  g_.CurrentRoom.Col, g_.CurrentRoom.Row,  game_->MainLog().Text};
 }
 
 void Autoplayer::CheckNothingAfterTheEnd(const char* when) {
@@ -524,16 +527,20 @@ void Autoplayer::Check(bool stable) {
     return;
   }
   const Adventure& a = *game_;
-  if (a.LP < 0 || a.LP > g_.MaxLife) Fail(QStringLiteral("life %1 outside 0 to %2").arg(a.LP).arg(g_.MaxLife));
-  if (a.Gold < 0) Fail(QStringLiteral("gold %1 below zero").arg(a.Gold));
-  if (a.turns.Min != 0 || a.turns.Max != 30 || a.turns.Value < 0 || a.turns.Value > 30) {
-    Fail(QStringLiteral("turn bar %1 outside %2 to %3").arg(a.turns.Value).arg(a.turns.Min).arg(a.turns.Max));
+  if (a.Life() < 0 || a.Life() > g_.MaxLife)
+    Fail(QStringLiteral("life %1 outside 0 to %2").arg(a.Life()).arg(g_.MaxLife));
+  if (a.GoldAmount() < 0) Fail(QStringLiteral("gold %1 below zero").arg(a.GoldAmount()));
+  if (a.Turns().Min() != 0 || a.Turns().Max() != 30 || a.Turns().Value() < 0 || a.Turns().Value() > 30) {
+    Fail(QStringLiteral("turn bar %1 outside %2 to %3")
+             .arg(a.Turns().Value())
+             .arg(a.Turns().Min())
+             .arg(a.Turns().Max()));
   }
   const RoomCell& here = g_.CurrentRoom;
   if (!OnBoard(here.Col, here.Row)) {
     Fail(QStringLiteral("the adventurer stands off the board, at column %1, row %2").arg(here.Col).arg(here.Row));
   }
-  const RoomCell& square = a.Board[here.Col][here.Row];
+  const RoomCell& square = a.Board().At(here.Col, here.Row);
   if (here.Unexplored || square.Unexplored || here.Exits != square.Exits || here.Kind != square.Kind) {
     Fail(QStringLiteral("the adventurer's room is not the room on the map at column %1, row %2")
              .arg(here.Col)
@@ -542,7 +549,7 @@ void Autoplayer::Check(bool stable) {
 
   // The log only grows: every letter it had still begins it, the marks at the end of
   // the newest line aside. logSoFar_ holds the log without its marks.
-  QString plain = a.RTB.Text;
+  QString plain = a.MainLog().Text;
   plain.remove(QLatin1Char('_'));
   if (!plain.startsWith(logSoFar_)) Fail(QStringLiteral("the log lost lines it had"));
   const QString added = plain.mid(logSoFar_.size());
@@ -553,7 +560,7 @@ void Autoplayer::Check(bool stable) {
 
   // Treasure cards come one per plunder, each once, and go back only when the Dragon wakes.
   std::bitset<32> drawn;
-  for (std::size_t i = 0; i < a.TreasureDeck.size(); ++i) drawn[i] = a.TreasureDeck[i].Drawn;
+  for (std::size_t i = 0; i < a.Decks().Treasures().size(); ++i) drawn[i] = a.Decks().Treasures()[i].Drawn;
   if ((treasureDrawn_ & ~drawn).any() && !wokeSinceCheck_) {
     Fail(QStringLiteral("treasure cards went back into the deck while the Dragon slept"));
   }
@@ -588,7 +595,7 @@ void Autoplayer::CheckMoveButtons() {
     const int c = here.Col + kStepCol[d];
     const int r = here.Row + kStepRow[d];
     const bool walls = WallsOpen(here.Col, here.Row, d);
-    const bool enabled = game_->buttmove[d].Enabled;
+    const bool enabled = game_->Controls().buttmove[d].Enabled;
     if (enabled && !OnBoard(c, r)) {
       Fail(QStringLiteral("the %1 arrow leads off the board from column %2, row %3")
                .arg(QLatin1String(kDirectionNames[d]))
@@ -621,24 +628,24 @@ void Autoplayer::CheckDecks() {
   const Adventure& a = *game_;
   int sleeping = 0;
   int drawn = 0;
-  for (const DragonCard& card : a.DragonDeck) {
+  for (const DragonCard& card : a.Decks().Dragons()) {
     if (card.Sleeping) ++sleeping;
     if (card.Drawn) ++drawn;
     if (card.Drawn && !card.Sleeping) Fail(QStringLiteral("the waking Dragon card lies drawn"));
   }
   if (sleeping != 7) Fail(QStringLiteral("the Dragon deck holds %1 sleeping cards").arg(sleeping));
-  for (std::size_t i = 0; i < a.TreasureDeck.size(); ++i) {
-    if (a.TreasureDeck[i].Value != treasureValues_[i]) Fail(QStringLiteral("a treasure card changed its value"));
+  for (std::size_t i = 0; i < a.Decks().Treasures().size(); ++i) {
+    if (a.Decks().Treasures()[i].Value != treasureValues_[i]) Fail(QStringLiteral("a treasure card changed its value"));
   }
   // Every explored ordinary square took one room card.
   int explored = 0;
-  for (const auto& column : a.Board) {
+  for (const auto& column : a.Board().Columns()) {
     for (const RoomCell& cell : column) {
       if (!cell.Unexplored && cell.Kind == SquareKind::Room) ++explored;
     }
   }
   int dealt = 0;
-  for (const RoomCard& card : a.RoomDeck) dealt += card.Drawn ? 1 : 0;
+  for (const RoomCard& card : a.Decks().Rooms()) dealt += card.Drawn ? 1 : 0;
   if (dealt != explored) Fail(QStringLiteral("%1 room cards dealt for %2 explored rooms").arg(dealt).arg(explored));
 }
 
@@ -678,7 +685,7 @@ QString Autoplayer::CauseOfDeath(const QString& prompt) const {
   }
   if (dragonThisAction_) return QStringLiteral("Dragon");
   static const char* const kTraps[] = {"Trapdoor", "Cave-In", "Crossfire Trap", "Poisonous Gas", "Explosion"};
-  const QStringList lines = game_->RTB.Text.split(QLatin1Char('\n'));
+  const QStringList lines = game_->MainLog().Text.split(QLatin1Char('\n'));
   for (qsizetype i = lines.size() - 1; i >= 0; --i) {
     QString line = lines[i];
     line.remove(QLatin1Char('_'));

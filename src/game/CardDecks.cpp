@@ -1,0 +1,72 @@
+#include "game/CardDecks.h"
+
+#include "game/Dice.h"
+
+#include <cstddef>
+
+namespace qlm {
+
+void CardDecks::DealRooms() {
+  for (int c = 0; c < static_cast<int>(rooms_.size()); ++c) {
+    RoomCard& card = rooms_[c];
+    card.Drawn = false;
+    card.Kind = SquareKind::Room;
+    card.Searchable = true;
+    if (c <= 29) card.Layout = RoomLayout::Cross;
+    else if (c <= 43) card.Layout = RoomLayout::LeftRight;
+    else if (c <= 55) card.Layout = RoomLayout::OppRight;
+    else if (c <= 69) card.Layout = RoomLayout::OppLeft;
+    else if (c <= 86) card.Layout = RoomLayout::Opposite;
+    else if (c <= 96) card.Layout = RoomLayout::Right;
+    else if (c <= 104) card.Layout = RoomLayout::Left;
+    else card.Layout = RoomLayout::BackOnly;
+  }
+}
+
+void CardDecks::ValueTreasures() {
+  static constexpr std::array<int, 32> kValues = {100,  110,  120,  130,  140,  150,  160,  170,  180, 190,  //
+                                                  200,  200,  220,  230,  240,  250,  260,  270,  280, 300,  //
+                                                  500,  700,  800,  1100, 1500, 1800, 2000, 2200,  //
+                                                  3200, 3800, 4000, 4500};
+  for (std::size_t i = 0; i < treasures_.size(); ++i) treasures_[i].Value = kValues[i];
+}
+
+void CardDecks::RenewTreasures() {
+  for (TreasureCard& card : treasures_) card.Drawn = false;
+}
+
+void CardDecks::RenewDragons() {
+  for (std::size_t i = 0; i < dragons_.size(); ++i) {
+    dragons_[i].Drawn = false;
+    dragons_[i].Sleeping = i < 7;
+  }
+}
+
+const RoomCard& CardDecks::DrawRoom() {
+  int c = 0;
+  do {
+    c = RandomRange(0, 114);
+  } while (rooms_[c].Drawn);
+  rooms_[c].Drawn = true;
+  return rooms_[c];
+}
+
+const TreasureCard& CardDecks::DrawTreasure() {
+  int t = 0;
+  do {
+    t = RandomRange(0, 31);
+  } while (treasures_[t].Drawn);
+  treasures_[t].Drawn = true;
+  return treasures_[t];
+}
+
+const DragonCard& CardDecks::DrawDragon() {
+  int k = 0;
+  do {
+    k = RandomRange(0, 7);
+  } while (dragons_[k].Drawn);
+  dragons_[k].Drawn = true;
+  return dragons_[k];
+}
+
+}  // namespace qlm
