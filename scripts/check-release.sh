@@ -66,7 +66,7 @@ dpkg-deb --info "$deb" >"$work/info"
 [ "$(field Section)" = games ] || fail "section: $(field Section)"
 [ "$(grep -c '^  ' "$work/info")" -ge 3 ] || fail "no long description"
 depends="$(field Depends)"
-for need in fonts-texgyre fonts-liberation2 libqt6widgets6 libqt6printsupport6 libqt6gui6 libc6 libstdc++6; do
+for need in fonts-texgyre fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6printsupport6 libqt6gui6 libc6 libstdc++6; do
   [[ "$depends" == *"$need"* ]] || fail "Depends lacks $need: $depends"
 done
 # Qt's JPEG image reader, which decodes the clips' frames, comes with libqt6gui6; no

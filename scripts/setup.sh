@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   clang libclang-rt-dev clang-format  # the sanitizer build, the fuzz targets, the layout check
   qt6-base-dev qt6-image-formats-plugins libgl-dev
+  qt6-l10n-tools qt6-translations-l10n  # lupdate/lrelease for the game's translations; Qt's own
   libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-texgyre fonts-liberation2

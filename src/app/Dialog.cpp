@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace qlm {
 
@@ -78,6 +79,7 @@ template <typename W>
 W* Place(W* widget, const char* name, const QRect& rect) {
   widget->setObjectName(QLatin1String(name));
   widget->setGeometry(rect);
+  if constexpr (std::is_base_of_v<QAbstractButton, W>) NarrowToFit(*widget, std::is_same_v<W, WrappingButton>);
   return widget;
 }
 
@@ -112,7 +114,7 @@ Dialog::Dialog(Windows& windows)
       background_(Art::Pixmap(Art::Background(), devicePixelRatioF())) {
   MakeGameWindow(*this);
   setObjectName(QStringLiteral("Dialog"));
-  setWindowTitle(QStringLiteral("Quillmere - Setup"));
+  setWindowTitle(tr("Quillmere - Setup"));
   setFixedSize(Twips(0, 0, 6450, 5280).size());
   setWindowIcon(Art::CandleSkullIcon());
   QFont font(kWindowFont);
@@ -145,16 +147,16 @@ void Dialog::BuildControls() {
   summaryFont.setPointSizeF(12);
   HighScoreLabel->setFont(summaryFont);
 
-  MakeLabel(this, "Label5", Twips(135, 855, 690, 285), QStringLiteral("Ability"));
+  MakeLabel(this, "Label5", Twips(135, 855, 690, 285), tr("Ability"));
   AbilityLabel = MakeValueLabel(this, "Label1", Twips(1275, 810, 510, 315));
-  MakeLabel(this, "Label6", Twips(135, 1200, 1035, 285), QStringLiteral("Toughness"));
+  MakeLabel(this, "Label6", Twips(135, 1200, 1035, 285), tr("Toughness"));
   ToughnessLabel = MakeValueLabel(this, "Label2", Twips(1275, 1155, 510, 315));
-  MakeLabel(this, "Label7", Twips(135, 1530, 600, 285), QStringLiteral("Luck"));
+  MakeLabel(this, "Label7", Twips(135, 1530, 600, 285), tr("Luck"));
   LuckLabel = MakeValueLabel(this, "Label3", Twips(1275, 1515, 510, 315));
-  MakeLabel(this, "Label8", Twips(135, 1920, 825, 285), QStringLiteral("Max Life Points"));
+  MakeLabel(this, "Label8", Twips(135, 1920, 825, 285), tr("Max Life Points"));
   MaxLifeLabel = MakeValueLabel(this, "Label4", Twips(1275, 1875, 510, 315));
 
-  RerollButton = Place(new QPushButton(QStringLiteral("Reroll"), this), "Command1", Twips(120, 2430, 1215, 375));
+  RerollButton = Place(new QPushButton(tr("Reroll"), this), "Command1", Twips(120, 2430, 1215, 375));
   connect(RerollButton, &QPushButton::clicked, this, [this] {
     rules_.Roll();
     ShowAttributes();
@@ -162,10 +164,11 @@ void Dialog::BuildControls() {
   });
 
   // Each box is tied to the label beside it, which a screen reader reads as its name.
-  QLabel* nameLabel = MakeLabel(this, "Label10", Twips(2115, 840, 600, 285), QStringLiteral("Name"));
-  NameBox = MakeTextBox(this, "Text1", Twips(2730, 795, 2655, 375), QStringLiteral("Unknown Adventurer"), true);
+  QLabel* nameLabel = MakeLabel(this, "Label10", Twips(2115, 840, 600, 285), tr("Name"));
+  NameBox = MakeTextBox(this, "Text1", Twips(2730, 795, 2655, 375),
+                        HighScoreFile::ShownName(HighScoreFile::kDefaultName), true);
   nameLabel->setBuddy(NameBox);
-  QLabel* ageLabel = MakeLabel(this, "Label14", Twips(2235, 1470, 330, 285), QStringLiteral("Age"));
+  QLabel* ageLabel = MakeLabel(this, "Label14", Twips(2235, 1470, 330, 285), tr("Age"));
   AgeBox = MakeTextBox(this, "Text2", Twips(2730, 1425, 540, 375), QStringLiteral("99"), true);
   ageLabel->setBuddy(AgeBox);
 
@@ -173,48 +176,50 @@ void Dialog::BuildControls() {
   frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   frame->setAutoFillBackground(true);
   UseColours(*frame, Surface::SexFrame);
-  QLabel* sexLabel = MakeLabel(frame, "Label16", Twips(90, 75, 405, 225), QStringLiteral("Sex"));
-  auto* yes = Place(new QRadioButton(QStringLiteral("Yes!"), frame), "Option4", Twips(660, 75, 690, 270));
+  QLabel* sexLabel = MakeLabel(frame, "Label16", Twips(90, 75, 405, 225), tr("Sex"));
+  auto* yes = Place(new QRadioButton(tr("Yes!"), frame), "Option4", Twips(660, 75, 690, 270));
   yes->setEnabled(false);  // shown, but never to be had
-  MaleOption = Place(new QRadioButton(QStringLiteral("M"), frame), "Option2", Twips(1575, 75, 495, 255));
-  FemaleOption = Place(new QRadioButton(QStringLiteral("F"), frame), "Option3", Twips(2325, 75, 450, 270));
+  MaleOption = Place(new QRadioButton(ShownLetterOf(Sex::Male), frame), "Option2", Twips(1575, 75, 495, 255));
+  // Wider than the letter F needs: to the frame's edge, room for W and its swash.
+  FemaleOption = Place(new QRadioButton(ShownLetterOf(Sex::Female), frame), "Option3", Twips(2325, 75, 600, 270));
   for (QRadioButton* option : {yes, MaleOption, FemaleOption}) JoinOptionGroup(*option, *sexLabel);
-  MaleOption->setAccessibleName(QStringLiteral("Male"));
-  FemaleOption->setAccessibleName(QStringLiteral("Female"));
+  MaleOption->setAccessibleName(tr("Male"));
+  FemaleOption->setAccessibleName(tr("Female"));
   auto* sex = new QButtonGroup(this);
   sex->addButton(yes);
   sex->addButton(MaleOption);
   sex->addButton(FemaleOption);
   MaleOption->setChecked(true);
 
-  QLabel* creditCard = MakeLabel(this, "Label15", Twips(1845, 1965, 870, 465), QStringLiteral("Credit Card No"));
-  creditCard->setFont(font());  // two lines tall: it wraps rather than narrows
+  QLabel* creditCard = MakeLabel(this, "Label15", Twips(1845, 1965, 870, 465), tr("Credit Card No"));
+  creditCard->setFont(font());  // two lines tall: it wraps, and narrows only when the words need it
   creditCard->setWordWrap(true);
+  NarrowToFit(*creditCard);
   CreditCardBox = MakeTextBox(this, "Text3", Twips(2730, 2055, 2655, 375), QString(), false);
-  CreditCardBox->setToolTip(QStringLiteral("Just kiddin'"));
+  CreditCardBox->setToolTip(tr("Just kiddin'"));
   creditCard->setBuddy(CreditCardBox);
   // The text boxes are named after the labels beside them.
-  NameBox->setAccessibleName(QStringLiteral("Name"));
-  AgeBox->setAccessibleName(QStringLiteral("Age"));
-  CreditCardBox->setAccessibleName(QStringLiteral("Credit Card No"));
+  NameBox->setAccessibleName(tr("Name"));
+  AgeBox->setAccessibleName(tr("Age"));
+  CreditCardBox->setAccessibleName(tr("Credit Card No"));
 
-  QLabel* spellLabel = MakeLabel(this, "Label9", Twips(2115, 2655, 2235, 285), QStringLiteral("Spell"));
+  QLabel* spellLabel = MakeLabel(this, "Label9", Twips(2115, 2655, 2235, 285), tr("Spell"));
   SpellList = Place(new QComboBox(this), "Combo1", Twips(2115, 2940, 2250, 375));
   spellLabel->setBuddy(SpellList);
   SpellList->setEditable(false);
-  for (const Spell spell : kSpells) SpellList->addItem(NameOf(spell));
+  for (const Spell spell : kSpells) SpellList->addItem(ShownNameOf(spell));
   SpellDescriptionLabel = MakeLabel(this, "Label12", Twips(2100, 3405, 4185, 885));
   SpellDescriptionLabel->setWordWrap(true);
   SpellDescriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  QLabel* towerLabel = MakeLabel(this, "Label11", Twips(120, 3180, 1380, 285), QStringLiteral("Entry Tower"));
+  QLabel* towerLabel = MakeLabel(this, "Label11", Twips(120, 3180, 1380, 285), tr("Entry Tower"));
   // Laid out like the corners of a map: NW NE above, SW SE below.
   const std::array<QRect, 4> towerRects = {Twips(120, 3510, 705, 255), Twips(975, 3510, 705, 255),
                                            Twips(975, 3825, 705, 255), Twips(120, 3825, 705, 255)};
   TowerOptions = new QButtonGroup(this);
   for (int i = 0; i < 4; ++i) {
     const QByteArray name = "Option1_" + QByteArray::number(i);
-    auto* option = Place(new QRadioButton(SetupRules::kTowers[i], this), name.constData(), towerRects[i]);
+    auto* option = Place(new QRadioButton(ShownName(qlm::kTowers[i]), this), name.constData(), towerRects[i]);
     JoinOptionGroup(*option, *towerLabel);
     TowerOptions->addButton(option, i);
   }
@@ -223,16 +228,14 @@ void Dialog::BuildControls() {
     if (checked) rules_.ChooseTower(index);
   });
 
-  auto* about = Place(new WrappingButton(QStringLiteral("About..."), this), "Command3", Twips(1530, 4410, 1080, 750));
+  auto* about = Place(new WrappingButton(tr("About..."), this), "Command3", Twips(1530, 4410, 1080, 750));
   connect(about, &QPushButton::clicked, this, [this] { windows_.ShowAbout(); });
-  auto* logs = Place(new WrappingButton(QStringLiteral("View Logs"), this), "Command2", Twips(2760, 4410, 1080, 750));
+  auto* logs = Place(new WrappingButton(tr("View Logs"), this), "Command2", Twips(2760, 4410, 1080, 750));
   connect(logs, &QPushButton::clicked, this, [this] { windows_.ViewLogs(); });
 
-  auto* enter =
-      Place(new WrappingButton(QStringLiteral("Enter Dungeon!"), this), "OKButton", Twips(3990, 4410, 1080, 750));
+  auto* enter = Place(new WrappingButton(tr("Enter Dungeon!"), this), "OKButton", Twips(3990, 4410, 1080, 750));
   connect(enter, &QPushButton::clicked, this, &Dialog::OKButton_Click);
-  auto* cancel =
-      Place(new WrappingButton(QStringLiteral("Another time..."), this), "CancelButton", Twips(5220, 4410, 1080, 750));
+  auto* cancel = Place(new WrappingButton(tr("Another time..."), this), "CancelButton", Twips(5220, 4410, 1080, 750));
   connect(cancel, &QPushButton::clicked, this, [this] { windows_.EndProgram(); });
 }
 
@@ -253,17 +256,18 @@ void Dialog::SetTabOrder() {
 void Dialog::ShowAttributes() {
   const struct {
     QLabel* label;
-    const char* caption;  // of the label beside it
+    QString caption;  // of the label beside it
     const QString& value;
-  } values[] = {{AbilityLabel, "Ability", rules_.AbilityText},
-                {ToughnessLabel, "Toughness", rules_.ToughnessText},
-                {LuckLabel, "Luck", rules_.LuckText},
-                {MaxLifeLabel, "Max Life Points", rules_.MaxLifeText}};
+  } values[] = {{AbilityLabel, tr("Ability"), rules_.AbilityText},
+                {ToughnessLabel, tr("Toughness"), rules_.ToughnessText},
+                {LuckLabel, tr("Luck"), rules_.LuckText},
+                {MaxLifeLabel, tr("Max Life Points"), rules_.MaxLifeText}};
   QStringList roll;
   for (const auto& value : values) {
     value.label->setText(value.value);
     // Named with its caption, as the player sees the two side by side.
-    value.label->setAccessibleName(QLatin1String(value.caption) + QLatin1Char(' ') + value.value);
+    //: A value's name for a screen reader: %1 is the caption beside it, %2 the value ("Ability 7").
+    value.label->setAccessibleName(tr("%1 %2").arg(value.caption, value.value));
     roll << value.label->accessibleName();
   }
   // Reroll tells the roll it made, and the roll there is when the focus comes to it.
@@ -287,7 +291,8 @@ void Dialog::Combo1_Click(int index) {
 void Dialog::ShowSpell() {
   SpellDescriptionLabel->setText(rules_.SpellDescription);
   // A screen reader names the list by its label and says this; its own value it misses.
-  SpellList->setAccessibleDescription(SpellList->currentText() + QStringLiteral(": ") + rules_.SpellDescription);
+  //: The spell list for a screen reader: %1 is the spell chosen, %2 what it does.
+  SpellList->setAccessibleDescription(tr("%1: %2").arg(SpellList->currentText(), rules_.SpellDescription));
 }
 
 void Dialog::OKButton_Click() {

@@ -49,7 +49,7 @@ void SetupRules::ChooseTower(int index) {
 
 void SetupRules::EnterDungeon(const QString& name, const QString& ageText, int spellIndex, int towerIndex,
                               const QString& sex) {
-  Shared.PlayerName = name;
+  Shared.PlayerName = HighScoreFile::StoredName(name);
   ChooseSpell(spellIndex);
   Shared.Age = LeadingNumber(ageText);
   ChooseTower(towerIndex);

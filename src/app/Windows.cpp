@@ -8,6 +8,7 @@
 #include "media/Art.h"
 #include "media/Resources.h"
 #include "ui/GameWindow.h"
+#include "ui/Language.h"
 #include "ui/Placement.h"
 
 #include <QApplication>
@@ -68,16 +69,20 @@ void Windows::ShowAbout() {
   // The About text travels inside the program and is read through a temporary file.
   const QString aboutFile = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".4");
   frmlog viewer(*this, dialog_.get());
-  viewer.setWindowTitle(QStringLiteral("About Quillmere"));
+  viewer.setWindowTitle(tr("About Quillmere"));
   viewer.HideFileButtons();
   QString error;
-  if (Extract(QStringLiteral("ABOUT"), QStringLiteral("RTF"), aboutFile, &error)) {
+  // The About document in the language spoken, when there is one.
+  QString about = QStringLiteral("ABOUT_") + SpokenLanguage();
+  if (ResourceBytes(about, QStringLiteral("RTF")).isEmpty()) about = QStringLiteral("ABOUT");
+  if (Extract(about, QStringLiteral("RTF"), aboutFile, &error)) {
     error = viewer.LoadFile(TempFilePath(aboutFile));
   }
   DeleteTempFile(aboutFile);
   if (!error.isEmpty()) {
-    boxes_->Ask(dialog_.get(), QStringLiteral("The About text cannot be shown:\n") + error, MsgButtons::OKOnly,
-                QStringLiteral("About Quillmere"));
+    //: %1 is the reason.
+    boxes_->Ask(dialog_.get(), tr("The About text cannot be shown:\n%1").arg(error), MsgButtons::OKOnly,
+                tr("About Quillmere"));
     return;
   }
   viewer.exec();

@@ -9,6 +9,7 @@
 #include "records/HighScore.h"
 #include "ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 
@@ -20,6 +21,8 @@ class Dialog;
 class frmEvent;
 
 class Windows final : public MainWindowHost {
+  Q_DECLARE_TR_FUNCTIONS(qlm::Windows)
+
  public:
   // boxes, files and disk stay owned by the caller; null means the real message
   // boxes, dialogs and disk.

@@ -43,21 +43,21 @@ frmSplash::frmSplash(Windows& windows) : QWidget(nullptr, Qt::Window | Qt::Frame
   // It has no caption to show, but a screen reader names it and says how it goes on.
   ExposeAsWindow(*this);
   setAccessibleName(QStringLiteral("Quillmere"));
-  setAccessibleDescription(QStringLiteral("A simple game. Press any key or click to go on."));
+  setAccessibleDescription(tr("A simple game. Press any key or click to go on."));
   setAutoFillBackground(true);
 
   QLabel* picture = MakeCentredLabel(this, "Image1", QRect(0, 0, 334, 298));
   picture->setPixmap(Art::Pixmap(Art::Splash(), picture->devicePixelRatioF()));
-  picture->setToolTip(QStringLiteral("Don't worry... it's just a splash screen. You won't have to do THAT!"));
-  picture->setAccessibleName(QStringLiteral("A warrior faces a dragon"));
+  picture->setToolTip(tr("Don't worry... it's just a splash screen. You won't have to do THAT!"));
+  picture->setAccessibleName(tr("A warrior faces a dragon"));
 
   QLabel* candle = MakeCentredLabel(this, "Image2", QRect(389, 87, 49, 64));
   candle->setPixmap(Art::Pixmap(Art::CandleSkull(), candle->devicePixelRatioF()));
-  candle->setAccessibleName(QStringLiteral("A skull with a burning candle"));
+  candle->setAccessibleName(tr("A skull with a burning candle"));
 
   QLabel* credit = MakeCentredLabel(this, "Label1", QRect(356, 8, 114, 66));
   credit->setFont(SplashFont(QStringLiteral("Times New Roman"), 14.25, true));
-  credit->setText(QStringLiteral("The Quillmere Guild"));
+  credit->setText(tr("The Quillmere Guild"));
 
   QLabel* name = MakeCentredLabel(this, "Label2", QRect(357, 147, 121, 93));
   name->setFont(SplashFont(kWindowFont, 26.25, false));
@@ -65,7 +65,7 @@ frmSplash::frmSplash(Windows& windows) : QWidget(nullptr, Qt::Window | Qt::Frame
 
   QLabel* subtitle = MakeCentredLabel(this, "Label3", QRect(375, 260, 76, 17));
   subtitle->setFont(SplashFont(kWindowFont, 9.75, false));
-  subtitle->setText(QStringLiteral("A simple game"));
+  subtitle->setText(tr("A simple game"));
 
   // Measuring a caption loads the font database, which takes longer than all the rest
   // of this window. The splash screen is the program's first window: its captions are
@@ -89,8 +89,9 @@ void frmSplash::Form_Load() {
   QString error;
   if (!windows_.HighScore().CreateDefault(&error)) {
     windows_.Boxes().Ask(nullptr,
-                         QStringLiteral("The high score will not be kept: the file ") + windows_.HighScore().Path() +
-                             QStringLiteral(" cannot be written.\n") + error,
+                         //: %1 is the file's path, %2 the reason.
+                         tr("The high score will not be kept: the file %1 cannot be written.\n%2")
+                             .arg(windows_.HighScore().Path(), error),
                          MsgButtons::OKOnly, QStringLiteral("Quillmere"));
   }
 }

@@ -28,7 +28,7 @@ frmlog::frmlog(Windows& windows, QWidget* parent)
       background_(Art::Pixmap(Art::Background(), devicePixelRatioF())) {
   MakeGameWindow(*this);
   setObjectName(QStringLiteral("frmlog"));
-  setWindowTitle(QStringLiteral("View Quest Logs"));
+  setWindowTitle(tr("View Quest Logs"));
   setModal(true);
   setAttribute(Qt::WA_DeleteOnClose, false);
   setFixedSize(443, 339);  // 6645 x 5085 twips
@@ -43,7 +43,7 @@ frmlog::frmlog(Windows& windows, QWidget* parent)
   rtblog->setObjectName(QStringLiteral("rtblog"));
   ReadWithoutMarker(*rtblog);
   rtblog->setGeometry(8, 6, 427, 289);
-  rtblog->setAccessibleName(QStringLiteral("Log"));
+  rtblog->setAccessibleName(tr("Log"));
   rtblog->setReadOnly(true);  // what is shown is never saved, so it is not edited either
   // Read with a caret, line by line.
   rtblog->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -52,11 +52,12 @@ frmlog::frmlog(Windows& windows, QWidget* parent)
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(left, 307, 81, 25);
+    NarrowToFit(*button);
     return button;
   };
-  buttopen = makeButton("buttopen", QStringLiteral("Open Log"), 167);
-  buttprint = makeButton("buttprint", QStringLiteral("Print Log"), 261);
-  buttclose = makeButton("buttclose", QStringLiteral("Close"), 355);
+  buttopen = makeButton("buttopen", tr("Open Log"), 167);
+  buttprint = makeButton("buttprint", tr("Print Log"), 261);
+  buttclose = makeButton("buttclose", tr("Close"), 355);
   buttprint->setEnabled(false);
   connect(buttopen, &QPushButton::clicked, this, &frmlog::buttopen_Click);
   connect(buttprint, &QPushButton::clicked, this, &frmlog::buttprint_Click);
@@ -93,9 +94,9 @@ void frmlog::buttopen_Click() {
   if (path.isEmpty()) return;  // cancelled: the viewer stays as it was
   const QString error = LoadFile(path);
   if (!error.isEmpty()) {
-    windows_.Boxes().Ask(
-        this, QStringLiteral("The log ") + QFileInfo(path).fileName() + QStringLiteral(" cannot be opened:\n") + error,
-        MsgButtons::OKOnly, QStringLiteral("Open Log"));
+    //: %1 is the file's name, %2 the reason.
+    windows_.Boxes().Ask(this, tr("The log %1 cannot be opened:\n%2").arg(QFileInfo(path).fileName(), error),
+                         MsgButtons::OKOnly, tr("Open Log"));
     return;
   }
   buttprint->setEnabled(true);
@@ -129,10 +130,9 @@ void frmlog::buttprint_Click() {
   }
   QString error;
   if (!windows_.LogDisk().Replace(printer.outputFileName(), pdf, &error)) {
-    windows_.Boxes().Ask(
-        this,
-        QStringLiteral("The log could not be printed into ") + printer.outputFileName() + QStringLiteral(":\n") + error,
-        MsgButtons::OKOnly, QStringLiteral("Print Log"));
+    //: %1 is the file printed into, %2 the reason.
+    windows_.Boxes().Ask(this, tr("The log could not be printed into %1:\n%2").arg(printer.outputFileName(), error),
+                         MsgButtons::OKOnly, tr("Print Log"));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "media/Art.h"
 #include "media/Resources.h"
 #include "ui/Fonts.h"
+#include "ui/Language.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -30,8 +31,10 @@ void NameTheProgram() {
 // refused before a window opens.
 void DescribeOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(
-      QStringLiteral("A dungeon crawl against the setting sun, played with the mouse or the keys in its "
-                     "windows.\nThe keys and files are described in the manual page quillmere(6)."));
+      QCoreApplication::translate("main",
+                                  "A dungeon crawl against the setting sun, played with the mouse or the keys "
+                                  "in its windows.\nThe keys and files are described in the manual page "
+                                  "quillmere(6)."));
   parser.addHelpOption();
   parser.addVersionOption();
 }
@@ -44,6 +47,7 @@ void AnswerHelpOrVersion(int argc, char* argv[]) {
   if (argc < 2) return;
   QCoreApplication probe(argc, argv);
   NameTheProgram();
+  qlm::SpeakLanguage(qlm::ChooseLanguage(qlm::WantedLanguages()));
   QCommandLineParser parser;
   DescribeOptions(parser);
   // The toolkit's options are not known yet: a command line holding one waits.
@@ -59,11 +63,16 @@ int main(int argc, char* argv[]) {
   AnswerHelpOrVersion(argc, argv);
   QApplication app(argc, argv);
   NameTheProgram();
+  // The player's language, when the game speaks it; English otherwise.
+  qlm::SpeakLanguage(qlm::ChooseLanguage(qlm::WantedLanguages()));
   {
     QCommandLineParser parser;
     DescribeOptions(parser);
     if (!parser.parse(QCoreApplication::arguments())) {
-      std::fprintf(stderr, "quillmere: %s\nTry 'quillmere --help' for the options.\n", qPrintable(parser.errorText()));
+      //: On the command line; %1 is the reason the options were refused.
+      const QString refusal =
+          QCoreApplication::translate("main", "quillmere: %1\nTry 'quillmere --help' for the options.");
+      std::fprintf(stderr, "%s\n", qPrintable(refusal.arg(parser.errorText())));
       return 1;
     }
     parser.process(app);  // answers --help and --version after the toolkit's options

@@ -19,6 +19,7 @@
 #include "game/TurnClock.h"
 #include "records/FileSink.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QImage>
 #include <QString>
@@ -55,6 +56,8 @@ class AdventureFace {
 };
 
 class Adventure final : public AdventureActions {
+  Q_DECLARE_TR_FUNCTIONS(qlm::Adventure)
+
  public:
   // Board geometry: 20-pixel squares on a 222 x 262 surface.
   static constexpr int kSquare = 20;

@@ -14,14 +14,14 @@ void Adventure::EndGame() {
   if (closed_) return;
 
   if (life_.Gold() > 0) {
-    AddLog(RTB, QStringLiteral("I got out in time, carrying treasure worth ") + GoldText(life_.Gold()) +
-                    QStringLiteral(" gold pieces!"));
-    face_.MsgBox(QStringLiteral("You got out in time, and with ") + GoldText(life_.Gold()) + QStringLiteral(" GP!"),
-                 MsgButtons::OKOnly, QStringLiteral("You made it!"));
+    //: %1 is the gold, grouped by thousands as the locale does.
+    AddLog(RTB, tr("I got out in time, carrying treasure worth %1 gold pieces!").arg(GoldText(life_.Gold())));
+    //: %1 is the gold, grouped by thousands as the locale does.
+    face_.MsgBox(tr("You got out in time, and with %1 GP!").arg(GoldText(life_.Gold())), MsgButtons::OKOnly,
+                 tr("You made it!"));
   } else {
-    AddLog(RTB, QStringLiteral("I got out in time, but with no gold."));
-    face_.MsgBox(QStringLiteral("You got out in time, but with no gold."), MsgButtons::OKOnly,
-                 QStringLiteral("You made it!"));
+    AddLog(RTB, tr("I got out in time, but with no gold."));
+    face_.MsgBox(tr("You got out in time, but with no gold."), MsgButtons::OKOnly, tr("You made it!"));
   }
 
   // A new high score is written at once, before the save question. Another game of
@@ -31,38 +31,38 @@ void Adventure::EndGame() {
   // it returns.
   const HighScoreFile::Record record = highScore_.RecordIfBetter(Shared.PlayerName, life_.Gold());
   if (record.better) {
-    face_.MsgBox(QStringLiteral("NEW HIGHSCORE!"), MsgButtons::OKOnly, kAppTitle);
+    face_.MsgBox(tr("NEW HIGHSCORE!"), MsgButtons::OKOnly, kAppTitle);
     if (!record.written) {
-      face_.MsgBox(QStringLiteral("The high score could not be saved in ") + highScore_.Path() + QStringLiteral(":\n") +
-                       record.error,
+      //: %1 is the file's path, %2 the reason.
+      face_.MsgBox(tr("The high score could not be saved in %1:\n%2").arg(highScore_.Path(), record.error),
                    MsgButtons::OKOnly, kAppTitle);
     }
   }
 
   // Last, the offer to keep the log, and the main window closes.
-  SaveLog(QStringLiteral("Do you want to save your log?"));
+  SaveLog(tr("Do you want to save your log?"));
   CloseAdventure();
 }
 
 void Adventure::GameOver(const QString& mess) {
   if (closed_) return;
-  AddLog(RTB, QStringLiteral("\nMy quest ends here, as well as my li__________"));
-  face_.MsgBox(mess, MsgButtons::OKOnly, QStringLiteral("Game Over"));
-  SaveLog(QStringLiteral("Do you want your log to be found?"));
+  AddLog(RTB, tr("\nMy quest ends here, as well as my li__________"));
+  face_.MsgBox(mess, MsgButtons::OKOnly, tr("Game Over"));
+  SaveLog(tr("Do you want your log to be found?"));
   CloseAdventure();
 }
 
 // Offers to keep the log as a "Blood-stained manuscript". The log exists nowhere
 // else: after a failure the player may choose another place, until he cancels.
 void Adventure::SaveLog(const QString& m) {
-  if (face_.MsgBox(m, MsgButtons::YesNo, QStringLiteral("End Game")) != MsgAnswer::Yes) return;
+  if (face_.MsgBox(m, MsgButtons::YesNo, tr("End Game")) != MsgAnswer::Yes) return;
   for (;;) {
     const QString path = face_.ChooseLogFile(CDInitDir);
     if (path.isEmpty()) return;  // cancelled: nothing is written
     QString error;
     if (SaveLogFile(path, RTB.Text, &error, face_.LogDisk())) return;
-    face_.MsgBox(QStringLiteral("The log could not be saved in ") + path + QStringLiteral(":\n") + error,
-                 MsgButtons::OKOnly, kAppTitle);
+    //: %1 is the file's path, %2 the reason.
+    face_.MsgBox(tr("The log could not be saved in %1:\n%2").arg(path, error), MsgButtons::OKOnly, kAppTitle);
   }
 }
 

@@ -20,19 +20,19 @@ void Adventure::buttmove_Click(int index) {
   switch (index) {
     case North:
       Shared.CurrentRoom = board_.At(k, l - 1);
-      AddLog(RTB, QStringLiteral("NORTH"));
+      AddLog(RTB, tr("NORTH"));
       break;
     case East:
       Shared.CurrentRoom = board_.At(k + 1, l);
-      AddLog(RTB, QStringLiteral("EAST"));
+      AddLog(RTB, tr("EAST"));
       break;
     case South:
       Shared.CurrentRoom = board_.At(k, l + 1);
-      AddLog(RTB, QStringLiteral("SOUTH"));
+      AddLog(RTB, tr("SOUTH"));
       break;
     default:
       Shared.CurrentRoom = board_.At(k - 1, l);
-      AddLog(RTB, QStringLiteral("WEST"));
+      AddLog(RTB, tr("WEST"));
       break;
   }
   // The wall stays passable for him both ways from now on.
@@ -54,7 +54,7 @@ void Adventure::ArriveOnSquare(Arrival how) {
   // What the square is is settled here, on entry: an escape during the room event may
   // move the adventurer back to where he came from.
   const SquareKind kind = Shared.CurrentRoom.Kind;
-  if (kind == SquareKind::Tower) AddLog(RTB, QStringLiteral("Tower room"));
+  if (kind == SquareKind::Tower) AddLog(RTB, tr("Tower room"));
   // A step costs a turn; an escape does not.
   if (how == Arrival::Step) {
     ModifyTurns(1);
@@ -64,8 +64,7 @@ void Adventure::ArriveOnSquare(Arrival how) {
   // Then the square acts: a tower offers the way out, an ordinary room entered by a
   // step rolls its event, the chamber is plundered.
   if (kind == SquareKind::Tower && turns_.Value() != turns_.Min()) {
-    if (face_.MsgBox(QStringLiteral("Do you want to exit Dungeon?"), MsgButtons::YesNo, QStringLiteral("Tower")) ==
-        MsgAnswer::Yes) {
+    if (face_.MsgBox(tr("Do you want to exit Dungeon?"), MsgButtons::YesNo, tr("Tower")) == MsgAnswer::Yes) {
       EndGame();
       return;
     }
@@ -75,7 +74,7 @@ void Adventure::ArriveOnSquare(Arrival how) {
     return;
   }
   if (kind == SquareKind::TreasureChamber && Running()) {
-    AddLog(RTB, QStringLiteral("Treasure Chamber!"));
+    AddLog(RTB, tr("Treasure Chamber!"));
     Loot();
   }
 }
@@ -90,8 +89,8 @@ void Adventure::ModifyTurns(int incr) {
     if (Shared.CurrentRoom.Kind == SquareKind::Tower) {
       EndGame();
     } else {
-      AddLog(RTB, QStringLiteral("The sun is setting..."));
-      GameOver(QStringLiteral("Night falls...\nSo do you."));
+      AddLog(RTB, tr("The sun is setting..."));
+      GameOver(tr("Night falls...\nSo do you."));
     }
   }
 }

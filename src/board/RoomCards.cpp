@@ -62,7 +62,7 @@ void Adventure::DrawRoomCard() {
   const int r = RandomRange(0, 97);
 
   if (r <= 45) {
-    AddLog(RTB, QStringLiteral("Empty."));
+    AddLog(RTB, tr("Empty."));
     controls_.buttsearch.Enabled = true;
     SayJoke();
   } else if (r <= 50) {

@@ -5,6 +5,7 @@
 #include "encounter/Encounter.h"
 #include "game/Dice.h"
 #include "game/Places.h"
+#include "records/HighScore.h"
 
 #include <QDate>
 #include <QLocale>
@@ -145,31 +146,45 @@ void Adventure::NameTemporaryFiles() {
 
 // The adventurer's name, attributes and spell in the window.
 void Adventure::ShowAdventurer() {
-  controls_.LblName.Caption = Shared.PlayerName;
-  controls_.LblAbility.Caption = QStringLiteral("Ability  ") + QString::number(Shared.Ability);
-  controls_.LblToughness.Caption = QStringLiteral("Toughness  ") + QString::number(Shared.Toughness);
-  controls_.LblLuck.Caption = QStringLiteral("Luck  ") + QString::number(Shared.Luck);
+  controls_.LblName.Caption = HighScoreFile::ShownName(Shared.PlayerName);
+  //: The main window's label; %1 is the value.
+  controls_.LblAbility.Caption = tr("Ability  %1").arg(Shared.Ability);
+  //: The main window's label; %1 is the value.
+  controls_.LblToughness.Caption = tr("Toughness  %1").arg(Shared.Toughness);
+  //: The main window's label; %1 is the value.
+  controls_.LblLuck.Caption = tr("Luck  %1").arg(Shared.Luck);
 
   // The spell: a button for the two that are cast by hand, a label for the others.
   if (Shared.Spell == Spell::Healing || Shared.Spell == Spell::Opening) {
-    controls_.butthealopen.Caption = NameOf(Shared.Spell) + QStringLiteral(" spell");
+    controls_.butthealopen.Caption = TitleOf(Shared.Spell);
     controls_.butthealopen.Visible = true;
   } else {
-    controls_.LblSpell.Caption = NameOf(Shared.Spell) + QStringLiteral(" spell");
+    controls_.LblSpell.Caption = TitleOf(Shared.Spell);
     controls_.butthealopen.Visible = false;
   }
 }
 
 // The log opens with a header that names the adventurer.
 void Adventure::StartLog() {
-  QString header = QStringLiteral("MY QUEST\n\n");
-  header += QStringLiteral("by\n\n");
-  header += Shared.PlayerName + QStringLiteral(", ") + WordOf(Shared.Sex) + QStringLiteral(", ") +
-            HeaderNumber(Shared.Age) + QStringLiteral(" years of age\n\n");
-  header += QStringLiteral("Ability ") + HeaderNumber(Shared.Ability) + QStringLiteral(" Toughness ") +
-            HeaderNumber(Shared.Toughness) + QStringLiteral(" Luck ") + HeaderNumber(Shared.Luck) +
-            QStringLiteral(" Life ") + HeaderNumber(Shared.MaxLife) + QStringLiteral("\n");
-  header += NameOf(Shared.Spell) + QStringLiteral(" Spell\n\n");
+  QString header = tr("MY QUEST") + QStringLiteral("\n\n");
+  //: The log's header: "MY QUEST", then "by", then the adventurer's name on a line of its own.
+  header += tr("by") + QStringLiteral("\n\n");
+  QString adventurer;
+  if (Shared.Sex == Sex::Female) {
+    //: The log's header; %1 is the adventurer's name, %2 the age (empty for 0).
+    adventurer = tr("%1, female, %2 years of age");
+  } else {
+    //: The log's header; %1 is the adventurer's name, %2 the age (empty for 0).
+    adventurer = tr("%1, male, %2 years of age");
+  }
+  header +=
+      adventurer.arg(HighScoreFile::ShownName(Shared.PlayerName), HeaderNumber(Shared.Age)) + QStringLiteral("\n\n");
+  //: The log's header; the attributes' values (empty for 0).
+  header += tr("Ability %1 Toughness %2 Luck %3 Life %4")
+                .arg(HeaderNumber(Shared.Ability), HeaderNumber(Shared.Toughness), HeaderNumber(Shared.Luck),
+                     HeaderNumber(Shared.MaxLife)) +
+            QStringLiteral("\n");
+  header += HeaderTitleOf(Shared.Spell) + QStringLiteral("\n\n");
   header += QLocale().toString(Today(), QLocale::ShortFormat) + QStringLiteral("\n\n");
   RTB.SetText(header);
 }

@@ -79,7 +79,7 @@ frmqlmmain::frmqlmmain(MainWindowHost& host)
       background_(Art::Pixmap(Art::Background(), devicePixelRatioF())) {
   MakeGameWindow(*this);
   setObjectName(QStringLiteral("frmqlmmain"));
-  setWindowTitle(QStringLiteral("Quillmere"));
+  setWindowTitle(tr("Quillmere"));
   setFixedSize(481, 509);
   setWindowIcon(Art::MapIcon());
   setCursor(Art::DaggerCursor(devicePixelRatioF()));
@@ -129,14 +129,15 @@ void frmqlmmain::BuildControls() {
   for (int i = 0; i < 4; ++i) {
     const QByteArray name = "buttmove_" + QByteArray::number(i);
     buttmove[i] = MakePictureButton(this, name.constData(), moveRects[i], Art::Arrow(i));
-    static const char* const kWays[] = {"North", "East", "South", "West"};
-    buttmove[i]->setAccessibleName(QLatin1String(kWays[i]));
+    static const char* const kWays[] = {QT_TR_NOOP("North"), QT_TR_NOOP("East"), QT_TR_NOOP("South"),
+                                        QT_TR_NOOP("West")};
+    buttmove[i]->setAccessibleName(tr(kWays[i]));
     buttmove[i]->setEnabled(false);
     connect(buttmove[i], &QPushButton::clicked, this, [this, i] { Handle([this, i] { rules_->buttmove_Click(i); }); });
   }
 
   buttsearch = MakePictureButton(this, "buttsearch", QRect(339, 246, 45, 45), Art::Torch());
-  buttsearch->setToolTip(QStringLiteral("Search and Plunder"));
+  buttsearch->setToolTip(tr("Search and Plunder"));
   buttsearch->setAccessibleName(buttsearch->toolTip());
   {
     QFont font(QStringLiteral("Times New Roman"));
@@ -160,36 +161,36 @@ void frmqlmmain::BuildControls() {
   LblAbility = MakeLabel(this, "LblAbility", QRect(20, 353, 93, 17), labelFont);
   LblToughness = MakeLabel(this, "LblToughness", QRect(20, 376, 93, 17), labelFont);
   LblLuck = MakeLabel(this, "LblLuck", QRect(20, 399, 93, 17), labelFont);
-  MakeLabel(this, "Label1", QRect(20, 422, 26, 17), labelFont, QStringLiteral("Life"));
+  MakeLabel(this, "Label1", QRect(20, 422, 26, 17), labelFont, tr("Life"));
   LblLife = MakeLabel(this, "LblLife", QRect(56, 422, 52, 17), labelFont);
-  MakeLabel(this, "Label2", QRect(19, 445, 29, 17), labelFont, QStringLiteral("Gold"));
+  MakeLabel(this, "Label2", QRect(19, 445, 29, 17), labelFont, tr("Gold"));
   LblGold = MakeLabel(this, "LblGold", QRect(56, 445, 48, 17), labelFont);
 
   imgrope = MakePicture(this, "imgrope", QRect(333, 386, 61, 64), Art::Rope());
-  imgrope->setToolTip(QStringLiteral("You have a rope"));
+  imgrope->setToolTip(tr("You have a rope"));
   imgrope->setAccessibleName(imgrope->toolTip());
   imgrope->hide();
 
   buttpotion = MakePictureButton(this, "buttpotion", QRect(407, 386, 61, 64), Art::Potion());
-  buttpotion->setToolTip(QStringLiteral("Drink potion"));
+  buttpotion->setToolTip(tr("Drink potion"));
   buttpotion->setAccessibleName(buttpotion->toolTip());
   buttpotion->hide();
   connect(buttpotion, &QPushButton::clicked, this, [this] { Handle([this] { rules_->buttpotion_Click(); }); });
 
   // The turn bar runs from the sun to the skull.
-  MakePicture(this, "Image2", QRect(26, 468, 32, 30), Art::Sun())->setAccessibleName(QStringLiteral("Sunrise"));
+  MakePicture(this, "Image2", QRect(26, 468, 32, 30), Art::Sun())->setAccessibleName(tr("Sunrise"));
   turns = new QProgressBar(this);
   turns->setObjectName(QStringLiteral("turns"));
   turns->setGeometry(60, 473, 365, 21);
   turns->setRange(0, 30);
   turns->setValue(0);
   turns->setTextVisible(false);
-  MakePicture(this, "Image1", QRect(432, 465, 25, 32), Art::Skull())->setAccessibleName(QStringLiteral("Sunset"));
-  Picture1->setAccessibleName(QStringLiteral("Map of the dungeon"));
-  RTB->setAccessibleName(QStringLiteral("Log"));
-  turns->setAccessibleName(QStringLiteral("Turns"));
-  LblLife->setAccessibleName(QStringLiteral("Life"));
-  LblGold->setAccessibleName(QStringLiteral("Gold"));
+  MakePicture(this, "Image1", QRect(432, 465, 25, 32), Art::Skull())->setAccessibleName(tr("Sunset"));
+  Picture1->setAccessibleName(tr("Map of the dungeon"));
+  RTB->setAccessibleName(tr("Log"));
+  turns->setAccessibleName(tr("Turns"));
+  LblLife->setAccessibleName(tr("Life"));
+  LblGold->setAccessibleName(tr("Gold"));
   speech_ = new Announcer(*this);
 
   // The game's keys reach the window before any control: the log box never takes them.
@@ -209,7 +210,10 @@ void frmqlmmain::Sync() {
   }
   buttsearch->setEnabled(r.Controls().buttsearch.Enabled);
   buttsearch->setVisible(r.Controls().buttsearch.Visible);
-  butthealopen->setText(r.Controls().butthealopen.Caption);
+  if (butthealopen->text() != r.Controls().butthealopen.Caption) {
+    butthealopen->setText(r.Controls().butthealopen.Caption);
+    NarrowToFit(*butthealopen);
+  }
   butthealopen->setEnabled(r.Controls().butthealopen.Enabled);
   butthealopen->setVisible(r.Controls().butthealopen.Visible);
   buttpotion->setEnabled(r.Controls().buttpotion.Enabled);
@@ -227,10 +231,11 @@ void frmqlmmain::Sync() {
 
   turns->setRange(r.Turns().Min(), r.Turns().Max());
   turns->setValue(r.Turns().Value());
-  turns->setAccessibleDescription(QStringLiteral("%1 of %2").arg(r.Turns().Value()).arg(r.Turns().Max()));
+  //: A value for a screen reader: %1 of %2 at most ("12 of 30").
+  turns->setAccessibleDescription(tr("%1 of %2").arg(r.Turns().Value()).arg(r.Turns().Max()));
   butthealopen->setAccessibleName(r.Controls().butthealopen.Caption.trimmed());
   Picture1->setAccessibleDescription(BoardDescription());
-  LblLife->setAccessibleDescription(QStringLiteral("%1 of %2").arg(r.Life()).arg(r.State().MaxLife));
+  LblLife->setAccessibleDescription(tr("%1 of %2").arg(r.Life()).arg(r.State().MaxLife));
   LblGold->setAccessibleDescription(r.Controls().LblGold.Caption);
 
   if (!shown_ || r.MainLog().Revision != shownRtbRevision_) {
@@ -266,8 +271,10 @@ void frmqlmmain::TellWhatHappened() {
     QStringList said;
     // A log that does not go on from what was said is a new one: nothing to tell.
     if (log.startsWith(spokenLog_)) said << Sentences(log.mid(spokenLog_.size()));
-    if (r.Life() != spokenLife_) said << QStringLiteral("Life %1 of %2.").arg(r.Life()).arg(r.State().MaxLife);
-    if (r.GoldAmount() != spokenGold_) said << QStringLiteral("Gold %1.").arg(r.Controls().LblGold.Caption);
+    //: Spoken when life changes: %1 life points of %2 at most.
+    if (r.Life() != spokenLife_) said << tr("Life %1 of %2.").arg(r.Life()).arg(r.State().MaxLife);
+    //: Spoken when the gold changes: %1 is the gold as shown, grouped by thousands as the locale does.
+    if (r.GoldAmount() != spokenGold_) said << tr("Gold %1.").arg(r.Controls().LblGold.Caption);
     if (here.Col != spokenCol_ || here.Row != spokenRow_) {
       said << BoardDescription();
     } else if (r.Turns().Value() != spokenTurn_) {
@@ -421,7 +428,9 @@ QString frmqlmmain::BoardDescription() const {
 
 QString frmqlmmain::TurnsLeft() const {
   const int left = rules_->TurnsLeft();
-  return left == 1 ? QStringLiteral("1 turn left.") : QStringLiteral("%1 turns left.").arg(left);
+  // One turn has a sentence of its own, as English says it: the plural forms of the
+  // other languages serve the others.
+  return left == 1 ? tr("1 turn left.") : tr("%n turns left.", nullptr, left);
 }
 
 namespace {
@@ -430,20 +439,24 @@ namespace {
 QString Distance(const RoomCell& from, int col, int row) {
   QStringList parts;
   if (col != from.Col)
-    parts << QStringLiteral("%1 %2").arg(std::abs(col - from.Col)).arg(col > from.Col ? "east" : "west");
+    //: A part of a distance the screen reader says: %n squares east (or west, south, north).
+    parts << (col > from.Col ? frmqlmmain::tr("%n east", nullptr, std::abs(col - from.Col))
+                             : frmqlmmain::tr("%n west", nullptr, std::abs(col - from.Col)));
   if (row != from.Row)
-    parts << QStringLiteral("%1 %2").arg(std::abs(row - from.Row)).arg(row > from.Row ? "south" : "north");
-  return parts.join(QStringLiteral(" and "));
+    parts << (row > from.Row ? frmqlmmain::tr("%n south", nullptr, std::abs(row - from.Row))
+                             : frmqlmmain::tr("%n north", nullptr, std::abs(row - from.Row)));
+  //: Joins the two parts of a distance: "4 east and 5 south".
+  return parts.size() == 2 ? frmqlmmain::tr("%1 and %2").arg(parts[0], parts[1]) : parts.value(0);
 }
 
 // A kind of square as the screen reader names it.
 QString SpokenSquare(SquareKind kind) {
   switch (kind) {
-    case SquareKind::Tower: return QStringLiteral("a tower");
-    case SquareKind::TreasureChamber: return QStringLiteral("the Treasure Chamber");
+    case SquareKind::Tower: return frmqlmmain::tr("a tower");
+    case SquareKind::TreasureChamber: return frmqlmmain::tr("the Treasure Chamber");
     case SquareKind::Room: break;
   }
-  return QStringLiteral("a room");
+  return frmqlmmain::tr("a room");
 }
 
 }  // namespace
@@ -452,8 +465,8 @@ QString frmqlmmain::Whereabouts() const {
   const RoomCell& here = rules_->State().CurrentRoom;
   QStringList said;
   if (here.Kind != SquareKind::TreasureChamber)
-    said << QStringLiteral("The Treasure Chamber lies %1.")
-                .arg(Distance(here, kTreasureChamber.Col, kTreasureChamber.Row));
+    //: Spoken; %1 is the distance ("4 east and 5 south").
+    said << tr("The Treasure Chamber lies %1.").arg(Distance(here, kTreasureChamber.Col, kTreasureChamber.Row));
   if (here.Kind != SquareKind::Tower) {
     // The nearest of the four towers, by the steps to it.
     const Tower* nearest = &kTowers[0];
@@ -463,8 +476,9 @@ QString frmqlmmain::Whereabouts() const {
       };
       if (steps(tower) < steps(*nearest)) nearest = &tower;
     }
-    said << QStringLiteral("The nearest tower, the %1, lies %2.")
-                .arg(QLatin1String(nearest->Direction), Distance(here, nearest->At.Col, nearest->At.Row));
+    //: Spoken; %1 is where the tower lies ("north-west"), %2 the distance ("4 east and 5 south").
+    said << tr("The nearest tower, the %1, lies %2.")
+                .arg(ShownDirection(*nearest), Distance(here, nearest->At.Col, nearest->At.Row));
   }
   return said.join(QLatin1Char(' '));
 }
@@ -473,16 +487,18 @@ QString frmqlmmain::Square() const {
   const Adventure& r = *rules_;
   const RoomCell& here = r.State().CurrentRoom;
   const QString room = SpokenSquare(here.Kind);
-  static const char* const kWays[] = {"north", "east", "south", "west"};
+  static const char* const kWays[] = {QT_TR_NOOP("north"), QT_TR_NOOP("east"), QT_TR_NOOP("south"), QT_TR_NOOP("west")};
   QStringList ways;
   for (int d = North; d <= West; ++d) {
-    if (r.Controls().buttmove[d].Enabled) ways << QLatin1String(kWays[d]);
+    if (r.Controls().buttmove[d].Enabled) ways << tr(kWays[d]);
   }
-  return QStringLiteral("You stand in %1, column %2, row %3. Ways open: %4.")
+  //: Spoken; %1 is the kind of square ("a tower", "the Treasure Chamber", "a room"), %2 and %3 count from 1,
+  //: %4 lists the ways open ("north, east") or says "none".
+  return tr("You stand in %1, column %2, row %3. Ways open: %4.")
       .arg(room)
       .arg(here.Col + 1)
       .arg(here.Row + 1)
-      .arg(ways.isEmpty() ? QStringLiteral("none") : ways.join(QStringLiteral(", ")));
+      .arg(ways.isEmpty() ? tr("none") : ways.join(QStringLiteral(", ")));
 }
 
 bool frmqlmmain::event(QEvent* e) {

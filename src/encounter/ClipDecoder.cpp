@@ -1,6 +1,7 @@
 #include "encounter/ClipDecoder.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 
 #include <algorithm>
@@ -303,7 +304,8 @@ bool ClipDecoderReady(QString* problem) {
     return reader.error() != QImageReader::UnsupportedFormatError;
   }();
   const bool ready = installed && !jpegMissingForTests;
-  if (problem) *problem = ready ? QString() : QStringLiteral("Qt's JPEG image reader is not installed");
+  if (problem)
+    *problem = ready ? QString() : QCoreApplication::translate("qlm::Files", "Qt's JPEG image reader is not installed");
   return ready;
 }
 

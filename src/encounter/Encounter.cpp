@@ -131,7 +131,6 @@ void Encounter::buttcont_Click() {
 
 void Encounter::buttfight_Click() {
   if (!Alive()) return;
-  const QString name = NameOf(Shared.EventKind);
   buttescape.Visible = false;
   buttwnsee.Visible = false;
 
@@ -140,59 +139,67 @@ void Encounter::buttfight_Click() {
     const int attack = D12();
     const int defence = D12();
     if (attack <= Shared.Ability) {
-      AddLog(rtb2, QStringLiteral("You kill the Giant Spider!"));
-      MainLog(QStringLiteral("I killed the Giant Spider!"));
+      AddLog(rtb2, tr("You kill the Giant Spider!"));
+      MainLog(tr("I killed the Giant Spider!"));
       GetJPG(QStringLiteral("EMPTY"));
       buttfight.Visible = false;
       buttcont.Visible = true;
       return;
     }
-    AddLog(rtb2, QStringLiteral("The Giant Spider is unharmed. You loose precious time."));
-    MainLog(QStringLiteral("I lost precious time."));
+    AddLog(rtb2, tr("The Giant Spider is unharmed. You loose precious time."));
+    MainLog(tr("I lost precious time."));
     main_->SpendTurns(1);
     if (!Alive()) return;
     if (defence > Shared.Toughness) {
-      AddLog(rtb2, QStringLiteral("You loose 1 life point."));
+      AddLog(rtb2, tr("You loose 1 life point."));
       main_->TakeDamage(1);
     }
     return;
   }
 
   buttfight.Visible = false;
-  MainLog(QStringLiteral("I attacked the ") + name + QStringLiteral("."));
+  //: %1 is the monster, definite, as the object.
+  MainLog(tr("I attacked the %1.").arg(ShownName(Shared.EventKind, NameForm::Object)));
   if (Reaction.FightReaction == QLatin1String("Flee")) {
     EnemyFled();
     return;
   }
-  AddLog(rtb2, QStringLiteral("The ") + name + QStringLiteral(" attacks back."));
-  MainLog(QStringLiteral("The ") + name + QStringLiteral(" attacked back."));
+  const QString name = ShownName(Shared.EventKind, NameForm::SubjectStart);
+  //: %1 is the monster, definite, as the subject at the start of a sentence.
+  AddLog(rtb2, tr("The %1 attacks back.").arg(name));
+  //: %1 is the monster, definite, as the subject at the start of a sentence.
+  MainLog(tr("The %1 attacked back.").arg(name));
   EnemyLife = Reaction.FightValue;
   buttcomb.Visible = true;
 }
 
 void Encounter::buttwnsee_Click() {
   if (!Alive()) return;
-  const QString name = NameOf(Shared.EventKind);
+  const QString name = ShownName(Shared.EventKind, NameForm::SubjectStart);
   buttwnsee.Visible = false;
   buttescape.Visible = false;
   buttfight.Visible = false;
-  MainLog(QStringLiteral("I waited..."));
+  MainLog(tr("I waited..."));
   if (Reaction.WaitReaction == QLatin1String("Flee")) {
     EnemyFled();
     return;
   }
-  AddLog(rtb2, QStringLiteral("The ") + name + QStringLiteral(" attacks you."));
-  MainLog(QStringLiteral("The ") + name + QStringLiteral(" attacked me."));
+  //: %1 is the monster, definite, as the subject at the start of a sentence.
+  AddLog(rtb2, tr("The %1 attacks you.").arg(name));
+  //: %1 is the monster, definite, as the subject at the start of a sentence.
+  MainLog(tr("The %1 attacked me.").arg(name));
   EnemyLife = Reaction.WaitValue;
   buttcomb.Visible = true;
 }
 
 void Encounter::EnemyFled() {
-  const QString name = NameOf(Shared.EventKind);
+  const QString name = ShownName(Shared.EventKind, NameForm::SubjectStart);
   buttfight.Visible = false;
   buttcont.Visible = true;
-  AddLog(rtb2, QStringLiteral("The ") + name + QStringLiteral(" flees."));
-  MainLog(QStringLiteral("The ") + name + QStringLiteral(" fled."));
+  //: %1 is the monster, definite, as the subject at the start of a sentence.
+  AddLog(rtb2, tr("The %1 flees.").arg(name));
+  //: %1 is the monster, definite, as the subject at the start of a sentence.
+  MainLog(tr("The %1 fled.").arg(name));
   StopAVI();
   GetJPG(QStringLiteral("EMPTY"));
 }
@@ -200,17 +207,19 @@ void Encounter::EnemyFled() {
 // One exchange of blows.
 void Encounter::buttcomb_Click() {
   if (!Alive()) return;
-  const QString name = NameOf(Shared.EventKind);
+  const QString name = ShownName(Shared.EventKind, NameForm::SubjectStart);
   const int r = RandomRange(1, 10);
   const bool hit = D12() <= Shared.Ability;
   const bool wounded = D12() > Shared.Toughness;
-  const QString deuce = QStringLiteral("Deuce.");
+  //: Neither side hits (the tennis word).
+  const QString deuce = tr("Deuce.");
   auto monsterLoses = [&](int k) {
-    AddLog(rtb2, name + QStringLiteral(" looses ") + QString::number(k) + QStringLiteral(" LP."));
+    //: %1 is the monster, definite, as the subject at the start of a sentence (English writes no article).
+    AddLog(rtb2, tr("%1 looses %n LP.", nullptr, k).arg(name));
     EnemyLife -= k;
   };
   auto adventurerLoses = [&] {
-    AddLog(rtb2, QStringLiteral("You loose 1 LP."));
+    AddLog(rtb2, tr("You loose %n LP.", nullptr, 1));
     main_->TakeDamage(1);
   };
 
@@ -233,8 +242,11 @@ void Encounter::buttcomb_Click() {
     StopAVI();
     buttcomb.Visible = false;
     buttcont.Visible = true;
-    AddLog(rtb2, QStringLiteral("You defeat the ") + name + QStringLiteral("."));
-    MainLog(QStringLiteral("I defeated the ") + name + QStringLiteral("."));
+    const QString object = ShownName(Shared.EventKind, NameForm::Object);
+    //: %1 is the monster, definite, as the object.
+    AddLog(rtb2, tr("You defeat the %1.").arg(object));
+    //: %1 is the monster, definite, as the object.
+    MainLog(tr("I defeated the %1.").arg(object));
     GetJPG(QStringLiteral("EMPTY"));
   }
 }
@@ -253,7 +265,7 @@ void Encounter::buttescape_Click() {
     return;
   }
   buttfight.Visible = false;
-  MainLog(QStringLiteral("I tried to escape."));
+  MainLog(tr("I tried to escape."));
   if (Reaction.SlashReaction == QLatin1String("Slash")) {
     Slash(Reaction.SlashValue);
     if (!Alive()) return;
@@ -268,14 +280,15 @@ void Encounter::buttescape_Click() {
 }
 
 void Encounter::Slash(int dam) {
-  AddLog(rtb2, QStringLiteral("As you try to escape, the ") + NameOf(Shared.EventKind) +
-                   QStringLiteral(" slashes you for ") + QString::number(dam) + QStringLiteral(" lifepoints."));
+  //: %1 is the monster, definite, as the subject; %n the life points lost.
+  AddLog(rtb2, tr("As you try to escape, the %1 slashes you for %n lifepoints.", nullptr, dam)
+                   .arg(ShownName(Shared.EventKind, NameForm::Subject)));
   if (main_) main_->TakeDamage(dam);
 }
 
 void Encounter::EscapeOK() {
-  AddLog(rtb2, QStringLiteral("You manage to escape."));
-  MainLog(QStringLiteral("I managed to escape."));
+  AddLog(rtb2, tr("You manage to escape."));
+  MainLog(tr("I managed to escape."));
   buttfight.Visible = false;
   buttwnsee.Visible = false;
   buttcont.Visible = true;
@@ -283,8 +296,8 @@ void Encounter::EscapeOK() {
 }
 
 void Encounter::NotEscape() {
-  AddLog(rtb2, QStringLiteral("You failed to escape. You 'll have to fight!"));
-  MainLog(QStringLiteral("I failed to escape."));
+  AddLog(rtb2, tr("You failed to escape. You 'll have to fight!"));
+  MainLog(tr("I failed to escape."));
   Shared.EscapeGranted = false;
 }
 
@@ -306,30 +319,31 @@ void Encounter::CryptSearch() {
   const int r = RandomRange(0, 16);
   int damage = 0;
   if (r <= 3) {
-    AddLog(rtb2, QStringLiteral("Empty!"));
-    MainLog(QStringLiteral("Empty!"));
+    AddLog(rtb2, tr("Empty!"));
+    MainLog(tr("Empty!"));
   } else if (r == 4) {
     damage = D6() - 3;
-    TrapDamage(damage, QStringLiteral("Trapped"));
+    TrapDamage(damage, tr("Trapped"));
   } else if (r == 5) {
     damage = D12() - 3 - Shared.Luck;
-    TrapDamage(damage, QStringLiteral("Trapped"));
+    TrapDamage(damage, tr("Trapped"));
   } else if (r == 6) {
     damage = D12() - Shared.Luck;
-    TrapDamage(damage, QStringLiteral("Trapped"));
+    TrapDamage(damage, tr("Trapped"));
   } else if (r == 7) {
     damage = D6();
-    TrapDamage(damage, QStringLiteral("Trap"));
+    TrapDamage(damage, tr("Trap"));
   } else if (r == 8) {
     damage = D6() + 3 - Shared.Luck;
-    TrapDamage(damage, QStringLiteral("Trapped"));
+    TrapDamage(damage, tr("Trapped"));
   } else if (r <= 11) {
-    AddLog(rtb2, QStringLiteral("You come across a vial containing a mysterious potion..."));
+    AddLog(rtb2, tr("You come across a vial containing a mysterious potion..."));
     main_->GainPotion();
   } else if (r <= 15) {
     const int gold = RandomRange(50, 250);
     main_->GainGold(gold);
-    AddLog(rtb2, QStringLiteral("You find treasure worth ") + QString::number(gold) + QStringLiteral(" GP inside."));
+    //: %1 is the gold, in plain digits.
+    AddLog(rtb2, tr("You find treasure worth %1 GP inside.").arg(gold));
   } else if (Shared.EventKind == EventKind::Chest) {
     Drawing();
   } else {
@@ -338,24 +352,24 @@ void Encounter::CryptSearch() {
 }
 
 void Encounter::Drawing() {
-  MainLog(QStringLiteral("I found a drawing inside."));
+  MainLog(tr("I found a drawing inside."));
   if (RandomRange(0, 1) == 0) {
     GetJPG(QStringLiteral("DRAGONPIPE"));
-    AddLog(rtb2, QStringLiteral("A drawing... This must be Smauk! The fierce, tobacco-breathing Dragon!"));
+    AddLog(rtb2, tr("A drawing... This must be Smauk! The fierce, tobacco-breathing Dragon!"));
   } else {
     GetJPG(QStringLiteral("DRAGONWALK"));
-    AddLog(rtb2, QStringLiteral("A drawing... The Dragon and Mrs. Dragon, I presume."));
+    AddLog(rtb2, tr("A drawing... The Dragon and Mrs. Dragon, I presume."));
   }
 }
 
 void Encounter::Skeleton() {
-  AddLog(rtb2, QStringLiteral("There is a skeleton inside!"));
-  MainLog(QStringLiteral("There was a skeleton inside."));
+  AddLog(rtb2, tr("There is a skeleton inside!"));
+  MainLog(tr("There was a skeleton inside."));
   if (RandomRange(0, 1) == 0) return;
-  AddLog(rtb2, QStringLiteral("The skeleton springs to life!"));
-  MainLog(QStringLiteral("The skeleton sprang to life!"));
+  AddLog(rtb2, tr("The skeleton springs to life!"));
+  MainLog(tr("The skeleton sprang to life!"));
   Shared.EventKind = EventKind::Skeleton;
-  Caption = QStringLiteral("Skeleton");
+  Caption = ShownName(EventKind::Skeleton);
   buttcont.Visible = false;
   buttfight.Visible = true;
   buttescape.Visible = true;
@@ -367,18 +381,19 @@ void Encounter::Skeleton() {
 void Encounter::CorpseSearch() {
   const int r = RandomRange(0, 13);
   if (r <= 4) {
-    AddLog(rtb2, QStringLiteral("Nothing!"));
-    MainLog(QStringLiteral("Nothing!"));
+    AddLog(rtb2, tr("Nothing!"));
+    MainLog(tr("Nothing!"));
   } else if (r <= 6) {
     const int sting = D6();
     int damage = sting - RandomRange(0, 2);
-    TrapDamage(damage, QStringLiteral("Scorpion"));
+    TrapDamage(damage, tr("Scorpion"));
   } else if (r == 7) {
-    AddLog(rtb2, QStringLiteral("You come across a vial containing a mysterious potion..."));
+    AddLog(rtb2, tr("You come across a vial containing a mysterious potion..."));
     main_->GainPotion();
   } else if (r <= 10) {
     const int gold = RandomRange(20, 150);
-    AddLog(rtb2, QStringLiteral("You find treasure worth ") + QString::number(gold) + QStringLiteral(" GP."));
+    //: %1 is the gold, in plain digits.
+    AddLog(rtb2, tr("You find treasure worth %1 GP.").arg(gold));
     main_->GainGold(gold);
   } else {
     Rope();
@@ -386,12 +401,12 @@ void Encounter::CorpseSearch() {
 }
 
 void Encounter::Rope() {
-  AddLog(rtb2, QStringLiteral("You find a rope."));
+  AddLog(rtb2, tr("You find a rope."));
   if (!main_) return;
   if (main_->CarriesRope()) {
-    MainLog(QStringLiteral("I found a piece of rope. But since I already had one, I left it there."));
+    MainLog(tr("I found a piece of rope. But since I already had one, I left it there."));
   } else {
-    MainLog(QStringLiteral("I found a piece of rope."));
+    MainLog(tr("I found a piece of rope."));
     main_->TakeRope();
   }
 }
@@ -399,12 +414,16 @@ void Encounter::Rope() {
 void Encounter::TrapDamage(int dam, const QString& reason) {
   if (dam < 0) dam = 0;
   if (dam == 0) {
-    AddLog(rtb2, reason + QStringLiteral("! It almost got you!"));
-    MainLog(reason + QStringLiteral("! It almost got me!"));
+    //: %1 is what struck: "Trapped", "Trap" or "Scorpion".
+    AddLog(rtb2, tr("%1! It almost got you!").arg(reason));
+    //: %1 is what struck: "Trapped", "Trap" or "Scorpion".
+    MainLog(tr("%1! It almost got me!").arg(reason));
     return;
   }
-  AddLog(rtb2, reason + QStringLiteral("! You loose ") + QString::number(dam) + QStringLiteral(" LP."));
-  MainLog(reason + QStringLiteral("!"));
+  //: %1 is what struck: "Trapped", "Trap" or "Scorpion".
+  AddLog(rtb2, tr("%1! You loose %n LP.", nullptr, dam).arg(reason));
+  //: %1 is what struck: "Trapped", "Trap" or "Scorpion".
+  MainLog(tr("%1!").arg(reason));
   if (main_) main_->TakeDamage(dam);
 }
 
@@ -412,10 +431,8 @@ void Encounter::buttsex_Click() {
   if (!Alive()) return;
   buttsex.Visible = false;
   AddLog(rtb2,
-         QStringLiteral(
-             "After a pleasant, but time-consuming intercourse, you discover some clues of the Dragon's whereabouts."));
-  MainLog(QStringLiteral(
-      "After a pleasant, but time-consuming intercourse, I discovered some clues of the Dragon's whereabouts."));
+         tr("After a pleasant, but time-consuming intercourse, you discover some clues of the Dragon's whereabouts."));
+  MainLog(tr("After a pleasant, but time-consuming intercourse, I discovered some clues of the Dragon's whereabouts."));
   StopAVI();
   const bool male = Shared.Sex == Sex::Male;
   if (Shared.EventKind == EventKind::Adv1) {

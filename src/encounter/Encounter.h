@@ -12,6 +12,7 @@
 #include "game/LogBox.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 namespace qlm {
@@ -50,6 +51,8 @@ class EncounterFace {
 };
 
 class Encounter {
+  Q_DECLARE_TR_FUNCTIONS(qlm::Encounter)
+
  public:
   Encounter(GlobalState& state, EncounterFace& face);
 

@@ -48,27 +48,27 @@ QString WhatItShows(const QString& id) {
     const char* id;
     const char* shows;
   } kShown[] = {
-      {"BATS", "A swarm of vampire bats."},
-      {"SNAKES", "Snakes coiling on the floor."},
-      {"CENTIPEDE", "A huge centipede rearing up."},
-      {"SPIDER", "A giant spider on its web."},
-      {"SARCOPHAGE", "A stone sarcophagus with a knight carved on its lid."},
-      {"CHEST", "An old chest bound with iron."},
-      {"CORPS", "A long-dead adventurer lying on the floor."},
-      {"EMPTY", "An empty room with a doorway leading on."},
-      {"DRAGONPIPE", "A drawing of the Dragon in an armchair with his pipe."},
-      {"DRAGONWALK", "A drawing of the Dragon and Mrs. Dragon."},
-      {"ORC", "An Orc."},
-      {"SHEORC", "A female Orc."},
-      {"UNDEAD", "An undead warrior."},
-      {"TROLL", "A cave troll."},
-      {"CHAMPION", "A cursed champion."},
+      {"BATS", QT_TRANSLATE_NOOP("qlm::frmEvent", "A swarm of vampire bats.")},
+      {"SNAKES", QT_TRANSLATE_NOOP("qlm::frmEvent", "Snakes coiling on the floor.")},
+      {"CENTIPEDE", QT_TRANSLATE_NOOP("qlm::frmEvent", "A huge centipede rearing up.")},
+      {"SPIDER", QT_TRANSLATE_NOOP("qlm::frmEvent", "A giant spider on its web.")},
+      {"SARCOPHAGE", QT_TRANSLATE_NOOP("qlm::frmEvent", "A stone sarcophagus with a knight carved on its lid.")},
+      {"CHEST", QT_TRANSLATE_NOOP("qlm::frmEvent", "An old chest bound with iron.")},
+      {"CORPS", QT_TRANSLATE_NOOP("qlm::frmEvent", "A long-dead adventurer lying on the floor.")},
+      {"EMPTY", QT_TRANSLATE_NOOP("qlm::frmEvent", "An empty room with a doorway leading on.")},
+      {"DRAGONPIPE", QT_TRANSLATE_NOOP("qlm::frmEvent", "A drawing of the Dragon in an armchair with his pipe.")},
+      {"DRAGONWALK", QT_TRANSLATE_NOOP("qlm::frmEvent", "A drawing of the Dragon and Mrs. Dragon.")},
+      {"ORC", QT_TRANSLATE_NOOP("qlm::frmEvent", "An Orc.")},
+      {"SHEORC", QT_TRANSLATE_NOOP("qlm::frmEvent", "A female Orc.")},
+      {"UNDEAD", QT_TRANSLATE_NOOP("qlm::frmEvent", "An undead warrior.")},
+      {"TROLL", QT_TRANSLATE_NOOP("qlm::frmEvent", "A cave troll.")},
+      {"CHAMPION", QT_TRANSLATE_NOOP("qlm::frmEvent", "A cursed champion.")},
   };
   for (const auto& picture : kShown) {
-    if (id == QLatin1String(picture.id)) return QLatin1String(picture.shows);
+    if (id == QLatin1String(picture.id)) return frmEvent::tr(picture.shows);
   }
-  if (id.startsWith(QLatin1String("ADV"))) return QStringLiteral("Another adventurer, greeting you.");
-  return QStringLiteral("The other adventurer, resting by a small fire.");
+  if (id.startsWith(QLatin1String("ADV"))) return frmEvent::tr("Another adventurer, greeting you.");
+  return frmEvent::tr("The other adventurer, resting by a small fire.");
 }
 
 }  // namespace
@@ -95,13 +95,13 @@ frmEvent::frmEvent(GlobalState& state, MessageBoxes& boxes)
   ImgEvent->setObjectName(QStringLiteral("ImgEvent"));
   ImgEvent->setGeometry(area);
   ImgEvent->setAlignment(Qt::AlignCenter);
-  ImgEvent->setAccessibleName(QStringLiteral("Picture"));
+  ImgEvent->setAccessibleName(tr("Picture"));
   ImgEvent->hide();
   Frame = new QWidget(this);
   Frame->setObjectName(QStringLiteral("Frame"));
   Frame->setGeometry(area);
   Frame->setAutoFillBackground(true);
-  Frame->setAccessibleName(QStringLiteral("Clip"));
+  Frame->setAccessibleName(tr("Clip"));
   UseColours(*Frame, Surface::ClipArea);
   Frame->hide();
 
@@ -110,20 +110,20 @@ frmEvent::frmEvent(GlobalState& state, MessageBoxes& boxes)
   ReadWithoutMarker(*rtb2);
   rtb2->setGeometry(0, 203, 321, 78);  // in twips: at 0, 3045, 4815 x 1170
   rtb2->setReadOnly(true);
-  rtb2->setAccessibleName(QStringLiteral("Messages"));
+  rtb2->setAccessibleName(tr("Messages"));
   rtb2->setAcceptRichText(false);
   QFont boxFont(kWindowFont);
   boxFont.setPointSizeF(9.75);
   boxFont.setBold(true);
   rtb2->setFont(boxFont);
 
-  buttfight = MakeButton(this, "buttfight", 11, QStringLiteral("Fight!"));
-  buttcomb = MakeButton(this, "buttcomb", 11, QStringLiteral("Fight!"));
-  buttescape = MakeButton(this, "buttescape", 71, QStringLiteral("Escape!"));
-  buttwnsee = MakeButton(this, "buttwnsee", 131, QStringLiteral("Wait and see..."));
-  buttsearch = MakeButton(this, "buttsearch", 191, QStringLiteral("Search and Plunder"));
-  buttsex = MakeButton(this, "buttsex", 191, QStringLiteral("Whatever"));
-  buttcont = MakeButton(this, "buttcont", 251, QStringLiteral("Go on"));
+  buttfight = MakeButton(this, "buttfight", 11, tr("Fight!"));
+  buttcomb = MakeButton(this, "buttcomb", 11, tr("Fight!"));
+  buttescape = MakeButton(this, "buttescape", 71, tr("Escape!"));
+  buttwnsee = MakeButton(this, "buttwnsee", 131, tr("Wait and see..."));
+  buttsearch = MakeButton(this, "buttsearch", 191, tr("Search and Plunder"));
+  buttsex = MakeButton(this, "buttsex", 191, tr("Whatever"));
+  buttcont = MakeButton(this, "buttcont", 251, tr("Go on"));
   connect(buttfight, &QPushButton::clicked, this, [this] { Click(&Encounter::buttfight_Click); });
   connect(buttcomb, &QPushButton::clicked, this, [this] { Click(&Encounter::buttcomb_Click); });
   connect(buttescape, &QPushButton::clicked, this, [this] { Click(&Encounter::buttescape_Click); });
@@ -210,9 +210,10 @@ void frmEvent::TellWhatHappened() {
   spokenBox_ = box;
   if (const AdventureActions* main = rules_.MainWindow()) {
     // The first words of an encounter tell the life the adventurer brings into it.
-    if (main->Life() != spokenLife_) said << QStringLiteral("Life %1 of %2.").arg(main->Life()).arg(main->MaxLife());
-    if (spokenLife_ >= 0 && main->GoldAmount() != spokenGold_)
-      said << QStringLiteral("Gold %1.").arg(main->GoldCaption());
+    //: Spoken when life changes: %1 life points of %2 at most.
+    if (main->Life() != spokenLife_) said << tr("Life %1 of %2.").arg(main->Life()).arg(main->MaxLife());
+    //: Spoken when the gold changes: %1 is the gold as shown, grouped by thousands as the locale does.
+    if (spokenLife_ >= 0 && main->GoldAmount() != spokenGold_) said << tr("Gold %1.").arg(main->GoldCaption());
     spokenLife_ = main->Life();
     spokenGold_ = main->GoldAmount();
   }
@@ -285,10 +286,9 @@ void frmEvent::MM_Done(int NotifyCode) {
     if (!ClipDecoderReady(&problem) && !toldNoClips_) {
       // Once a run: the encounters go on with a grey video area.
       toldNoClips_ = true;
-      boxes_.Ask(
-          this,
-          QStringLiteral("The encounter clips cannot be shown:\n%1\nThe encounters go on without them.").arg(problem),
-          MsgButtons::OKOnly, QStringLiteral("Quillmere"));
+      //: %1 is the reason.
+      boxes_.Ask(this, tr("The encounter clips cannot be shown:\n%1\nThe encounters go on without them.").arg(problem),
+                 MsgButtons::OKOnly, QStringLiteral("Quillmere"));
     }
     return;
   }

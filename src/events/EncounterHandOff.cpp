@@ -24,36 +24,41 @@ void Adventure::ShortEvent(EventKind cause, int dam) {
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
   Shared.EventKind = cause;
-  encounter.Caption = NameOf(cause);
+  encounter.Caption = ShownName(cause);
 
   const bool stranger = cause == EventKind::Adv1 || cause == EventKind::Adv2;
   QString picture;
   if (cause == EventKind::VampireBats) {
-    AddLog(RTB, QStringLiteral("I was attacked by a swarm of vampire bats!"));
-    AddLog(encounter.rtb2, QStringLiteral("You are attacked by a swarm of vampire bats!"));
+    AddLog(RTB, tr("I was attacked by a swarm of vampire bats!"));
+    AddLog(encounter.rtb2, tr("You are attacked by a swarm of vampire bats!"));
     picture = QStringLiteral("BATS");
   } else if (cause == EventKind::Snakes) {
-    AddLog(RTB, QStringLiteral("The room was full of snakes!"));
-    AddLog(encounter.rtb2, QStringLiteral("The room is full of snakes!"));
+    AddLog(RTB, tr("The room was full of snakes!"));
+    AddLog(encounter.rtb2, tr("The room is full of snakes!"));
     picture = QStringLiteral("SNAKES");
   } else if (cause == EventKind::MutantCentipede) {
-    AddLog(RTB, QStringLiteral("I was attacked by a Mutant Centipede!"));
-    AddLog(encounter.rtb2, QStringLiteral("You are attacked by a Mutant Centipede!"));
+    AddLog(RTB, tr("I was attacked by a Mutant Centipede!"));
+    AddLog(encounter.rtb2, tr("You are attacked by a Mutant Centipede!"));
     picture = QStringLiteral("CENTIPEDE");
   } else if (stranger) {
     // The stranger's clip is played by the window itself.
-    encounter.Caption = QStringLiteral("Encounter");
-    AddLog(RTB, QStringLiteral("I encountered another wandering adventurer."));
-    AddLog(encounter.rtb2, QStringLiteral("You encounter another wandering adventurer."));
+    // The stranger is a woman to a man and a man to a woman (as the clip shows).
+    const bool male = Shared.Sex == Sex::Male;
+    AddLog(RTB,
+           male ? tr("I encountered another wandering adventurer.", "the adventurer is a man, the stranger a woman")
+                : tr("I encountered another wandering adventurer.", "the adventurer is a woman, the stranger a man"));
+    AddLog(encounter.rtb2,
+           male ? tr("You encounter another wandering adventurer.", "the adventurer is a man, the stranger a woman")
+                : tr("You encounter another wandering adventurer.", "the adventurer is a woman, the stranger a man"));
     encounter.buttsex.Visible = true;
   }
   if (!picture.isEmpty()) GetJPG(picture);
 
   encounter.buttcont.Visible = true;
   if (dam > 0) {
-    AddLog(encounter.rtb2, QStringLiteral("You loose ") + QString::number(dam) + QStringLiteral(" LP."));
+    AddLog(encounter.rtb2, tr("You loose %n LP.", nullptr, dam));
   } else if (!stranger) {
-    AddLog(encounter.rtb2, QStringLiteral("You are not harmed."));
+    AddLog(encounter.rtb2, tr("You are not harmed."));
   }
   face_.ShowEncounter();
   if (!stranger) SetDamage(dam);
@@ -62,23 +67,29 @@ void Adventure::ShortEvent(EventKind cause, int dam) {
 void Adventure::Enemy(EventKind kind, bool sneak) {
   if (!Told({RoomEvent::What::Enemy, {}, kind, 0, sneak})) return;
   if (!Running()) return;
-  const QString enname = NameOf(kind);
-  static const QString kVowels = QStringLiteral("AEOIUY");
-  const QString namePart =
-      (!enname.isEmpty() && kVowels.contains(enname.at(0).toUpper()) ? QStringLiteral("n ") : QStringLiteral(" ")) +
-      enname;
+  const QString enname = ShownName(kind);
+  // "an Orc", "a Cave Troll"
+  const QString aName = ShownName(kind, NameForm::ASubject);
   const bool spider = kind == EventKind::GiantSpider;
-  const QString verb = spider  ? QStringLiteral("attacked")
-                       : sneak ? QStringLiteral("sneak attacked")
-                               : QStringLiteral("confronted");
-  AddLog(RTB, QStringLiteral("I was ") + verb + QStringLiteral(" by a") + namePart + QStringLiteral("!"));
+  if (spider) {
+    AddLog(RTB, tr("I was attacked by a Giant Spider!"));
+  } else if (sneak) {
+    //: %1 is the monster, indefinite, as the subject ("an Orc").
+    AddLog(RTB, tr("I was sneak attacked by %1!").arg(aName));
+  } else {
+    //: %1 is the monster, indefinite, as the subject ("an Orc").
+    AddLog(RTB, tr("I was confronted by %1!").arg(aName));
+  }
 
   // The Blinding spell defeats one enemy without a fight.
   if (Shared.Spell == Spell::Blinding) {
-    const QString subject = sneak ? enname + QStringLiteral(" sneak attack") : enname;
-    if (face_.MsgBox(subject + QStringLiteral("! Do you want to use the Blinding spell?"), MsgButtons::YesNo,
-                     subject + QStringLiteral("!")) == MsgAnswer::Yes) {
-      AddLog(RTB, QStringLiteral("Using the Blinding spell, I defeated the ") + enname + QStringLiteral("."));
+    //: The encounter's title after a sneak attack; %1 is the monster's name as a title.
+    const QString subject = sneak ? tr("%1 sneak attack").arg(enname) : enname;
+    //: %1 is the monster's name as a title, or the sneak attack's title.
+    if (face_.MsgBox(tr("%1! Do you want to use the Blinding spell?").arg(subject), MsgButtons::YesNo,
+                     tr("%1!").arg(subject)) == MsgAnswer::Yes) {
+      //: %1 is the monster, definite, as the object.
+      AddLog(RTB, tr("Using the Blinding spell, I defeated the %1.").arg(ShownName(kind, NameForm::Object)));
       Shared.Spell = Spell::None;
       controls_.LblSpell.Visible = false;
       return;
@@ -88,7 +99,7 @@ void Adventure::Enemy(EventKind kind, bool sneak) {
   int damage = 0;
   if (sneak) {
     damage = D12() - Shared.Luck;
-    AddLog(RTB, QStringLiteral("It slashed me!"));
+    AddLog(RTB, tr("It slashed me!"));
     SetDamage(damage);
     if (!Running()) return;
   }
@@ -96,17 +107,16 @@ void Adventure::Enemy(EventKind kind, bool sneak) {
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
   Shared.EventKind = kind;
-  encounter.Caption = sneak ? enname + QStringLiteral(" sneak attack") : enname;
+  encounter.Caption = sneak ? tr("%1 sneak attack").arg(enname) : enname;
   if (sneak) {
-    AddLog(encounter.rtb2,
-           QStringLiteral("You are sneak attacked by a") + namePart + QStringLiteral("! It slashes you!"));
-    AddLog(encounter.rtb2, damage <= 0
-                               ? QStringLiteral("You are not harmed.")
-                               : QStringLiteral("You loose ") + QString::number(damage) + QStringLiteral(" LP."));
+    //: %1 is the monster, indefinite, as the subject ("an Orc").
+    AddLog(encounter.rtb2, tr("You are sneak attacked by %1! It slashes you!").arg(aName));
+    AddLog(encounter.rtb2, damage <= 0 ? tr("You are not harmed.") : tr("You loose %n LP.", nullptr, damage));
+  } else if (spider) {
+    AddLog(encounter.rtb2, tr("You are attacked by a Giant Spider!"));
   } else {
-    AddLog(encounter.rtb2, QStringLiteral("You are ") +
-                               (spider ? QStringLiteral("attacked") : QStringLiteral("confronted")) +
-                               QStringLiteral(" by a") + namePart + QStringLiteral("!"));
+    //: %1 is the monster, indefinite, as the subject ("an Orc").
+    AddLog(encounter.rtb2, tr("You are confronted by %1!").arg(aName));
   }
   encounter.buttfight.Visible = true;
   encounter.buttescape.Visible = true;
@@ -122,13 +132,16 @@ void Adventure::Enemy(EventKind kind, bool sneak) {
 void Adventure::Crypt(EventKind crypt) {
   if (!Told({RoomEvent::What::Crypt, {}, crypt})) return;
   if (!Running()) return;
-  const QString kind = NameOf(crypt);
-  AddLog(RTB, QStringLiteral("I found a ") + kind + QStringLiteral("."));
+  // "a Chest"
+  const QString aKind = ShownName(crypt, NameForm::AObject);
+  //: %1 is the crypt, indefinite, as the object ("a Chest").
+  AddLog(RTB, tr("I found %1.").arg(aKind));
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
   Shared.EventKind = crypt;
-  encounter.Caption = kind;
-  AddLog(encounter.rtb2, QStringLiteral("You find a ") + kind + QStringLiteral("."));
+  encounter.Caption = ShownName(crypt);
+  //: %1 is the crypt, indefinite, as the object ("a Chest").
+  AddLog(encounter.rtb2, tr("You find %1.").arg(aKind));
   GetJPG(crypt == EventKind::Sarcophage ? QStringLiteral("SARCOPHAGE") : QStringLiteral("CHEST"));
   encounter.buttsearch.Visible = true;
   encounter.buttcont.Visible = true;
@@ -140,13 +153,13 @@ void Adventure::Crypt(EventKind crypt) {
 void Adventure::Corps() {
   if (!Told({RoomEvent::What::Corps})) return;
   if (!Running()) return;
-  AddLog(RTB, QStringLiteral("I found the corps of a dead adventurer."));
+  AddLog(RTB, tr("I found the corps of a dead adventurer."));
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
   Shared.EventKind = EventKind::Corps;
   GetJPG(QStringLiteral("CORPS"));
-  encounter.Caption = QStringLiteral("Corps");
-  AddLog(encounter.rtb2, QStringLiteral("You find the corps of a dead adventurer."));
+  encounter.Caption = ShownName(EventKind::Corps);
+  AddLog(encounter.rtb2, tr("You find the corps of a dead adventurer."));
   encounter.buttsearch.Visible = true;
   encounter.buttcont.Visible = true;
   face_.ShowEncounter();

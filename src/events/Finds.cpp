@@ -10,40 +10,42 @@ namespace qlm {
 void Adventure::FindGold(int quant) {
   if (!Told({RoomEvent::What::FindGold, {}, {}, quant})) return;
   if (!Running()) return;
-  AddLog(RTB, QStringLiteral("I found treasure worth ") + QString::number(quant) + QStringLiteral(" GP."));
+  //: %1 is the gold, in plain digits (10 to 250).
+  AddLog(RTB, tr("I found treasure worth %1 GP.").arg(quant));
   SetGold(quant);
 }
 
 void Adventure::FindPotion() {
   if (!Told({RoomEvent::What::FindPotion})) return;
   if (!Running()) return;
-  const QString found = QStringLiteral("I came across a vial containing a mysterious potion...");
+
   // Only one potion can be carried.
   if (controls_.buttpotion.Visible) {
-    AddLog(RTB, found + QStringLiteral(" But since I already had one, I left it there."));
+    AddLog(RTB, tr("I came across a vial containing a mysterious potion... But since I already had one, I left it "
+                   "there."));
     return;
   }
-  AddLog(RTB, found);
+  AddLog(RTB, tr("I came across a vial containing a mysterious potion..."));
   controls_.buttpotion.Visible = true;
 }
 
 void Adventure::Heal(int lf) {
   if (!Running()) return;
   lf = life_.Heal(lf, Shared.MaxLife);
-  AddLog(RTB, QStringLiteral("I healed ") + QString::number(lf) + QStringLiteral(" LP."));
+  AddLog(RTB, tr("I healed %n LP.", nullptr, lf));
   ShowLife();
 }
 
 void Adventure::Torch() {
   if (!Told({RoomEvent::What::Torch})) return;
   if (!Running()) return;
-  const QString title = QStringLiteral("Torch goes out");
-  const QString relight = QStringLiteral("You try to relight the torch.");
-  face_.MsgBox(QStringLiteral("Your torch goes out!"), MsgButtons::OKOnly, title);
-  AddLog(RTB, QStringLiteral("My torch went out."));
+  const QString title = tr("Torch goes out");
+  const QString relight = tr("You try to relight the torch.");
+  face_.MsgBox(tr("Your torch goes out!"), MsgButtons::OKOnly, title);
+  AddLog(RTB, tr("My torch went out."));
   face_.MsgBox(relight, MsgButtons::OKOnly, title);
-  TryUntilSunset(Shared.Luck, QStringLiteral("I managed to relight the torch."),
-                 QStringLiteral("I failed to relight the torch, loosing precious time!"), relight, title);
+  TryUntilSunset(Shared.Luck, tr("I managed to relight the torch."),
+                 tr("I failed to relight the torch, loosing precious time!"), relight, title);
 }
 
 void Adventure::TryUntilSunset(int attribute, const QString& success, const QString& failure, const QString& prompt,

@@ -11,12 +11,12 @@ void Adventure::SetDamage(int damage) {
   if (damage < 0) damage = 0;
   life_.Lose(damage);
   if (damage > 0) {
-    AddLog(RTB, QStringLiteral("I lost ") + QString::number(damage) + QStringLiteral(" LP."));
+    AddLog(RTB, tr("I lost %n LP.", nullptr, damage));
   } else {
-    AddLog(RTB, QStringLiteral("I was not harmed."));
+    AddLog(RTB, tr("I was not harmed."));
   }
   ShowLife();
-  if (life_.Dead()) GameOver(QStringLiteral("You die..."));
+  if (life_.Dead()) GameOver(tr("You die..."));
 }
 
 void Adventure::SetGold(std::int32_t gld) {

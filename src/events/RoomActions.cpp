@@ -20,11 +20,11 @@ void Adventure::buttsearch_Click() {
     return;
   }
 
-  AddLog(RTB, QStringLiteral("I searched the room."));
+  AddLog(RTB, tr("I searched the room."));
   controls_.buttsearch.Enabled = false;
   const int r = RandomRange(0, 8);
   if (r <= 2) {
-    AddLog(RTB, QStringLiteral("Nothing!"));
+    AddLog(RTB, tr("Nothing!"));
   } else if (r == 3) {
     ShortEvent(EventKind::MutantCentipede, D12());
   } else if (r <= 6) {
@@ -56,27 +56,27 @@ void Adventure::SearchRoomTrap() {
 
 void Adventure::buttpotion_Click() {
   if (!Running() || !controls_.buttpotion.Visible) return;
-  const QString question = QStringLiteral("You have ") + QString::number(life_.Points()) + QStringLiteral("/") +
-                           QString::number(Shared.MaxLife) +
-                           QStringLiteral(" LP.\nAre you sure you want to drink the potion?");
-  if (face_.MsgBox(question, MsgButtons::YesNo, QStringLiteral("Potion")) != MsgAnswer::Yes) return;
+  //: %1 is the life points left, %2 the most there can be.
+  const QString question =
+      tr("You have %1/%2 LP.\nAre you sure you want to drink the potion?").arg(life_.Points()).arg(Shared.MaxLife);
+  if (face_.MsgBox(question, MsgButtons::YesNo, tr("Potion")) != MsgAnswer::Yes) return;
 
-  AddLog(RTB, QStringLiteral("I tried the potion."));
+  AddLog(RTB, tr("I tried the potion."));
   const int r = D12();
   if (r <= 4) {
     Heal(r);
   } else if (r == 5) {
-    AddLog(RTB, QStringLiteral("Weak poison!"));
+    AddLog(RTB, tr("Weak poison!"));
     SetDamage(2);
   } else if (r == 6) {
     const int damage = life_.Points() / 2;
-    AddLog(RTB, QStringLiteral("Strong poison!"));
+    AddLog(RTB, tr("Strong poison!"));
     SetDamage(damage);
   } else if (r == 7) {
-    AddLog(RTB, QStringLiteral("Deadly poison!"));
-    GameOver(QStringLiteral("Deadly poison!"));
+    AddLog(RTB, tr("Deadly poison!"));
+    GameOver(tr("Deadly poison!"));
   } else {
-    AddLog(RTB, QStringLiteral("Bliahh!"));
+    AddLog(RTB, tr("Bliahh!"));
   }
   // The potion is gone, whatever it did.
   if (Running()) controls_.buttpotion.Visible = false;
@@ -86,26 +86,28 @@ void Adventure::butthealopen_Click() {
   if (!Running() || !controls_.butthealopen.Visible) return;
 
   if (Shared.Spell == Spell::Healing) {
-    const QString question = QStringLiteral("You have ") + QString::number(life_.Points()) + QStringLiteral("/") +
-                             QString::number(Shared.MaxLife) +
-                             QStringLiteral(" LP.\nAre you sure you want to use the Healing spell?");
-    if (face_.MsgBox(question, MsgButtons::YesNo, QStringLiteral("Healing spell")) != MsgAnswer::Yes) return;
-    AddLog(RTB, QStringLiteral("I used the Healing spell."));
+    //: %1 is the life points left, %2 the most there can be.
+    const QString question = tr("You have %1/%2 LP.\nAre you sure you want to use the Healing spell?")
+                                 .arg(life_.Points())
+                                 .arg(Shared.MaxLife);
+    if (face_.MsgBox(question, MsgButtons::YesNo, TitleOf(Spell::Healing)) != MsgAnswer::Yes) return;
+    AddLog(RTB, tr("I used the Healing spell."));
     Heal(6);
     controls_.butthealopen.Visible = false;
     return;
   }
 
   // The Opening spell: a secret way out of any room but a tower.
-  const QString title = QStringLiteral("Opening spell");
+  const QString title = TitleOf(Spell::Opening);
   if (Shared.CurrentRoom.Kind == SquareKind::Tower) {
-    face_.MsgBox(QStringLiteral("You cannot use the Opening spell in a Tower room."), MsgButtons::OKOnly, title);
+    face_.MsgBox(tr("You cannot use the Opening spell in a Tower room."), MsgButtons::OKOnly, title);
     return;
   }
-  const QString question = QStringLiteral("Are you sure you want to use the Opening spell? You have ") +
-                           QString::number(life_.OpeningLeft()) + QStringLiteral("  left.");
+  //: %n is how many times the spell can still be cast (2 or 1).
+  const QString question =
+      tr("Are you sure you want to use the Opening spell? You have %n  left.", nullptr, life_.OpeningLeft());
   if (face_.MsgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return;
-  AddLog(RTB, QStringLiteral("I used the Opening spell."));
+  AddLog(RTB, tr("I used the Opening spell."));
   const RoomCell& here = Shared.CurrentRoom;
   controls_.buttmove[North].Enabled = here.Row > 0;
   controls_.buttmove[East].Enabled = here.Col < 10;

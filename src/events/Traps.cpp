@@ -9,23 +9,24 @@ namespace qlm {
 void Adventure::Trap(TrapKind trap) {
   if (!Told({RoomEvent::What::Trap, trap})) return;
   if (!Running()) return;
-  const QString kind = NameOf(trap);
-  AddLog(RTB, QStringLiteral("THE ROOM WAS TRAPPED!"));
+  const QString kind = ShownName(trap);
+  AddLog(RTB, tr("THE ROOM WAS TRAPPED!"));
   if (Shared.Spell == Spell::Warning) {
-    AddLog(RTB, QStringLiteral("Using the Warning Spell, I avoided the trap."));
+    AddLog(RTB, tr("Using the Warning Spell, I avoided the trap."));
     return;
   }
-  AddLog(RTB, kind.toUpper() + QStringLiteral("!"));
+  //: An alarm; %1 is the trap's name in capitals ("TRAPDOOR!").
+  AddLog(RTB, tr("%1!").arg(kind.toUpper()));
 
   if (trap == TrapKind::Trapdoor) {
     if (Shared.Ability < D12()) {
       ClimbOutOfTrapdoor(kind);
     } else {
-      AddLog(RTB, QStringLiteral("I managed to avoid the trap."));
+      AddLog(RTB, tr("I managed to avoid the trap."));
     }
   } else if (trap == TrapKind::CaveIn) {
     if (D6() == 1) {
-      GameOver(QStringLiteral("You are killed in the Cave-In."));
+      GameOver(tr("You are killed in the Cave-In."));
     } else {
       SetDamage(D6());
     }
@@ -36,13 +37,13 @@ void Adventure::Trap(TrapKind trap) {
     if (!Running()) return;
     const int lost = D6() - 3;
     if (lost > 0) {
-      AddLog(RTB, QStringLiteral("I lost precious time."));
+      AddLog(RTB, tr("I lost precious time."));
       ModifyTurns(lost);
     }
   } else if (trap == TrapKind::Explosion) {
     SetDamage(4);
     if (!Running()) return;
-    AddLog(RTB, QStringLiteral("I lost precious time."));
+    AddLog(RTB, tr("I lost precious time."));
     ModifyTurns(1);
   }
 }
@@ -50,18 +51,18 @@ void Adventure::Trap(TrapKind trap) {
 // The floor gave way: the fall hurts, then the adventurer climbs until he is out
 // (with a rope at once) or the sun sets.
 void Adventure::ClimbOutOfTrapdoor(const QString& kind) {
-  AddLog(RTB, QStringLiteral("The opening swallowed me!"));
+  AddLog(RTB, tr("The opening swallowed me!"));
   SetDamage(D6());
   if (!Running()) return;
 
-  const QString climb = QStringLiteral("You try to climb up...");
+  const QString climb = tr("You try to climb up...");
   face_.MsgBox(climb, MsgButtons::OKOnly, kind);
   if (controls_.imgrope.Visible) {
-    AddLog(RTB, QStringLiteral("I managed to climb up using my rope."));
+    AddLog(RTB, tr("I managed to climb up using my rope."));
     return;
   }
-  TryUntilSunset(Shared.Ability, QStringLiteral("I managed to climb up."),
-                 QStringLiteral("I failed to climb up, loosing precious time!"), climb, kind);
+  TryUntilSunset(Shared.Ability, tr("I managed to climb up."), tr("I failed to climb up, loosing precious time!"),
+                 climb, kind);
 }
 
 }  // namespace qlm

@@ -18,15 +18,15 @@ void Adventure::Loot() {
   if (dragon.Sleeping) {
     // Fewer plunders fit into one adventure than there are treasure cards.
     const int gold = decks_.DrawTreasure().Value;
-    AddLog(RTB, QStringLiteral("The Dragon was sleeping... I plundered treasure worth ") + GoldText(gold) +
-                    QStringLiteral(" GP."));
+    //: %1 is the gold, grouped by thousands as the locale does.
+    AddLog(RTB, tr("The Dragon was sleeping... I plundered treasure worth %1 GP.").arg(GoldText(gold)));
     SetGold(gold);
     return;
   }
 
   // The Dragon wakes. Its fire is rolled now and burns once its window is closed.
   const int damage = D12();
-  AddLog(RTB, QStringLiteral("The Dragon woke up! I dropped all my gold."));
+  AddLog(RTB, tr("The Dragon woke up! I dropped all my gold."));
   SetGold(-life_.Gold());
   ResetDragon();
   ResetCounters();

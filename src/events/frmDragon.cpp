@@ -32,13 +32,13 @@ frmDragon::frmDragon(const QImage& picture, QWidget* parent)
   MakeGameWindow(*this);
   setObjectName(QStringLiteral("frmDragon"));
   setWindowTitle(QStringLiteral(" "));
-  setAccessibleName(QStringLiteral("The Dragon wakes up!"));
+  setAccessibleName(tr("The Dragon wakes up!"));
   setModal(true);
   // 5355 x 7410 twips.
   setFixedSize(357, 494);
   UseColours(*this, Surface::DragonCaption);
 
-  WakeCaption = new CaptionLine(QStringLiteral("The Dragon wakes up!"), this);
+  WakeCaption = new CaptionLine(tr("The Dragon wakes up!"), this);
   WakeCaption->setObjectName(QStringLiteral("Label1"));
   WakeCaption->setGeometry(0, 454, 357, 37);  // in twips: at 0, 6810, 5355 x 555
   WakeCaption->setAlignment(Qt::AlignCenter);

@@ -2,6 +2,9 @@
 // The board's size and the squares the rules name: the four towers in its corners and
 // the Treasure Chamber in its middle, all derived from its size.
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -20,7 +23,8 @@ struct Square {
 
 inline constexpr Square kTreasureChamber{kColumns / 2, kRows / 2};
 
-// A tower: its name in the setup dialog, where it lies, and its square.
+// A tower: its name in the setup dialog (the id the rules keep), where it lies, and its
+// square.
 struct Tower {
   const char* Name;
   const char* Direction;
@@ -29,11 +33,15 @@ struct Tower {
 
 // In the setup dialog's order.
 inline constexpr std::array<Tower, 4> kTowers = {{
-    {"NW", "north-west", {0, 0}},
-    {"NE", "north-east", {kColumns - 1, 0}},
-    {"SE", "south-east", {kColumns - 1, kRows - 1}},
-    {"SW", "south-west", {0, kRows - 1}},
+    {QT_TRANSLATE_NOOP("qlm::Tower", "NW"), QT_TRANSLATE_NOOP("qlm::Tower", "north-west"), {0, 0}},
+    {QT_TRANSLATE_NOOP("qlm::Tower", "NE"), QT_TRANSLATE_NOOP("qlm::Tower", "north-east"), {kColumns - 1, 0}},
+    {QT_TRANSLATE_NOOP("qlm::Tower", "SE"), QT_TRANSLATE_NOOP("qlm::Tower", "south-east"), {kColumns - 1, kRows - 1}},
+    {QT_TRANSLATE_NOOP("qlm::Tower", "SW"), QT_TRANSLATE_NOOP("qlm::Tower", "south-west"), {0, kRows - 1}},
 }};
+
+// The tower's name and where it lies, in the language spoken.
+inline QString ShownName(const Tower& tower) { return QCoreApplication::translate("qlm::Tower", tower.Name); }
+inline QString ShownDirection(const Tower& tower) { return QCoreApplication::translate("qlm::Tower", tower.Direction); }
 
 constexpr bool IsTower(int col, int row) { return (col == 0 || col == kColumns - 1) && (row == 0 || row == kRows - 1); }
 constexpr bool IsTreasureChamber(int col, int row) {

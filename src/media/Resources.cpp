@@ -2,6 +2,7 @@
 
 #include "media/Art.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -78,11 +79,17 @@ QString TempFilePath(const QString& gameFileName) {
 bool Extract(const QString& name, const QString& type, const QString& gameFileName, QString* error) {
   const QByteArray bytes = ResourceBytes(name, type);
   if (bytes.isEmpty()) {
-    if (error) *error = QStringLiteral("The program carries no %1 resource named %2.").arg(type, name);
+    if (error)
+      *error =
+          //: %1 is the kind of resource (JPG, AVI, TXT, RTF), %2 its name.
+          QCoreApplication::translate("qlm::Files", "The program carries no %1 resource named %2.").arg(type, name);
     return false;
   }
   if (!RunFolder().isValid()) {
-    if (error) *error = QStringLiteral("No temporary folder could be made: ") + RunFolder().errorString();
+    if (error)
+      //: %1 is the reason.
+      *error = QCoreApplication::translate("qlm::Files", "No temporary folder could be made: %1")
+                   .arg(RunFolder().errorString());
     return false;
   }
   QSaveFile file(TempFilePath(gameFileName));

@@ -1,5 +1,6 @@
 #include "records/FileSink.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -52,8 +53,10 @@ bool MakeFolder(const QString& folder, QString* error) {
     if (std::filesystem::is_directory(made, failure)) continue;
     if (!std::filesystem::create_directory(made, failure) && failure) {
       if (error) {
-        *error = QStringLiteral("The folder ") + QFile::decodeName(QByteArray::fromStdString(made.string())) +
-                 QStringLiteral(" cannot be made: ") + QString::fromLocal8Bit(failure.message());
+        //: %1 is the folder's path, %2 the reason.
+        *error = QCoreApplication::translate("qlm::Files", "The folder %1 cannot be made: %2")
+                     .arg(QFile::decodeName(QByteArray::fromStdString(made.string())),
+                          QString::fromLocal8Bit(failure.message()));
       }
       return false;
     }

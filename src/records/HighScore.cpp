@@ -89,8 +89,19 @@ QString HighScoreFile::DefaultPath(const QString& programFolder) {
   return folder + QStringLiteral("/qlm.ini");
 }
 
+QString HighScoreFile::StoredName(const QString& typed) {
+  return typed == ShownName(kDefaultName) ? kDefaultName : typed;
+}
+
+QString HighScoreFile::ShownName(const QString& stored) {
+  return stored == kDefaultName ? QCoreApplication::translate("qlm::HighScoreFile", "Unknown Adventurer") : stored;
+}
+
 QString HighScoreFile::Summary(const QString& name, std::int32_t gold) {
-  return QStringLiteral("Best till now: ") + name + QStringLiteral(", ") + GoldText(gold) + QStringLiteral(" GP");
+  //: The setup dialog's first line: %1 is the best adventurer's name, %2 the gold, grouped by thousands as the
+  //: locale does.
+  return QCoreApplication::translate("qlm::HighScoreFile", "Best till now: %1, %2 GP")
+      .arg(ShownName(name), GoldText(gold));
 }
 
 bool HighScoreFile::CreateDefault(QString* error) const {

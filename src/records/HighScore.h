@@ -18,6 +18,11 @@ struct HighScoreReading {
 class HighScoreFile {
  public:
   static inline const QString kDefaultName = QStringLiteral("Unknown Adventurer");
+  // The default name is kept in English whatever the language: the name a player
+  // keeps from the setup dialog's default is stored as kDefaultName, and kDefaultName
+  // is shown in the language spoken. Any other name is stored and shown as typed.
+  static QString StoredName(const QString& typed);
+  static QString ShownName(const QString& stored);
 
   explicit HighScoreFile(QString path, QByteArray key = DefaultKey());
 

@@ -2,6 +2,7 @@
 
 #include "records/Rtf.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextCursor>
@@ -37,10 +38,11 @@ QString LoadLogFile(const QString& path, QTextDocument& document) {
   // Only a plain file is read: a device such as /dev/zero never ends and a named pipe
   // may never deliver, and both report no size to check beforehand.
   const QFileInfo info(path);
-  if (info.exists() && !info.isFile()) return QStringLiteral("This is not an ordinary file.");
+  if (info.exists() && !info.isFile())
+    return QCoreApplication::translate("qlm::Files", "This is not an ordinary file.");
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return file.errorString();
-  if (file.isSequential()) return QStringLiteral("This is not an ordinary file.");
+  if (file.isSequential()) return QCoreApplication::translate("qlm::Files", "This is not an ordinary file.");
   // One byte more than the reader takes is enough to tell that a file is too large,
   // even one that grows while it is read.
   const QByteArray data = file.read(rtf::kMaxInputBytes + 1);

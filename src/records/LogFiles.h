@@ -15,7 +15,6 @@ namespace qlm {
 QFont LogFont();
 
 // The file dialogs' settings for log files.
-inline const QString kLogFilter = QStringLiteral("Blood-stained manuscript (*.bsm)");
 inline const QString kLogSuffix = QStringLiteral("bsm");
 
 // The log text (lines separated by line feeds) as a document in the log's font.

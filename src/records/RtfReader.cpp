@@ -5,6 +5,7 @@
 #include "records/RtfWords.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QSet>
 #include <QStringDecoder>
@@ -484,7 +485,10 @@ class Reader {
     FlushBytes();
     skipFallback_ = 0;
     if (static_cast<int>(stack_.size()) >= kMaxGroupDepth) {
-      error_ = QStringLiteral("The file is damaged: its groups are nested more than %1 deep.").arg(kMaxGroupDepth);
+      error_ =
+          //: %1 is a number.
+          QCoreApplication::translate("qlm::Files", "The file is damaged: its groups are nested more than %1 deep.")
+              .arg(kMaxGroupDepth);
       return;
     }
     stack_.push_back(state_);
@@ -1219,7 +1223,7 @@ class Reader {
       return;
     }
     if (++paragraphs_ > kMaxParagraphs) {
-      error_ = QStringLiteral("The file holds too many paragraphs to show (more than %L1).")
+      error_ = QCoreApplication::translate("qlm::Files", "The file holds too many paragraphs to show (more than %L1).")
                    .arg(static_cast<qlonglong>(kMaxParagraphs));
       return;
     }
@@ -1568,8 +1572,9 @@ class Reader {
   }
 
   void TooMuchText() {
-    error_ = QStringLiteral("The file holds too much text to show (more than %L1 characters).")
-                 .arg(static_cast<qlonglong>(kMaxOutputChars));
+    error_ =
+        QCoreApplication::translate("qlm::Files", "The file holds too much text to show (more than %L1 characters).")
+            .arg(static_cast<qlonglong>(kMaxOutputChars));
   }
 
   static bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -1676,16 +1681,18 @@ class Reader {
 QString Read(const QByteArray& data, QTextDocument& document) {
   document.clear();
   if (data.size() > kMaxInputBytes) {
-    return QStringLiteral("The file is too large to be a log (more than %1 MiB).").arg(kMaxInputBytes / (1024 * 1024));
+    //: %1 is a number of mebibytes.
+    return QCoreApplication::translate("qlm::Files", "The file is too large to be a log (more than %1 MiB).")
+        .arg(kMaxInputBytes / (1024 * 1024));
   }
   const char* start = data.constData();
   const char* const end = start + data.size();
   // A byte-order mark, as some editors put before files they save in UTF-8.
   if (end - start >= 3 && std::string_view(start, 3) == "\xEF\xBB\xBF") start += 3;
   while (start < end && (*start == ' ' || *start == '\t' || *start == '\r' || *start == '\n')) ++start;
-  if (start == end) return QStringLiteral("The file is empty.");
+  if (start == end) return QCoreApplication::translate("qlm::Files", "The file is empty.");
   if (end - start < 5 || std::string_view(start, 5) != "{\\rtf") {
-    return QStringLiteral("This is not a rich-text (RTF) file.");
+    return QCoreApplication::translate("qlm::Files", "This is not a rich-text (RTF) file.");
   }
 
   const bool undo = document.isUndoRedoEnabled();

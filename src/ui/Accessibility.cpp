@@ -336,10 +336,11 @@ QString Sentences(const QString& lines) {
 }
 
 QString SpokenState(int life, int maxLife, const QString& gold, int turnsLeft) {
-  return QStringLiteral("Life %1 of %2, gold %3, %4.")
+  //: Spoken on the I key: %1 life points of %2 at most, %3 the gold as shown, %4 the turns left ("5 turns left").
+  return Announcer::tr("Life %1 of %2, gold %3, %4.")
       .arg(life)
       .arg(maxLife)
-      .arg(gold, turnsLeft == 1 ? QStringLiteral("1 turn left") : QStringLiteral("%1 turns left").arg(turnsLeft));
+      .arg(gold, turnsLeft == 1 ? Announcer::tr("1 turn left") : Announcer::tr("%n turns left", nullptr, turnsLeft));
 }
 
 // --- The announcer -------------------------------------------------------------
@@ -347,7 +348,7 @@ QString SpokenState(int life, int maxLife, const QString& gold, int turnsLeft) {
 Announcer::Announcer(QWidget& window) : QWidget(&window), window_(window) {
   setObjectName(QStringLiteral("announcer"));
   Install(*this, "statusbar");
-  setAccessibleName(QStringLiteral("What happens"));
+  setAccessibleName(tr("What happens"));
   // It takes no room and no clicks: only a screen reader knows of it.
   setGeometry(0, 0, 0, 0);
   setAttribute(Qt::WA_TransparentForMouseEvents);

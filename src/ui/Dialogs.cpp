@@ -3,6 +3,7 @@
 #include "records/LogFiles.h"
 #include "ui/GameWindow.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -37,7 +38,9 @@ void SetUpLogDialog(QFileDialog& dialog, const QString& title, QFileDialog::Acce
   dialog.setWindowTitle(title);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(files);
-  dialog.setNameFilter(kLogFilter);
+  // The pattern stays out of the translation: the files are the same in every language.
+  dialog.setNameFilter(QCoreApplication::translate("qlm::FileDialogs", "Blood-stained manuscript") +
+                       QStringLiteral(" (*.") + kLogSuffix + QLatin1Char(')'));
   dialog.setDefaultSuffix(kLogSuffix);
   dialog.setDirectory(folder);
 }
@@ -45,12 +48,14 @@ void SetUpLogDialog(QFileDialog& dialog, const QString& title, QFileDialog::Acce
 }  // namespace
 
 void SetUpSaveLogDialog(QFileDialog& dialog, const QString& folder) {
-  SetUpLogDialog(dialog, QStringLiteral("Save Log"), QFileDialog::AcceptSave, QFileDialog::AnyFile, folder);
+  SetUpLogDialog(dialog, QCoreApplication::translate("qlm::FileDialogs", "Save Log"), QFileDialog::AcceptSave,
+                 QFileDialog::AnyFile, folder);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
 }
 
 void SetUpOpenLogDialog(QFileDialog& dialog, const QString& folder) {
-  SetUpLogDialog(dialog, QStringLiteral("Open Log"), QFileDialog::AcceptOpen, QFileDialog::ExistingFile, folder);
+  SetUpLogDialog(dialog, QCoreApplication::translate("qlm::FileDialogs", "Open Log"), QFileDialog::AcceptOpen,
+                 QFileDialog::ExistingFile, folder);
 }
 
 namespace {
@@ -80,9 +85,10 @@ QString QtFileDialogs::SaveLog(QWidget* parent, const QString& folder) {
     if (chosen.isEmpty()) return QString();
     const QString file = LogFileToWrite(chosen, [parent](const QString& existing) {
       return QMessageBox::question(
-                 parent, QStringLiteral("Save Log"),
-                 QFileInfo(existing).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?")) ==
-             QMessageBox::Yes;
+                 parent, QCoreApplication::translate("qlm::FileDialogs", "Save Log"),
+                 //: %1 is the file's name.
+                 QCoreApplication::translate("qlm::FileDialogs", "%1 already exists.\nDo you want to replace it?")
+                     .arg(QFileInfo(existing).fileName())) == QMessageBox::Yes;
     });
     if (!file.isEmpty()) return file;
     // Not to be replaced: the player chooses again, where he was.
@@ -98,7 +104,7 @@ QString QtFileDialogs::OpenLog(QWidget* parent, const QString& folder) {
 
 bool QtFileDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
   QPrintDialog dialog(&printer, parent);
-  dialog.setWindowTitle(QStringLiteral("Print Log"));
+  dialog.setWindowTitle(QCoreApplication::translate("qlm::FileDialogs", "Print Log"));
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,10 +1,19 @@
 #include "ui/Fonts.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QRadioButton>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextLayout>
+#include <QVariant>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace qlm {
@@ -24,15 +33,90 @@ void RegisterFonts() {
   }
 }
 
-void NarrowToFit(QLabel& label) {
-  QFont font = label.font();
+namespace {
+
+// The width a line of text takes on the screen: its steps, and the ink of its first and
+// last letters where it reaches beyond them (a calligraphic face slants past its steps).
+double InkWidth(const QFontMetricsF& metrics, const QString& line, double advance) {
+  const QString text = line.trimmed();
+  if (text.isEmpty()) return 0;
+  const double left = std::max(0.0, -metrics.leftBearing(text.front()));
+  const double right = std::max(0.0, -metrics.rightBearing(text.back()));
+  return left + advance + right;
+}
+
+// The font that fits: narrower first, then narrower and smaller. The text is measured
+// in the font as it was made, whatever an earlier fitting did to it.
+QFont FittingFont(QFont font, const QSize& box, const QString& text, bool wrap) {
   font.setStretch(100);
-  const int room = label.contentsRect().width();
+  if (text.isEmpty()) return font;
   for (int stretch = 100; stretch >= 70; --stretch) {
     font.setStretch(stretch);
-    if (QFontMetrics(font).horizontalAdvance(label.text()) <= room) break;
+    if (TextFits(font, box, text, wrap)) return font;
   }
-  label.setFont(font);
+  const double points = font.pointSizeF();
+  if (points <= 0) return font;  // sized in pixels: narrowed only
+  for (int percent = 95; percent >= 70; percent -= 5) {
+    font.setPointSizeF(points * percent / 100.0);
+    if (TextFits(font, box, text, wrap)) return font;
+  }
+  return font;
 }
+
+// The font a control was given before it was fitted, kept beside the fitted one: a
+// caption fitted again (a new text, a new language) starts from it, not from an earlier
+// fitting; a font set on the control since is its new own.
+constexpr char kOwnFont[] = "qlmOwnFont";
+constexpr char kFittedFont[] = "qlmFittedFont";
+
+void Fit(QWidget& control, const QSize& box, const QString& text, bool wrap) {
+  QFont own = control.font();
+  const QVariant fitted = control.property(kFittedFont);
+  if (fitted.isValid() && fitted.value<QFont>() == control.font()) own = control.property(kOwnFont).value<QFont>();
+  const QFont font = FittingFont(own, box, text, wrap);
+  control.setProperty(kOwnFont, own);
+  control.setProperty(kFittedFont, font);
+  control.setFont(font);
+}
+
+}  // namespace
+
+bool TextFits(const QFont& font, const QSize& box, const QString& text, bool wrap) {
+  const QFontMetricsF metrics(font);
+  QString laidOut = text;
+  laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
+  QTextLayout layout(laidOut, font);
+  QTextOption option;
+  option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  int lines = 0;
+  bool fits = true;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(box.width());
+    ++lines;
+    const QString words = laidOut.mid(line.textStart(), line.textLength());
+    if (InkWidth(metrics, words, line.naturalTextWidth()) > box.width() + 0.5) fits = false;
+  }
+  layout.endLayout();
+  const int held = std::max(1, static_cast<int>(std::lround(box.height() / metrics.lineSpacing())));
+  return fits && lines <= held;
+}
+
+QRect TextArea(const QWidget& control) {
+  const auto* button = qobject_cast<const QAbstractButton*>(&control);
+  if (!button) return control.contentsRect();
+  QStyleOptionButton option;
+  option.initFrom(button);
+  option.text = button->text();
+  QStyle::SubElement area = QStyle::SE_PushButtonContents;
+  if (qobject_cast<const QRadioButton*>(button)) area = QStyle::SE_RadioButtonContents;
+  if (qobject_cast<const QCheckBox*>(button)) area = QStyle::SE_CheckBoxContents;
+  return button->style()->subElementRect(area, &option, button);
+}
+
+void NarrowToFit(QLabel& label) { Fit(label, label.contentsRect().size(), label.text(), label.wordWrap()); }
+
+void NarrowToFit(QAbstractButton& button, bool wrap) { Fit(button, TextArea(button).size(), button.text(), wrap); }
 
 }  // namespace qlm

@@ -113,7 +113,9 @@ def inner(game):
 
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing", "object:text-changed:insert")
 
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+    # In English, whatever language the machine's user speaks: the names below are English.
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+               LANGUAGE="en")
     app_process = subprocess.Popen([game], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def pump(seconds=0.05):

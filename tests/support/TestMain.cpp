@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
   }
   qputenv("QT_QPA_PLATFORM", "wayland");
 #endif
+  // English, whatever language the machine's user speaks: the game loads a translation
+  // only when asked to, and a test that plays in another language asks for it.
+  qputenv("LANGUAGE", "en");
   QStandardPaths::setTestModeEnabled(true);
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   QApplication app(argc, argv);

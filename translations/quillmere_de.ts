@@ -1,0 +1,1682 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>main</name>
+    <message>
+        <source>A dungeon crawl against the setting sun, played with the mouse or the keys in its windows.
+The keys and files are described in the manual page quillmere(6).</source>
+        <translation>Ein Verlies-Abenteuer im Wettlauf mit der untergehenden Sonne, gespielt mit Maus oder Tastatur in seinen Fenstern.
+Tasten und Dateien beschreibt die Handbuchseite quillmere(6) (auf Englisch).</translation>
+    </message>
+    <message>
+        <source>quillmere: %1
+Try &apos;quillmere --help&apos; for the options.</source>
+        <extracomment>On the command line; %1 is the reason the options were refused.</extracomment>
+        <translation>quillmere: %1
+„quillmere --help“ zeigt die Optionen.</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Adventure</name>
+    <message>
+        <source>I got out in time, carrying treasure worth %1 gold pieces!</source>
+        <extracomment>%1 is the gold, grouped by thousands as the locale does.</extracomment>
+        <translation>Ich kam rechtzeitig hinaus, mit Schätzen im Wert von %1 Goldmünzen!</translation>
+    </message>
+    <message>
+        <source>You got out in time, and with %1 GP!</source>
+        <extracomment>%1 is the gold, grouped by thousands as the locale does.</extracomment>
+        <translation>Du bist rechtzeitig draußen, und zwar mit %1 GM!</translation>
+    </message>
+    <message>
+        <source>You made it!</source>
+        <translation>Geschafft!</translation>
+    </message>
+    <message>
+        <source>I got out in time, but with no gold.</source>
+        <translation>Ich kam rechtzeitig hinaus, doch ohne Gold.</translation>
+    </message>
+    <message>
+        <source>You got out in time, but with no gold.</source>
+        <translation>Du bist rechtzeitig draußen, doch ohne Gold.</translation>
+    </message>
+    <message>
+        <source>NEW HIGHSCORE!</source>
+        <translation>NEUER REKORD!</translation>
+    </message>
+    <message>
+        <source>The high score could not be saved in %1:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>Der Rekord ließ sich nicht in %1 speichern:
+%2</translation>
+    </message>
+    <message>
+        <source>Do you want to save your log?</source>
+        <translation>Willst du deine Chronik speichern?</translation>
+    </message>
+    <message>
+        <source>
+My quest ends here, as well as my li__________</source>
+        <translation>
+Hier endet meine Heldenfahrt und mit ihr mein Le__________</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Game Over</translation>
+    </message>
+    <message>
+        <source>Do you want your log to be found?</source>
+        <translation>Soll man deine Chronik eines Tages finden?</translation>
+    </message>
+    <message>
+        <source>End Game</source>
+        <translation>Spielende</translation>
+    </message>
+    <message>
+        <source>The log could not be saved in %1:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>Die Chronik ließ sich nicht in %1 speichern:
+%2</translation>
+    </message>
+    <message>
+        <source>NORTH</source>
+        <translation>NORDEN</translation>
+    </message>
+    <message>
+        <source>EAST</source>
+        <translation>OSTEN</translation>
+    </message>
+    <message>
+        <source>SOUTH</source>
+        <translation>SÜDEN</translation>
+    </message>
+    <message>
+        <source>WEST</source>
+        <translation>WESTEN</translation>
+    </message>
+    <message>
+        <source>Tower room</source>
+        <translation>Turmzimmer</translation>
+    </message>
+    <message>
+        <source>Do you want to exit Dungeon?</source>
+        <translation>Willst du das Verlies verlassen?</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Turm</translation>
+    </message>
+    <message>
+        <source>Treasure Chamber!</source>
+        <translation>Schatzkammer!</translation>
+    </message>
+    <message>
+        <source>The sun is setting...</source>
+        <translation>Die Sonne ging unter...</translation>
+    </message>
+    <message>
+        <source>Night falls...
+So do you.</source>
+        <translation>Die Nacht bricht herein...
+Und du brichst zusammen.</translation>
+    </message>
+    <message>
+        <source>Empty.</source>
+        <translation>Leer.</translation>
+    </message>
+    <message>
+        <source>Ability  %1</source>
+        <extracomment>The main window&apos;s label; %1 is the value.</extracomment>
+        <translation>Geschick  %1</translation>
+    </message>
+    <message>
+        <source>Toughness  %1</source>
+        <extracomment>The main window&apos;s label; %1 is the value.</extracomment>
+        <translation>Zähigkeit  %1</translation>
+    </message>
+    <message>
+        <source>Luck  %1</source>
+        <extracomment>The main window&apos;s label; %1 is the value.</extracomment>
+        <translation>Glück  %1</translation>
+    </message>
+    <message>
+        <source>MY QUEST</source>
+        <translation>MEINE HELDENFAHRT</translation>
+    </message>
+    <message>
+        <source>by</source>
+        <extracomment>The log&apos;s header: &quot;MY QUEST&quot;, then &quot;by&quot;, then the adventurer&apos;s name on a line of its own.</extracomment>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>%1, female, %2 years of age</source>
+        <extracomment>The log&apos;s header; %1 is the adventurer&apos;s name, %2 the age (empty for 0).</extracomment>
+        <translation>%1, weiblich, %2 Jahre alt</translation>
+    </message>
+    <message>
+        <source>%1, male, %2 years of age</source>
+        <extracomment>The log&apos;s header; %1 is the adventurer&apos;s name, %2 the age (empty for 0).</extracomment>
+        <translation>%1, männlich, %2 Jahre alt</translation>
+    </message>
+    <message>
+        <source>Ability %1 Toughness %2 Luck %3 Life %4</source>
+        <extracomment>The log&apos;s header; the attributes&apos; values (empty for 0).</extracomment>
+        <translation>Geschick %1 Zähigkeit %2 Glück %3 Leben %4</translation>
+    </message>
+    <message>
+        <source>I was attacked by a swarm of vampire bats!</source>
+        <translation>Ein Schwarm Vampirfledermäuse fiel über mich her!</translation>
+    </message>
+    <message>
+        <source>You are attacked by a swarm of vampire bats!</source>
+        <translation>Ein Schwarm Vampirfledermäuse fällt über dich her!</translation>
+    </message>
+    <message>
+        <source>The room was full of snakes!</source>
+        <translation>Der Raum wimmelte von Schlangen!</translation>
+    </message>
+    <message>
+        <source>The room is full of snakes!</source>
+        <translation>Der Raum wimmelt von Schlangen!</translation>
+    </message>
+    <message>
+        <source>I was attacked by a Mutant Centipede!</source>
+        <translation>Ein mutierter Tausendfüßler fiel mich an!</translation>
+    </message>
+    <message>
+        <source>You are attacked by a Mutant Centipede!</source>
+        <translation>Ein mutierter Tausendfüßler fällt dich an!</translation>
+    </message>
+    <message>
+        <source>I encountered another wandering adventurer.</source>
+        <comment>the adventurer is a man, the stranger a woman</comment>
+        <translation>Ich begegnete einer anderen umherziehenden Abenteurerin.</translation>
+    </message>
+    <message>
+        <source>I encountered another wandering adventurer.</source>
+        <comment>the adventurer is a woman, the stranger a man</comment>
+        <translation>Ich begegnete einem anderen umherziehenden Abenteurer.</translation>
+    </message>
+    <message>
+        <source>You encounter another wandering adventurer.</source>
+        <comment>the adventurer is a man, the stranger a woman</comment>
+        <translation>Du begegnest einer anderen umherziehenden Abenteurerin.</translation>
+    </message>
+    <message>
+        <source>You encounter another wandering adventurer.</source>
+        <comment>the adventurer is a woman, the stranger a man</comment>
+        <translation>Du begegnest einem anderen umherziehenden Abenteurer.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You loose %n LP.</source>
+        <translation>
+            <numerusform>Du verlierst %n LP.</numerusform>
+            <numerusform>Du verlierst %n LP.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are not harmed.</source>
+        <translation>Du bleibst unverletzt.</translation>
+    </message>
+    <message>
+        <source>I was attacked by a Giant Spider!</source>
+        <translation>Mich fiel eine Riesenspinne an!</translation>
+    </message>
+    <message>
+        <source>I was sneak attacked by %1!</source>
+        <extracomment>%1 is the monster, indefinite, as the subject (&quot;an Orc&quot;).</extracomment>
+        <translation>Aus dem Hinterhalt fiel mich %1 an!</translation>
+    </message>
+    <message>
+        <source>I was confronted by %1!</source>
+        <extracomment>%1 is the monster, indefinite, as the subject (&quot;an Orc&quot;).</extracomment>
+        <translation>Mir stellte sich %1 in den Weg!</translation>
+    </message>
+    <message>
+        <source>%1 sneak attack</source>
+        <extracomment>The encounter&apos;s title after a sneak attack; %1 is the monster&apos;s name as a title.</extracomment>
+        <translation>%1 – Hinterhalt</translation>
+    </message>
+    <message>
+        <source>%1! Do you want to use the Blinding spell?</source>
+        <extracomment>%1 is the monster&apos;s name as a title, or the sneak attack&apos;s title.</extracomment>
+        <translation>%1! Willst du den Blendzauber wirken?</translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <extracomment>An alarm; %1 is the trap&apos;s name in capitals (&quot;TRAPDOOR!&quot;).</extracomment>
+        <translation>%1!</translation>
+    </message>
+    <message>
+        <source>Using the Blinding spell, I defeated the %1.</source>
+        <extracomment>%1 is the monster, definite, as the object.</extracomment>
+        <translation>Mit dem Blendzauber bezwang ich %1.</translation>
+    </message>
+    <message>
+        <source>It slashed me!</source>
+        <translation>Der Hieb saß!</translation>
+    </message>
+    <message>
+        <source>You are sneak attacked by %1! It slashes you!</source>
+        <extracomment>%1 is the monster, indefinite, as the subject (&quot;an Orc&quot;).</extracomment>
+        <translation>Aus dem Hinterhalt fällt dich %1 an! Der Hieb sitzt!</translation>
+    </message>
+    <message>
+        <source>You are attacked by a Giant Spider!</source>
+        <translation>Dich fällt eine Riesenspinne an!</translation>
+    </message>
+    <message>
+        <source>You are confronted by %1!</source>
+        <extracomment>%1 is the monster, indefinite, as the subject (&quot;an Orc&quot;).</extracomment>
+        <translation>Dir stellt sich %1 in den Weg!</translation>
+    </message>
+    <message>
+        <source>I found %1.</source>
+        <extracomment>%1 is the crypt, indefinite, as the object (&quot;a Chest&quot;).</extracomment>
+        <translation>Ich fand %1.</translation>
+    </message>
+    <message>
+        <source>You find %1.</source>
+        <extracomment>%1 is the crypt, indefinite, as the object (&quot;a Chest&quot;).</extracomment>
+        <translation>Du findest %1.</translation>
+    </message>
+    <message>
+        <source>I found the corps of a dead adventurer.</source>
+        <translation>Ich fand die Leiche eines Abenteurers.</translation>
+    </message>
+    <message>
+        <source>You find the corps of a dead adventurer.</source>
+        <translation>Du findest die Leiche eines Abenteurers.</translation>
+    </message>
+    <message>
+        <source>I found treasure worth %1 GP.</source>
+        <extracomment>%1 is the gold, in plain digits (10 to 250).</extracomment>
+        <translation>Ich fand Schätze im Wert von %1 GM.</translation>
+    </message>
+    <message>
+        <source>I came across a vial containing a mysterious potion... But since I already had one, I left it there.</source>
+        <translation>Ich stieß auf ein Fläschchen mit einem geheimnisvollen Trank... Da ich aber schon einen hatte, ließ ich es liegen.</translation>
+    </message>
+    <message>
+        <source>I came across a vial containing a mysterious potion...</source>
+        <translation>Ich stieß auf ein Fläschchen mit einem geheimnisvollen Trank...</translation>
+    </message>
+    <message numerus="yes">
+        <source>I healed %n LP.</source>
+        <translation>
+            <numerusform>Ich heilte %n LP.</numerusform>
+            <numerusform>Ich heilte %n LP.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Torch goes out</source>
+        <translation>Die Fackel erlischt</translation>
+    </message>
+    <message>
+        <source>You try to relight the torch.</source>
+        <translation>Du versuchst, die Fackel wieder anzuzünden.</translation>
+    </message>
+    <message>
+        <source>Your torch goes out!</source>
+        <translation>Deine Fackel erlischt!</translation>
+    </message>
+    <message>
+        <source>My torch went out.</source>
+        <translation>Meine Fackel erlosch.</translation>
+    </message>
+    <message>
+        <source>I managed to relight the torch.</source>
+        <translation>Ich konnte die Fackel wieder anzünden.</translation>
+    </message>
+    <message>
+        <source>I failed to relight the torch, loosing precious time!</source>
+        <translation>Die Fackel wollte nicht brennen, und ich verlor kostbare Zeit!</translation>
+    </message>
+    <message>
+        <source>I wonder if this &quot;Return-Before-Sunset&quot; rule, applies to the non-married as well...</source>
+        <translation>Ob diese „Vor-Sonnenuntergang-daheim“-Regel wohl auch für Unverheiratete gilt...</translation>
+    </message>
+    <message>
+        <source>I felt the urge to relieve my bladder.</source>
+        <translation>Ich verspürte den Drang, meine Blase zu erleichtern.</translation>
+    </message>
+    <message>
+        <source>I most certainly need a bath.</source>
+        <translation>Ich brauche ganz dringend ein Bad.</translation>
+    </message>
+    <message>
+        <source>Ulof Quickhand was arrested by the town militia. They beat him for D12-luck+drunkness-armour damage. He stayed D6-toughness months in hospital. Finally, the judge sentenced him to D12-lawyer-bribe years hard labour.</source>
+        <translation>Ulof Flinkhand wurde von der Stadtwache verhaftet. Sie verprügelten ihn für W12-Glück+Trunkenheit-Rüstung Schaden. Er lag W6-Zähigkeit Monate im Hospital. Schließlich verurteilte ihn der Richter zu W12-Anwalt-Bestechung Jahren Zwangsarbeit.</translation>
+    </message>
+    <message>
+        <source>No saves!.. Someone should report this to the Guild of Thieves!</source>
+        <translation>Keine Sicherungen!.. Das sollte jemand der Diebesgilde melden!</translation>
+    </message>
+    <message>
+        <source>It&apos;s so quite... I could only hear my footsteps... That is if the game supported sound...</source>
+        <translation>Es ist so still... Ich hörte nur meine Schritte... Jedenfalls, wenn das Spiel Ton hätte...</translation>
+    </message>
+    <message>
+        <source>I am so hungry I could eat a Mutant Centipede.</source>
+        <translation>Ich habe solchen Hunger, ich könnte einen mutierten Tausendfüßler verspeisen.</translation>
+    </message>
+    <message>
+        <source>Three blond female orcs are standing by the river side...</source>
+        <translation>Drei blonde Orkinnen stehen am Flussufer...</translation>
+    </message>
+    <message>
+        <source>Three blond orcs are standing by the river side...</source>
+        <translation>Drei blonde Orks stehen am Flussufer...</translation>
+    </message>
+    <message numerus="yes">
+        <source>I lost %n LP.</source>
+        <translation>
+            <numerusform>Ich verlor %n LP.</numerusform>
+            <numerusform>Ich verlor %n LP.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>I was not harmed.</source>
+        <translation>Ich blieb unverletzt.</translation>
+    </message>
+    <message>
+        <source>You die...</source>
+        <translation>Du stirbst...</translation>
+    </message>
+    <message>
+        <source>I searched the room.</source>
+        <translation>Ich durchsuchte den Raum.</translation>
+    </message>
+    <message>
+        <source>Nothing!</source>
+        <translation>Nichts!</translation>
+    </message>
+    <message>
+        <source>You have %1/%2 LP.
+Are you sure you want to drink the potion?</source>
+        <extracomment>%1 is the life points left, %2 the most there can be.</extracomment>
+        <translation>Du hast %1/%2 LP.
+Willst du den Trank wirklich trinken?</translation>
+    </message>
+    <message>
+        <source>Potion</source>
+        <translation>Trank</translation>
+    </message>
+    <message>
+        <source>I tried the potion.</source>
+        <translation>Ich kostete den Trank.</translation>
+    </message>
+    <message>
+        <source>Weak poison!</source>
+        <translation>Schwaches Gift!</translation>
+    </message>
+    <message>
+        <source>Strong poison!</source>
+        <translation>Starkes Gift!</translation>
+    </message>
+    <message>
+        <source>Deadly poison!</source>
+        <translation>Tödliches Gift!</translation>
+    </message>
+    <message>
+        <source>Bliahh!</source>
+        <translation>Bäh!</translation>
+    </message>
+    <message>
+        <source>You have %1/%2 LP.
+Are you sure you want to use the Healing spell?</source>
+        <extracomment>%1 is the life points left, %2 the most there can be.</extracomment>
+        <translation>Du hast %1/%2 LP.
+Willst du den Heilzauber wirklich wirken?</translation>
+    </message>
+    <message>
+        <source>I used the Healing spell.</source>
+        <translation>Ich wirkte den Heilzauber.</translation>
+    </message>
+    <message>
+        <source>You cannot use the Opening spell in a Tower room.</source>
+        <translation>Im Turmzimmer kannst du den Öffnungszauber nicht wirken.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to use the Opening spell? You have %n  left.</source>
+        <extracomment>%n is how many times the spell can still be cast (2 or 1).</extracomment>
+        <translation>
+            <numerusform>Willst du den Öffnungszauber wirklich wirken? Er reicht noch für %n Anwendung.</numerusform>
+            <numerusform>Willst du den Öffnungszauber wirklich wirken? Er reicht noch für %n Anwendungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>I used the Opening spell.</source>
+        <translation>Ich wirkte den Öffnungszauber.</translation>
+    </message>
+    <message>
+        <source>THE ROOM WAS TRAPPED!</source>
+        <translation>IN DIESEM RAUM LAUERTE EINE FALLE!</translation>
+    </message>
+    <message>
+        <source>Using the Warning Spell, I avoided the trap.</source>
+        <translation>Dank des Warnzaubers entging ich der Falle.</translation>
+    </message>
+    <message>
+        <source>I managed to avoid the trap.</source>
+        <translation>Ich konnte der Falle ausweichen.</translation>
+    </message>
+    <message>
+        <source>You are killed in the Cave-In.</source>
+        <translation>Der Einsturz begräbt dich unter sich.</translation>
+    </message>
+    <message>
+        <source>I lost precious time.</source>
+        <translation>Ich verlor kostbare Zeit.</translation>
+    </message>
+    <message>
+        <source>The opening swallowed me!</source>
+        <translation>Die Öffnung verschluckte mich!</translation>
+    </message>
+    <message>
+        <source>You try to climb up...</source>
+        <translation>Du versuchst hinaufzuklettern...</translation>
+    </message>
+    <message>
+        <source>I managed to climb up using my rope.</source>
+        <translation>Mit meinem Seil kam ich wieder hinauf.</translation>
+    </message>
+    <message>
+        <source>I managed to climb up.</source>
+        <translation>Ich kam wieder hinauf.</translation>
+    </message>
+    <message>
+        <source>I failed to climb up, loosing precious time!</source>
+        <translation>Ich kam nicht hinauf und verlor kostbare Zeit!</translation>
+    </message>
+    <message>
+        <source>The Dragon was sleeping... I plundered treasure worth %1 GP.</source>
+        <extracomment>%1 is the gold, grouped by thousands as the locale does.</extracomment>
+        <translation>Der Drache schlief... Ich erbeutete Schätze im Wert von %1 GM.</translation>
+    </message>
+    <message>
+        <source>The Dragon woke up! I dropped all my gold.</source>
+        <translation>Der Drache erwachte! Ich ließ all mein Gold fallen.</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Adventurer</name>
+    <message>
+        <source>Blinding</source>
+        <translation>Blenden</translation>
+    </message>
+    <message>
+        <source>Blinding spell</source>
+        <translation>Blendzauber</translation>
+    </message>
+    <message>
+        <source>Blinding Spell</source>
+        <translation>Blendzauber</translation>
+    </message>
+    <message>
+        <source>Use once. Defeat one enemy without combat.</source>
+        <translation>Einmal nutzbar. Besiegt einen Gegner ohne Kampf.</translation>
+    </message>
+    <message>
+        <source>Healing</source>
+        <translation>Heilen</translation>
+    </message>
+    <message>
+        <source>Healing spell</source>
+        <translation>Heilzauber</translation>
+    </message>
+    <message>
+        <source>Healing Spell</source>
+        <translation>Heilzauber</translation>
+    </message>
+    <message>
+        <source>Use once. Heal 6 life points. You may never exceed your initial life points.</source>
+        <translation>Einmal nutzbar. Heilt 6 Lebenspunkte. Mehr als deine anfänglichen Lebenspunkte bekommst du nie.</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Opening spell</source>
+        <translation>Öffnungszauber</translation>
+    </message>
+    <message>
+        <source>Opening Spell</source>
+        <translation>Öffnungszauber</translation>
+    </message>
+    <message>
+        <source>Use twice. Reveal a secret exit, leading to any adjacent room.</source>
+        <translation>Zweimal nutzbar. Enthüllt einen Geheimausgang in einen beliebigen Nachbarraum.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnen</translation>
+    </message>
+    <message>
+        <source>Warning spell</source>
+        <translation>Warnzauber</translation>
+    </message>
+    <message>
+        <source>Warning Spell</source>
+        <translation>Warnzauber</translation>
+    </message>
+    <message>
+        <source>Allways active. Avoid all room traps. Doesn&apos;t work when searching items within a room.</source>
+        <translation>Immer aktiv. Schützt vor allen Raumfallen. Wirkt nicht, wenn du Dinge in einem Raum durchsuchst.</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <extracomment>The setup dialog&apos;s option for a male adventurer: one letter.</extracomment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <extracomment>The setup dialog&apos;s option for a female adventurer: one letter.</extracomment>
+        <translation>W</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Announcer</name>
+    <message>
+        <source>Life %1 of %2, gold %3, %4.</source>
+        <extracomment>Spoken on the I key: %1 life points of %2 at most, %3 the gold as shown, %4 the turns left (&quot;5 turns left&quot;).</extracomment>
+        <translation>Leben %1 von %2, Gold %3, %4.</translation>
+    </message>
+    <message>
+        <source>What happens</source>
+        <translation>Was geschieht</translation>
+    </message>
+    <message>
+        <source>1 turn left</source>
+        <translation>noch 1 Runde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns left</source>
+        <translation>
+            <numerusform>noch %n Runde</numerusform>
+            <numerusform>noch %n Runden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Creature</name>
+    <message>
+        <source>Female Orc</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Orkin</translation>
+    </message>
+    <message>
+        <source>Female Orc</source>
+        <comment>definite, subject, at the start of a sentence</comment>
+        <translation>Die Orkin</translation>
+    </message>
+    <message>
+        <source>Female Orc</source>
+        <comment>definite, subject</comment>
+        <translation>die Orkin</translation>
+    </message>
+    <message>
+        <source>Female Orc</source>
+        <comment>definite, object</comment>
+        <translation>die Orkin</translation>
+    </message>
+    <message>
+        <source>a Female Orc</source>
+        <comment>indefinite, subject</comment>
+        <translation>eine Orkin</translation>
+    </message>
+    <message>
+        <source>Orc</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Ork</translation>
+    </message>
+    <message>
+        <source>Orc</source>
+        <comment>definite, subject, at the start of a sentence</comment>
+        <translation>Der Ork</translation>
+    </message>
+    <message>
+        <source>Orc</source>
+        <comment>definite, subject</comment>
+        <translation>der Ork</translation>
+    </message>
+    <message>
+        <source>Orc</source>
+        <comment>definite, object</comment>
+        <translation>den Ork</translation>
+    </message>
+    <message>
+        <source>an Orc</source>
+        <comment>indefinite, subject</comment>
+        <translation>ein Ork</translation>
+    </message>
+    <message>
+        <source>Undead Warrior</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Untoter Krieger</translation>
+    </message>
+    <message>
+        <source>Undead Warrior</source>
+        <comment>definite, subject, at the start of a sentence</comment>
+        <translation>Der untote Krieger</translation>
+    </message>
+    <message>
+        <source>Undead Warrior</source>
+        <comment>definite, subject</comment>
+        <translation>der untote Krieger</translation>
+    </message>
+    <message>
+        <source>Undead Warrior</source>
+        <comment>definite, object</comment>
+        <translation>den untoten Krieger</translation>
+    </message>
+    <message>
+        <source>an Undead Warrior</source>
+        <comment>indefinite, subject</comment>
+        <translation>ein untoter Krieger</translation>
+    </message>
+    <message>
+        <source>Cave Troll</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Höhlentroll</translation>
+    </message>
+    <message>
+        <source>Cave Troll</source>
+        <comment>definite, subject, at the start of a sentence</comment>
+        <translation>Der Höhlentroll</translation>
+    </message>
+    <message>
+        <source>Cave Troll</source>
+        <comment>definite, subject</comment>
+        <translation>der Höhlentroll</translation>
+    </message>
+    <message>
+        <source>Cave Troll</source>
+        <comment>definite, object</comment>
+        <translation>den Höhlentroll</translation>
+    </message>
+    <message>
+        <source>a Cave Troll</source>
+        <comment>indefinite, subject</comment>
+        <translation>ein Höhlentroll</translation>
+    </message>
+    <message>
+        <source>Cursed Champion</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Verfluchter Recke</translation>
+    </message>
+    <message>
+        <source>Cursed Champion</source>
+        <comment>definite, subject, at the start of a sentence</comment>
+        <translation>Der verfluchte Recke</translation>
+    </message>
+    <message>
+        <source>Cursed Champion</source>
+        <comment>definite, subject</comment>
+        <translation>der verfluchte Recke</translation>
+    </message>
+    <message>
+        <source>Cursed Champion</source>
+        <comment>definite, object</comment>
+        <translation>den verfluchten Recken</translation>
+    </message>
+    <message>
+        <source>a Cursed Champion</source>
+        <comment>indefinite, subject</comment>
+        <translation>ein verfluchter Recke</translation>
+    </message>
+    <message>
+        <source>Giant Spider</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Riesenspinne</translation>
+    </message>
+    <message>
+        <source>Giant Spider</source>
+        <comment>definite, subject, at the start of a sentence</comment>
+        <translation>Die Riesenspinne</translation>
+    </message>
+    <message>
+        <source>Giant Spider</source>
+        <comment>definite, subject</comment>
+        <translation>die Riesenspinne</translation>
+    </message>
+    <message>
+        <source>Giant Spider</source>
+        <comment>definite, object</comment>
+        <translation>die Riesenspinne</translation>
+    </message>
+    <message>
+        <source>a Giant Spider</source>
+        <comment>indefinite, subject</comment>
+        <translation>eine Riesenspinne</translation>
+    </message>
+    <message>
+        <source>Vampire Bats</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Vampirfledermäuse</translation>
+    </message>
+    <message>
+        <source>Snakes</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Schlangen</translation>
+    </message>
+    <message>
+        <source>Mutant Centipede</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Mutierter Tausendfüßler</translation>
+    </message>
+    <message>
+        <source>Encounter</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Begegnung</translation>
+    </message>
+    <message>
+        <source>Sarcophage</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Sarkophag</translation>
+    </message>
+    <message>
+        <source>a Sarcophage</source>
+        <comment>indefinite, object</comment>
+        <translation>einen Sarkophag</translation>
+    </message>
+    <message>
+        <source>Chest</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Truhe</translation>
+    </message>
+    <message>
+        <source>a Chest</source>
+        <comment>indefinite, object</comment>
+        <translation>eine Truhe</translation>
+    </message>
+    <message>
+        <source>Corps</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Leiche</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Skelett</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <comment>definite, subject, at the start of a sentence</comment>
+        <translation>Das Skelett</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <comment>definite, subject</comment>
+        <translation>das Skelett</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <comment>definite, object</comment>
+        <translation>das Skelett</translation>
+    </message>
+    <message>
+        <source>a Skeleton</source>
+        <comment>indefinite, subject</comment>
+        <translation>ein Skelett</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Dialog</name>
+    <message>
+        <source>Quillmere - Setup</source>
+        <translation>Quillmere - Vorbereitung</translation>
+    </message>
+    <message>
+        <source>Ability</source>
+        <translation>Geschick</translation>
+    </message>
+    <message>
+        <source>Toughness</source>
+        <translation>Zähigkeit</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>Max Life Points</source>
+        <translation>Max. LP</translation>
+    </message>
+    <message>
+        <source>Reroll</source>
+        <translation>Neu würfeln</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation>Ja!</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>Credit Card No</source>
+        <translation>Kreditkarten-Nr.</translation>
+    </message>
+    <message>
+        <source>Just kiddin&apos;</source>
+        <translation>War nur Spaß!</translation>
+    </message>
+    <message>
+        <source>Spell</source>
+        <translation>Zauber</translation>
+    </message>
+    <message>
+        <source>Entry Tower</source>
+        <translation>Startturm</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>View Logs</source>
+        <translation>Chroniken lesen</translation>
+    </message>
+    <message>
+        <source>Enter Dungeon!</source>
+        <translation>Ab ins Verlies!</translation>
+    </message>
+    <message>
+        <source>Another time...</source>
+        <translation>Ein andermal...</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A value&apos;s name for a screen reader: %1 is the caption beside it, %2 the value (&quot;Ability 7&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The spell list for a screen reader: %1 is the spell chosen, %2 what it does.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Encounter</name>
+    <message>
+        <source>You kill the Giant Spider!</source>
+        <translation>Du tötest die Riesenspinne!</translation>
+    </message>
+    <message>
+        <source>I killed the Giant Spider!</source>
+        <translation>Ich tötete die Riesenspinne!</translation>
+    </message>
+    <message>
+        <source>The Giant Spider is unharmed. You loose precious time.</source>
+        <translation>Die Riesenspinne bleibt unversehrt. Du verlierst kostbare Zeit.</translation>
+    </message>
+    <message>
+        <source>I lost precious time.</source>
+        <translation>Ich verlor kostbare Zeit.</translation>
+    </message>
+    <message>
+        <source>You loose 1 life point.</source>
+        <translation>Du verlierst 1 Lebenspunkt.</translation>
+    </message>
+    <message>
+        <source>I attacked the %1.</source>
+        <extracomment>%1 is the monster, definite, as the object.</extracomment>
+        <translation>Ich griff %1 an.</translation>
+    </message>
+    <message>
+        <source>The %1 attacks back.</source>
+        <extracomment>%1 is the monster, definite, as the subject at the start of a sentence.</extracomment>
+        <translation>%1 schlägt zurück.</translation>
+    </message>
+    <message>
+        <source>The %1 attacked back.</source>
+        <extracomment>%1 is the monster, definite, as the subject at the start of a sentence.</extracomment>
+        <translation>%1 schlug zurück.</translation>
+    </message>
+    <message>
+        <source>I waited...</source>
+        <translation>Ich wartete ab...</translation>
+    </message>
+    <message>
+        <source>The %1 attacks you.</source>
+        <extracomment>%1 is the monster, definite, as the subject at the start of a sentence.</extracomment>
+        <translation>%1 greift dich an.</translation>
+    </message>
+    <message>
+        <source>The %1 attacked me.</source>
+        <extracomment>%1 is the monster, definite, as the subject at the start of a sentence.</extracomment>
+        <translation>%1 griff mich an.</translation>
+    </message>
+    <message>
+        <source>The %1 flees.</source>
+        <extracomment>%1 is the monster, definite, as the subject at the start of a sentence.</extracomment>
+        <translation>%1 flieht.</translation>
+    </message>
+    <message>
+        <source>The %1 fled.</source>
+        <extracomment>%1 is the monster, definite, as the subject at the start of a sentence.</extracomment>
+        <translation>%1 floh.</translation>
+    </message>
+    <message>
+        <source>Deuce.</source>
+        <extracomment>Neither side hits (the tennis word).</extracomment>
+        <translation>Einstand.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 looses %n LP.</source>
+        <extracomment>%1 is the monster, definite, as the subject at the start of a sentence (English writes no article).</extracomment>
+        <translation>
+            <numerusform>%1 verliert %n LP.</numerusform>
+            <numerusform>%1 verliert %n LP.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You loose %n LP.</source>
+        <translation>
+            <numerusform>Du verlierst %n LP.</numerusform>
+            <numerusform>Du verlierst %n LP.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You defeat the %1.</source>
+        <extracomment>%1 is the monster, definite, as the object.</extracomment>
+        <translation>Du bezwingst %1.</translation>
+    </message>
+    <message>
+        <source>I defeated the %1.</source>
+        <extracomment>%1 is the monster, definite, as the object.</extracomment>
+        <translation>Ich bezwang %1.</translation>
+    </message>
+    <message>
+        <source>I tried to escape.</source>
+        <translation>Ich versuchte zu fliehen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>As you try to escape, the %1 slashes you for %n lifepoints.</source>
+        <extracomment>%1 is the monster, definite, as the subject; %n the life points lost.</extracomment>
+        <translation>
+            <numerusform>Auf der Flucht erwischt dich %1: Du verlierst %n Lebenspunkt.</numerusform>
+            <numerusform>Auf der Flucht erwischt dich %1: Du verlierst %n Lebenspunkte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You manage to escape.</source>
+        <translation>Dir gelingt die Flucht.</translation>
+    </message>
+    <message>
+        <source>I managed to escape.</source>
+        <translation>Mir gelang die Flucht.</translation>
+    </message>
+    <message>
+        <source>You failed to escape. You &apos;ll have to fight!</source>
+        <translation>Die Flucht misslingt. Du musst kämpfen!</translation>
+    </message>
+    <message>
+        <source>I failed to escape.</source>
+        <translation>Meine Flucht misslang.</translation>
+    </message>
+    <message>
+        <source>Empty!</source>
+        <translation>Leer!</translation>
+    </message>
+    <message>
+        <source>Trapped</source>
+        <translation>Eine Falle</translation>
+    </message>
+    <message>
+        <source>Trap</source>
+        <translation>Falle</translation>
+    </message>
+    <message>
+        <source>You come across a vial containing a mysterious potion...</source>
+        <translation>Du stößt auf ein Fläschchen mit einem geheimnisvollen Trank...</translation>
+    </message>
+    <message>
+        <source>You find treasure worth %1 GP inside.</source>
+        <extracomment>%1 is the gold, in plain digits.</extracomment>
+        <translation>Darin findest du Schätze im Wert von %1 GM.</translation>
+    </message>
+    <message>
+        <source>I found a drawing inside.</source>
+        <translation>Darin fand ich eine Zeichnung.</translation>
+    </message>
+    <message>
+        <source>A drawing... This must be Smauk! The fierce, tobacco-breathing Dragon!</source>
+        <translation>Eine Zeichnung... Das muss Smauk sein! Der grimmige, tabakschnaubende Drache!</translation>
+    </message>
+    <message>
+        <source>A drawing... The Dragon and Mrs. Dragon, I presume.</source>
+        <translation>Eine Zeichnung... Der Drache und Frau Drache, nehme ich an.</translation>
+    </message>
+    <message>
+        <source>There is a skeleton inside!</source>
+        <translation>Darin liegt ein Skelett!</translation>
+    </message>
+    <message>
+        <source>There was a skeleton inside.</source>
+        <translation>Darin lag ein Skelett.</translation>
+    </message>
+    <message>
+        <source>The skeleton springs to life!</source>
+        <translation>Das Skelett erwacht zum Leben!</translation>
+    </message>
+    <message>
+        <source>The skeleton sprang to life!</source>
+        <translation>Das Skelett erwachte zum Leben!</translation>
+    </message>
+    <message>
+        <source>Nothing!</source>
+        <translation>Nichts!</translation>
+    </message>
+    <message>
+        <source>Scorpion</source>
+        <translation>Skorpion</translation>
+    </message>
+    <message>
+        <source>You find treasure worth %1 GP.</source>
+        <extracomment>%1 is the gold, in plain digits.</extracomment>
+        <translation>Du findest Schätze im Wert von %1 GM.</translation>
+    </message>
+    <message>
+        <source>You find a rope.</source>
+        <translation>Du findest ein Seil.</translation>
+    </message>
+    <message>
+        <source>I found a piece of rope. But since I already had one, I left it there.</source>
+        <translation>Ich fand ein Stück Seil. Da ich aber schon eines hatte, ließ ich es liegen.</translation>
+    </message>
+    <message>
+        <source>I found a piece of rope.</source>
+        <translation>Ich fand ein Stück Seil.</translation>
+    </message>
+    <message>
+        <source>%1! It almost got you!</source>
+        <extracomment>%1 is what struck: &quot;Trapped&quot;, &quot;Trap&quot; or &quot;Scorpion&quot;.</extracomment>
+        <translation>%1! Beinahe hätte es dich erwischt!</translation>
+    </message>
+    <message>
+        <source>%1! It almost got me!</source>
+        <extracomment>%1 is what struck: &quot;Trapped&quot;, &quot;Trap&quot; or &quot;Scorpion&quot;.</extracomment>
+        <translation>%1! Beinahe hätte es mich erwischt!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1! You loose %n LP.</source>
+        <extracomment>%1 is what struck: &quot;Trapped&quot;, &quot;Trap&quot; or &quot;Scorpion&quot;.</extracomment>
+        <translation>
+            <numerusform>%1! Du verlierst %n LP.</numerusform>
+            <numerusform>%1! Du verlierst %n LP.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <extracomment>%1 is what struck: &quot;Trapped&quot;, &quot;Trap&quot; or &quot;Scorpion&quot;.</extracomment>
+        <translation>%1!</translation>
+    </message>
+    <message>
+        <source>After a pleasant, but time-consuming intercourse, you discover some clues of the Dragon&apos;s whereabouts.</source>
+        <translation>Nach angenehmem, aber zeitraubendem Verkehr erfährst du ein paar Hinweise, wo der Drache haust.</translation>
+    </message>
+    <message>
+        <source>After a pleasant, but time-consuming intercourse, I discovered some clues of the Dragon&apos;s whereabouts.</source>
+        <translation>Nach angenehmem, aber zeitraubendem Verkehr erfuhr ich ein paar Hinweise, wo der Drache haust.</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::FileDialogs</name>
+    <message>
+        <source>Save Log</source>
+        <translation>Chronik speichern</translation>
+    </message>
+    <message>
+        <source>Open Log</source>
+        <translation>Chronik öffnen</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>%1 gibt es schon.
+Willst du die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Print Log</source>
+        <translation>Chronik drucken</translation>
+    </message>
+    <message>
+        <source>Blood-stained manuscript</source>
+        <translation>Blutbeflecktes Manuskript</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Files</name>
+    <message>
+        <source>Qt&apos;s JPEG image reader is not installed</source>
+        <translation>Qts JPEG-Bildleser ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>The program carries no %1 resource named %2.</source>
+        <extracomment>%1 is the kind of resource (JPG, AVI, TXT, RTF), %2 its name.</extracomment>
+        <translation>Das Programm enthält keine %1-Ressource namens %2.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Es ließ sich kein temporärer Ordner anlegen: %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the reason.</extracomment>
+        <translation>Der Ordner %1 lässt sich nicht anlegen: %2</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file.</source>
+        <translation>Das ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its groups are nested more than %1 deep.</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>Die Datei ist beschädigt: Ihre Gruppen sind mehr als %1 Ebenen tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>The file holds too many paragraphs to show (more than %L1).</source>
+        <translation>Die Datei enthält zu viele Absätze (mehr als %L1).</translation>
+    </message>
+    <message>
+        <source>The file holds too much text to show (more than %L1 characters).</source>
+        <translation>Die Datei enthält zu viel Text (mehr als %L1 Zeichen).</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a log (more than %1 MiB).</source>
+        <extracomment>%1 is a number of mebibytes.</extracomment>
+        <translation>Die Datei ist zu groß für eine Chronik (mehr als %1 MiB).</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>This is not a rich-text (RTF) file.</source>
+        <translation>Das ist keine RTF-Datei (Rich Text).</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::HighScoreFile</name>
+    <message>
+        <source>Best till now: %1, %2 GP</source>
+        <extracomment>The setup dialog&apos;s first line: %1 is the best adventurer&apos;s name, %2 the gold, grouped by thousands as the locale does.</extracomment>
+        <translation>Bisheriger Rekord: %1, %2 GM</translation>
+    </message>
+    <message>
+        <source>Unknown Adventurer</source>
+        <translation>Unbekannter Abenteurer</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Tower</name>
+    <message>
+        <source>NW</source>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation>Nordwesten</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation>Nordosten</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation>Südosten</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation>Südwesten</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Trap</name>
+    <message>
+        <source>Trapdoor</source>
+        <translation>Falltür</translation>
+    </message>
+    <message>
+        <source>Cave-In</source>
+        <translation>Einsturz</translation>
+    </message>
+    <message>
+        <source>Crossfire Trap</source>
+        <translation>Kreuzfeuerfalle</translation>
+    </message>
+    <message>
+        <source>Poisonous Gas</source>
+        <translation>Giftgas</translation>
+    </message>
+    <message>
+        <source>Explosion</source>
+        <translation>Explosion</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Windows</name>
+    <message>
+        <source>About Quillmere</source>
+        <translation>Über Quillmere</translation>
+    </message>
+    <message>
+        <source>The About text cannot be shown:
+%1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Der Infotext lässt sich nicht anzeigen:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::frmDragon</name>
+    <message>
+        <source>The Dragon wakes up!</source>
+        <translation>Der Drache erwacht!</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::frmEvent</name>
+    <message>
+        <source>A swarm of vampire bats.</source>
+        <translation>Ein Schwarm Vampirfledermäuse.</translation>
+    </message>
+    <message>
+        <source>Snakes coiling on the floor.</source>
+        <translation>Schlangen, die sich auf dem Boden winden.</translation>
+    </message>
+    <message>
+        <source>A huge centipede rearing up.</source>
+        <translation>Ein riesiger Tausendfüßler, der sich aufbäumt.</translation>
+    </message>
+    <message>
+        <source>A giant spider on its web.</source>
+        <translation>Eine Riesenspinne in ihrem Netz.</translation>
+    </message>
+    <message>
+        <source>A stone sarcophagus with a knight carved on its lid.</source>
+        <translation>Ein steinerner Sarkophag, auf dessen Deckel ein Ritter gemeißelt ist.</translation>
+    </message>
+    <message>
+        <source>An old chest bound with iron.</source>
+        <translation>Eine alte, eisenbeschlagene Truhe.</translation>
+    </message>
+    <message>
+        <source>A long-dead adventurer lying on the floor.</source>
+        <translation>Ein längst toter Abenteurer am Boden.</translation>
+    </message>
+    <message>
+        <source>An empty room with a doorway leading on.</source>
+        <translation>Ein leerer Raum mit einem Durchgang.</translation>
+    </message>
+    <message>
+        <source>A drawing of the Dragon in an armchair with his pipe.</source>
+        <translation>Eine Zeichnung: der Drache mit Pfeife im Lehnstuhl.</translation>
+    </message>
+    <message>
+        <source>A drawing of the Dragon and Mrs. Dragon.</source>
+        <translation>Eine Zeichnung von dem Drachen und Frau Drache.</translation>
+    </message>
+    <message>
+        <source>An Orc.</source>
+        <translation>Ein Ork.</translation>
+    </message>
+    <message>
+        <source>A female Orc.</source>
+        <translation>Eine Orkin.</translation>
+    </message>
+    <message>
+        <source>An undead warrior.</source>
+        <translation>Ein untoter Krieger.</translation>
+    </message>
+    <message>
+        <source>A cave troll.</source>
+        <translation>Ein Höhlentroll.</translation>
+    </message>
+    <message>
+        <source>A cursed champion.</source>
+        <translation>Ein verfluchter Recke.</translation>
+    </message>
+    <message>
+        <source>Another adventurer, greeting you.</source>
+        <translation>Jemand, der wie du auf Abenteuer aus ist, grüßt dich.</translation>
+    </message>
+    <message>
+        <source>The other adventurer, resting by a small fire.</source>
+        <translation>Die andere Person ruht an einem kleinen Feuer.</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message>
+        <source>Fight!</source>
+        <translation>Kämpfen!</translation>
+    </message>
+    <message>
+        <source>Escape!</source>
+        <translation>Fliehen!</translation>
+    </message>
+    <message>
+        <source>Wait and see...</source>
+        <translation>Abwarten...</translation>
+    </message>
+    <message>
+        <source>Search and Plunder</source>
+        <translation>Durchsuchen und plündern</translation>
+    </message>
+    <message>
+        <source>Whatever</source>
+        <translation>Ach, was soll&apos;s</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Life %1 of %2.</source>
+        <extracomment>Spoken when life changes: %1 life points of %2 at most.</extracomment>
+        <translation>Leben %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Gold %1.</source>
+        <extracomment>Spoken when the gold changes: %1 is the gold as shown, grouped by thousands as the locale does.</extracomment>
+        <translation>Gold: %1.</translation>
+    </message>
+    <message>
+        <source>The encounter clips cannot be shown:
+%1
+The encounters go on without them.</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Die Filme der Begegnungen lassen sich nicht zeigen:
+%1
+Die Begegnungen gehen ohne sie weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::frmSplash</name>
+    <message>
+        <source>A simple game. Press any key or click to go on.</source>
+        <translation>Ein einfaches Spiel. Drücke eine Taste oder klicke, um weiterzumachen.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t worry... it&apos;s just a splash screen. You won&apos;t have to do THAT!</source>
+        <translation>Keine Sorge... Das ist nur ein Startbild. DAS musst du nicht tun!</translation>
+    </message>
+    <message>
+        <source>A warrior faces a dragon</source>
+        <translation>Ein Krieger stellt sich einem Drachen</translation>
+    </message>
+    <message>
+        <source>A skull with a burning candle</source>
+        <translation>Ein Schädel mit brennender Kerze</translation>
+    </message>
+    <message>
+        <source>The Quillmere Guild</source>
+        <translation>Die Quillmere-Gilde</translation>
+    </message>
+    <message>
+        <source>A simple game</source>
+        <translation>Ein einfaches Spiel</translation>
+    </message>
+    <message>
+        <source>The high score will not be kept: the file %1 cannot be written.
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>Der Rekord wird nicht gespeichert: Die Datei %1 lässt sich nicht schreiben.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::frmlog</name>
+    <message>
+        <source>View Quest Logs</source>
+        <translation>Chroniken lesen</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Chronik</translation>
+    </message>
+    <message>
+        <source>Open Log</source>
+        <translation>Chronik öffnen</translation>
+    </message>
+    <message>
+        <source>Print Log</source>
+        <translation>Chronik drucken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The log %1 cannot be opened:
+%2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the reason.</extracomment>
+        <translation>Die Chronik %1 lässt sich nicht öffnen:
+%2</translation>
+    </message>
+    <message>
+        <source>The log could not be printed into %1:
+%2</source>
+        <extracomment>%1 is the file printed into, %2 the reason.</extracomment>
+        <translation>Die Chronik ließ sich nicht in %1 drucken:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::frmqlmmain</name>
+    <message>
+        <source>Quillmere</source>
+        <translation>Quillmere</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Norden</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Osten</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Süden</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Westen</translation>
+    </message>
+    <message>
+        <source>Search and Plunder</source>
+        <translation>Durchsuchen und plündern</translation>
+    </message>
+    <message>
+        <source>Life</source>
+        <translation>Leben</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>You have a rope</source>
+        <translation>Du hast ein Seil</translation>
+    </message>
+    <message>
+        <source>Drink potion</source>
+        <translation>Trank trinken</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Sonnenaufgang</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Sonnenuntergang</translation>
+    </message>
+    <message>
+        <source>Map of the dungeon</source>
+        <translation>Karte des Verlieses</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Chronik</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A value for a screen reader: %1 of %2 at most (&quot;12 of 30&quot;).</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Life %1 of %2.</source>
+        <extracomment>Spoken when life changes: %1 life points of %2 at most.</extracomment>
+        <translation>Leben %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Gold %1.</source>
+        <extracomment>Spoken when the gold changes: %1 is the gold as shown, grouped by thousands as the locale does.</extracomment>
+        <translation>Gold: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n east</source>
+        <extracomment>A part of a distance the screen reader says: %n squares east (or west, south, north).</extracomment>
+        <translation>
+            <numerusform>%n Feld östlich</numerusform>
+            <numerusform>%n Felder östlich</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n west</source>
+        <translation>
+            <numerusform>%n Feld westlich</numerusform>
+            <numerusform>%n Felder westlich</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n south</source>
+        <translation>
+            <numerusform>%n Feld südlich</numerusform>
+            <numerusform>%n Felder südlich</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n north</source>
+        <translation>
+            <numerusform>%n Feld nördlich</numerusform>
+            <numerusform>%n Felder nördlich</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the two parts of a distance: &quot;4 east and 5 south&quot;.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>a tower</source>
+        <translation>in einem Turm</translation>
+    </message>
+    <message>
+        <source>the Treasure Chamber</source>
+        <translation>in der Schatzkammer</translation>
+    </message>
+    <message>
+        <source>a room</source>
+        <translation>in einem Raum</translation>
+    </message>
+    <message>
+        <source>The Treasure Chamber lies %1.</source>
+        <extracomment>Spoken; %1 is the distance (&quot;4 east and 5 south&quot;).</extracomment>
+        <translation>Die Schatzkammer liegt %1.</translation>
+    </message>
+    <message>
+        <source>The nearest tower, the %1, lies %2.</source>
+        <extracomment>Spoken; %1 is where the tower lies (&quot;north-west&quot;), %2 the distance (&quot;4 east and 5 south&quot;).</extracomment>
+        <translation>Der nächste Turm, der im %1, liegt %2.</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>Norden</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>Osten</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>Süden</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>Westen</translation>
+    </message>
+    <message>
+        <source>You stand in %1, column %2, row %3. Ways open: %4.</source>
+        <extracomment>Spoken; %1 is the kind of square (&quot;a tower&quot;, &quot;the Treasure Chamber&quot;, &quot;a room&quot;), %2 and %3 count from 1, %4 lists the ways open (&quot;north, east&quot;) or says &quot;none&quot;.</extracomment>
+        <translation>Du stehst %1, Spalte %2, Zeile %3. Offene Wege: %4.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>1 turn left.</source>
+        <translation>Noch 1 Runde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns left.</source>
+        <translation>
+            <numerusform>Noch %n Runde.</numerusform>
+            <numerusform>Noch %n Runden.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1682 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>main</name>
+    <message>
+        <source>A dungeon crawl against the setting sun, played with the mouse or the keys in its windows.
+The keys and files are described in the manual page quillmere(6).</source>
+        <translation>Une exploration de donjon dans une course contre le soleil couchant, jouée à la souris ou au clavier dans ses fenêtres.
+Les touches et les fichiers sont décrits dans la page de manuel quillmere(6) (en anglais).</translation>
+    </message>
+    <message>
+        <source>quillmere: %1
+Try &apos;quillmere --help&apos; for the options.</source>
+        <extracomment>On the command line; %1 is the reason the options were refused.</extracomment>
+        <translation>quillmere&#xa0;: %1
+Essayez «&#xa0;quillmere --help&#xa0;» pour voir les options.</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Adventure</name>
+    <message>
+        <source>I got out in time, carrying treasure worth %1 gold pieces!</source>
+        <extracomment>%1 is the gold, grouped by thousands as the locale does.</extracomment>
+        <translation>J&apos;ai quitté le donjon à temps, avec un trésor de %1 pièces d&apos;or&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You got out in time, and with %1 GP!</source>
+        <extracomment>%1 is the gold, grouped by thousands as the locale does.</extracomment>
+        <translation>Vous avez quitté le donjon à temps, avec %1 PO&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You made it!</source>
+        <translation>Vous avez réussi&#xa0;!</translation>
+    </message>
+    <message>
+        <source>I got out in time, but with no gold.</source>
+        <translation>J&apos;ai quitté le donjon à temps, mais sans une pièce d&apos;or.</translation>
+    </message>
+    <message>
+        <source>You got out in time, but with no gold.</source>
+        <translation>Vous avez quitté le donjon à temps, mais sans une pièce d&apos;or.</translation>
+    </message>
+    <message>
+        <source>NEW HIGHSCORE!</source>
+        <translation>NOUVEAU RECORD&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The high score could not be saved in %1:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>Impossible d&apos;enregistrer le meilleur score dans %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>Do you want to save your log?</source>
+        <translation>Voulez-vous enregistrer votre journal&#xa0;?</translation>
+    </message>
+    <message>
+        <source>
+My quest ends here, as well as my li__________</source>
+        <translation>
+Ici s&apos;achève ma quête, et avec elle ma vi__________</translation>
+    </message>
+    <message>
+        <source>Game Over</source>
+        <translation>Game Over</translation>
+    </message>
+    <message>
+        <source>Do you want your log to be found?</source>
+        <translation>Voulez-vous qu&apos;on retrouve un jour votre journal&#xa0;?</translation>
+    </message>
+    <message>
+        <source>End Game</source>
+        <translation>Fin de la partie</translation>
+    </message>
+    <message>
+        <source>The log could not be saved in %1:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>Impossible d&apos;enregistrer le journal dans %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>NORTH</source>
+        <translation>NORD</translation>
+    </message>
+    <message>
+        <source>EAST</source>
+        <translation>EST</translation>
+    </message>
+    <message>
+        <source>SOUTH</source>
+        <translation>SUD</translation>
+    </message>
+    <message>
+        <source>WEST</source>
+        <translation>OUEST</translation>
+    </message>
+    <message>
+        <source>Tower room</source>
+        <translation>Salle de la tour</translation>
+    </message>
+    <message>
+        <source>Do you want to exit Dungeon?</source>
+        <translation>Voulez-vous quitter le donjon&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Treasure Chamber!</source>
+        <translation>Salle du Trésor&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The sun is setting...</source>
+        <translation>Le soleil se couchait...</translation>
+    </message>
+    <message>
+        <source>Night falls...
+So do you.</source>
+        <translation>La nuit tombe...
+Vous aussi.</translation>
+    </message>
+    <message>
+        <source>Empty.</source>
+        <translation>Vide.</translation>
+    </message>
+    <message>
+        <source>Ability  %1</source>
+        <extracomment>The main window&apos;s label; %1 is the value.</extracomment>
+        <translation>Habileté  %1</translation>
+    </message>
+    <message>
+        <source>Toughness  %1</source>
+        <extracomment>The main window&apos;s label; %1 is the value.</extracomment>
+        <translation>Résistance  %1</translation>
+    </message>
+    <message>
+        <source>Luck  %1</source>
+        <extracomment>The main window&apos;s label; %1 is the value.</extracomment>
+        <translation>Chance  %1</translation>
+    </message>
+    <message>
+        <source>MY QUEST</source>
+        <translation>MA QUÊTE</translation>
+    </message>
+    <message>
+        <source>by</source>
+        <extracomment>The log&apos;s header: &quot;MY QUEST&quot;, then &quot;by&quot;, then the adventurer&apos;s name on a line of its own.</extracomment>
+        <translation>par</translation>
+    </message>
+    <message>
+        <source>%1, female, %2 years of age</source>
+        <extracomment>The log&apos;s header; %1 is the adventurer&apos;s name, %2 the age (empty for 0).</extracomment>
+        <translation>%1, femme, %2 ans</translation>
+    </message>
+    <message>
+        <source>%1, male, %2 years of age</source>
+        <extracomment>The log&apos;s header; %1 is the adventurer&apos;s name, %2 the age (empty for 0).</extracomment>
+        <translation>%1, homme, %2 ans</translation>
+    </message>
+    <message>
+        <source>Ability %1 Toughness %2 Luck %3 Life %4</source>
+        <extracomment>The log&apos;s header; the attributes&apos; values (empty for 0).</extracomment>
+        <translation>Habileté %1 Résistance %2 Chance %3 Vie %4</translation>
+    </message>
+    <message>
+        <source>I was attacked by a swarm of vampire bats!</source>
+        <translation>Une nuée de chauves-souris vampires s&apos;est abattue sur moi&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You are attacked by a swarm of vampire bats!</source>
+        <translation>Une nuée de chauves-souris vampires s&apos;abat sur vous&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The room was full of snakes!</source>
+        <translation>La salle grouillait de serpents&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The room is full of snakes!</source>
+        <translation>La salle grouille de serpents&#xa0;!</translation>
+    </message>
+    <message>
+        <source>I was attacked by a Mutant Centipede!</source>
+        <translation>Je me suis fait attaquer par un mille-pattes mutant&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You are attacked by a Mutant Centipede!</source>
+        <translation>Un mille-pattes mutant vous attaque&#xa0;!</translation>
+    </message>
+    <message>
+        <source>I encountered another wandering adventurer.</source>
+        <comment>the adventurer is a man, the stranger a woman</comment>
+        <translation>J&apos;ai croisé une autre aventurière errante.</translation>
+    </message>
+    <message>
+        <source>I encountered another wandering adventurer.</source>
+        <comment>the adventurer is a woman, the stranger a man</comment>
+        <translation>J&apos;ai croisé un autre aventurier errant.</translation>
+    </message>
+    <message>
+        <source>You encounter another wandering adventurer.</source>
+        <comment>the adventurer is a man, the stranger a woman</comment>
+        <translation>Vous croisez une autre aventurière errante.</translation>
+    </message>
+    <message>
+        <source>You encounter another wandering adventurer.</source>
+        <comment>the adventurer is a woman, the stranger a man</comment>
+        <translation>Vous croisez un autre aventurier errant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You loose %n LP.</source>
+        <translation>
+            <numerusform>Vous perdez %n PV.</numerusform>
+            <numerusform>Vous perdez %n PV.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You are not harmed.</source>
+        <translation>Vous ne subissez aucune blessure.</translation>
+    </message>
+    <message>
+        <source>I was attacked by a Giant Spider!</source>
+        <translation>Je me suis fait attaquer par une araignée géante&#xa0;!</translation>
+    </message>
+    <message>
+        <source>I was sneak attacked by %1!</source>
+        <extracomment>%1 is the monster, indefinite, as the subject (&quot;an Orc&quot;).</extracomment>
+        <translation>Par surprise, %1 m&apos;a sauté dessus&#xa0;!</translation>
+    </message>
+    <message>
+        <source>I was confronted by %1!</source>
+        <extracomment>%1 is the monster, indefinite, as the subject (&quot;an Orc&quot;).</extracomment>
+        <translation>Sur mon chemin se dressait %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1 sneak attack</source>
+        <extracomment>The encounter&apos;s title after a sneak attack; %1 is the monster&apos;s name as a title.</extracomment>
+        <translation>%1 – attaque surprise</translation>
+    </message>
+    <message>
+        <source>%1! Do you want to use the Blinding spell?</source>
+        <extracomment>%1 is the monster&apos;s name as a title, or the sneak attack&apos;s title.</extracomment>
+        <translation>%1&#xa0;! Voulez-vous lancer le sort d&apos;aveuglement&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <extracomment>An alarm; %1 is the trap&apos;s name in capitals (&quot;TRAPDOOR!&quot;).</extracomment>
+        <translation>%1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Using the Blinding spell, I defeated the %1.</source>
+        <extracomment>%1 is the monster, definite, as the object.</extracomment>
+        <translation>Grâce au sort d&apos;aveuglement, j&apos;ai vaincu %1.</translation>
+    </message>
+    <message>
+        <source>It slashed me!</source>
+        <translation>Le coup a porté&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You are sneak attacked by %1! It slashes you!</source>
+        <extracomment>%1 is the monster, indefinite, as the subject (&quot;an Orc&quot;).</extracomment>
+        <translation>Par surprise, %1 vous saute dessus&#xa0;! Le coup porte&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You are attacked by a Giant Spider!</source>
+        <translation>Une araignée géante vous attaque&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You are confronted by %1!</source>
+        <extracomment>%1 is the monster, indefinite, as the subject (&quot;an Orc&quot;).</extracomment>
+        <translation>Sur votre chemin se dresse %1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>I found %1.</source>
+        <extracomment>%1 is the crypt, indefinite, as the object (&quot;a Chest&quot;).</extracomment>
+        <translation>J&apos;ai trouvé %1.</translation>
+    </message>
+    <message>
+        <source>You find %1.</source>
+        <extracomment>%1 is the crypt, indefinite, as the object (&quot;a Chest&quot;).</extracomment>
+        <translation>Vous trouvez %1.</translation>
+    </message>
+    <message>
+        <source>I found the corps of a dead adventurer.</source>
+        <translation>J&apos;ai trouvé la dépouille d&apos;un aventurier.</translation>
+    </message>
+    <message>
+        <source>You find the corps of a dead adventurer.</source>
+        <translation>Vous trouvez la dépouille d&apos;un aventurier.</translation>
+    </message>
+    <message>
+        <source>I found treasure worth %1 GP.</source>
+        <extracomment>%1 is the gold, in plain digits (10 to 250).</extracomment>
+        <translation>J&apos;ai trouvé un trésor d&apos;une valeur de %1 PO.</translation>
+    </message>
+    <message>
+        <source>I came across a vial containing a mysterious potion... But since I already had one, I left it there.</source>
+        <translation>J&apos;ai découvert une fiole contenant une mystérieuse potion... Mais comme j&apos;en avais déjà une, je l&apos;ai laissée là.</translation>
+    </message>
+    <message>
+        <source>I came across a vial containing a mysterious potion...</source>
+        <translation>J&apos;ai découvert une fiole contenant une mystérieuse potion...</translation>
+    </message>
+    <message numerus="yes">
+        <source>I healed %n LP.</source>
+        <translation>
+            <numerusform>J&apos;ai récupéré %n PV.</numerusform>
+            <numerusform>J&apos;ai récupéré %n PV.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Torch goes out</source>
+        <translation>Torche éteinte</translation>
+    </message>
+    <message>
+        <source>You try to relight the torch.</source>
+        <translation>Vous tentez de rallumer la torche.</translation>
+    </message>
+    <message>
+        <source>Your torch goes out!</source>
+        <translation>Votre torche s&apos;éteint&#xa0;!</translation>
+    </message>
+    <message>
+        <source>My torch went out.</source>
+        <translation>Ma torche s&apos;est éteinte.</translation>
+    </message>
+    <message>
+        <source>I managed to relight the torch.</source>
+        <translation>J&apos;ai réussi à rallumer la torche.</translation>
+    </message>
+    <message>
+        <source>I failed to relight the torch, loosing precious time!</source>
+        <translation>Je n&apos;ai pas pu rallumer la torche et j&apos;ai perdu un temps précieux&#xa0;!</translation>
+    </message>
+    <message>
+        <source>I wonder if this &quot;Return-Before-Sunset&quot; rule, applies to the non-married as well...</source>
+        <translation>Je me demande si cette règle du «&#xa0;Rentré-avant-la-nuit&#xa0;» vaut aussi pour les célibataires...</translation>
+    </message>
+    <message>
+        <source>I felt the urge to relieve my bladder.</source>
+        <translation>J&apos;ai ressenti un besoin pressant de soulager ma vessie.</translation>
+    </message>
+    <message>
+        <source>I most certainly need a bath.</source>
+        <translation>J&apos;ai vraiment grand besoin d&apos;un bain.</translation>
+    </message>
+    <message>
+        <source>Ulof Quickhand was arrested by the town militia. They beat him for D12-luck+drunkness-armour damage. He stayed D6-toughness months in hospital. Finally, the judge sentenced him to D12-lawyer-bribe years hard labour.</source>
+        <translation>Ulof Mainleste a été arrêté par la milice de la ville. Ils l&apos;ont roué de coups pour D12-chance+ivresse-armure points de dégâts. Il a passé D6-résistance mois à l&apos;hospice. Pour finir, le juge l&apos;a condamné à D12-avocat-pot-de-vin années de travaux forcés.</translation>
+    </message>
+    <message>
+        <source>No saves!.. Someone should report this to the Guild of Thieves!</source>
+        <translation>Aucune sauvegarde&#xa0;!.. Quelqu&apos;un devrait signaler ça à la Guilde des Voleurs&#xa0;!</translation>
+    </message>
+    <message>
+        <source>It&apos;s so quite... I could only hear my footsteps... That is if the game supported sound...</source>
+        <translation>C&apos;est si calme... Je n&apos;entendais que mes pas... Enfin, si le jeu avait du son...</translation>
+    </message>
+    <message>
+        <source>I am so hungry I could eat a Mutant Centipede.</source>
+        <translation>J&apos;ai tellement faim que je mangerais un mille-pattes mutant.</translation>
+    </message>
+    <message>
+        <source>Three blond female orcs are standing by the river side...</source>
+        <translation>Trois orquesses blondes attendent au bord de la rivière...</translation>
+    </message>
+    <message>
+        <source>Three blond orcs are standing by the river side...</source>
+        <translation>Trois orques blonds attendent au bord de la rivière...</translation>
+    </message>
+    <message numerus="yes">
+        <source>I lost %n LP.</source>
+        <translation>
+            <numerusform>J&apos;ai perdu %n PV.</numerusform>
+            <numerusform>J&apos;ai perdu %n PV.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>I was not harmed.</source>
+        <translation>Je n&apos;ai subi aucune blessure.</translation>
+    </message>
+    <message>
+        <source>You die...</source>
+        <translation>Vous mourez...</translation>
+    </message>
+    <message>
+        <source>I searched the room.</source>
+        <translation>J&apos;ai fouillé la salle.</translation>
+    </message>
+    <message>
+        <source>Nothing!</source>
+        <translation>Rien&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You have %1/%2 LP.
+Are you sure you want to drink the potion?</source>
+        <extracomment>%1 is the life points left, %2 the most there can be.</extracomment>
+        <translation>Vous avez %1/%2 PV.
+Voulez-vous vraiment boire la potion&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Potion</source>
+        <translation>Potion</translation>
+    </message>
+    <message>
+        <source>I tried the potion.</source>
+        <translation>J&apos;ai goûté la potion.</translation>
+    </message>
+    <message>
+        <source>Weak poison!</source>
+        <translation>Poison faible&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Strong poison!</source>
+        <translation>Poison violent&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Deadly poison!</source>
+        <translation>Poison mortel&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Bliahh!</source>
+        <translation>Beurk&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You have %1/%2 LP.
+Are you sure you want to use the Healing spell?</source>
+        <extracomment>%1 is the life points left, %2 the most there can be.</extracomment>
+        <translation>Vous avez %1/%2 PV.
+Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
+    </message>
+    <message>
+        <source>I used the Healing spell.</source>
+        <translation>J&apos;ai lancé le sort de guérison.</translation>
+    </message>
+    <message>
+        <source>You cannot use the Opening spell in a Tower room.</source>
+        <translation>Vous ne pouvez pas lancer le sort d&apos;ouverture dans une salle de tour.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to use the Opening spell? You have %n  left.</source>
+        <extracomment>%n is how many times the spell can still be cast (2 or 1).</extracomment>
+        <translation>
+            <numerusform>Voulez-vous vraiment lancer le sort d&apos;ouverture&#xa0;? Il vous reste %n utilisation.</numerusform>
+            <numerusform>Voulez-vous vraiment lancer le sort d&apos;ouverture&#xa0;? Il vous reste %n utilisations.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>I used the Opening spell.</source>
+        <translation>J&apos;ai lancé le sort d&apos;ouverture.</translation>
+    </message>
+    <message>
+        <source>THE ROOM WAS TRAPPED!</source>
+        <translation>LA SALLE ÉTAIT PIÉGÉE&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Using the Warning Spell, I avoided the trap.</source>
+        <translation>Grâce au sort de vigilance, j&apos;ai évité le piège.</translation>
+    </message>
+    <message>
+        <source>I managed to avoid the trap.</source>
+        <translation>J&apos;ai réussi à éviter le piège.</translation>
+    </message>
+    <message>
+        <source>You are killed in the Cave-In.</source>
+        <translation>Vous périssez dans l&apos;éboulement.</translation>
+    </message>
+    <message>
+        <source>I lost precious time.</source>
+        <translation>J&apos;ai perdu un temps précieux.</translation>
+    </message>
+    <message>
+        <source>The opening swallowed me!</source>
+        <translation>Le sol s&apos;est dérobé sous mes pieds&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You try to climb up...</source>
+        <translation>Vous tentez de remonter...</translation>
+    </message>
+    <message>
+        <source>I managed to climb up using my rope.</source>
+        <translation>J&apos;ai réussi à remonter grâce à ma corde.</translation>
+    </message>
+    <message>
+        <source>I managed to climb up.</source>
+        <translation>J&apos;ai réussi à remonter.</translation>
+    </message>
+    <message>
+        <source>I failed to climb up, loosing precious time!</source>
+        <translation>Je n&apos;ai pas pu remonter et j&apos;ai perdu un temps précieux&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The Dragon was sleeping... I plundered treasure worth %1 GP.</source>
+        <extracomment>%1 is the gold, grouped by thousands as the locale does.</extracomment>
+        <translation>Le Dragon dormait... J&apos;ai raflé un trésor d&apos;une valeur de %1 PO.</translation>
+    </message>
+    <message>
+        <source>The Dragon woke up! I dropped all my gold.</source>
+        <translation>Le Dragon s&apos;est réveillé&#xa0;! J&apos;ai lâché tout mon or.</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Adventurer</name>
+    <message>
+        <source>Blinding</source>
+        <translation>Aveuglement</translation>
+    </message>
+    <message>
+        <source>Blinding spell</source>
+        <translation>Sort d&apos;aveuglement</translation>
+    </message>
+    <message>
+        <source>Blinding Spell</source>
+        <translation>Sort d&apos;aveuglement</translation>
+    </message>
+    <message>
+        <source>Use once. Defeat one enemy without combat.</source>
+        <translation>Usage unique. Vainc un ennemi sans combat.</translation>
+    </message>
+    <message>
+        <source>Healing</source>
+        <translation>Guérison</translation>
+    </message>
+    <message>
+        <source>Healing spell</source>
+        <translation>Sort de guérison</translation>
+    </message>
+    <message>
+        <source>Healing Spell</source>
+        <translation>Sort de guérison</translation>
+    </message>
+    <message>
+        <source>Use once. Heal 6 life points. You may never exceed your initial life points.</source>
+        <translation>Usage unique. Rend 6 points de vie, sans jamais dépasser vos points de vie de départ.</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>Opening spell</source>
+        <translation>Sort d&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>Opening Spell</source>
+        <translation>Sort d&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>Use twice. Reveal a secret exit, leading to any adjacent room.</source>
+        <translation>Deux usages. Révèle une issue secrète vers n&apos;importe quelle salle voisine.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Vigilance</translation>
+    </message>
+    <message>
+        <source>Warning spell</source>
+        <translation>Sort de vigilance</translation>
+    </message>
+    <message>
+        <source>Warning Spell</source>
+        <translation>Sort de vigilance</translation>
+    </message>
+    <message>
+        <source>Allways active. Avoid all room traps. Doesn&apos;t work when searching items within a room.</source>
+        <translation>Toujours actif. Évite tous les pièges des salles. Sans effet quand vous fouillez un objet dans une salle.</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <extracomment>The setup dialog&apos;s option for a male adventurer: one letter.</extracomment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <extracomment>The setup dialog&apos;s option for a female adventurer: one letter.</extracomment>
+        <translation>F</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Announcer</name>
+    <message>
+        <source>Life %1 of %2, gold %3, %4.</source>
+        <extracomment>Spoken on the I key: %1 life points of %2 at most, %3 the gold as shown, %4 the turns left (&quot;5 turns left&quot;).</extracomment>
+        <translation>Vie %1 sur %2, or %3, %4.</translation>
+    </message>
+    <message>
+        <source>What happens</source>
+        <translation>Ce qui se passe</translation>
+    </message>
+    <message>
+        <source>1 turn left</source>
+        <translation>1 tour restant</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns left</source>
+        <translation>
+            <numerusform>%n tour restant</numerusform>
+            <numerusform>%n tours restants</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Creature</name>
+    <message>
+        <source>Female Orc</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Orque femelle</translation>
+    </message>
+    <message>
+        <source>Female Orc</source>
+        <comment>definite, subject, at the start of a sentence</comment>
+        <translation>L&apos;orque femelle</translation>
+    </message>
+    <message>
+        <source>Female Orc</source>
+        <comment>definite, subject</comment>
+        <translation>l&apos;orque femelle</translation>
+    </message>
+    <message>
+        <source>Female Orc</source>
+        <comment>definite, object</comment>
+        <translation>l&apos;orque femelle</translation>
+    </message>
+    <message>
+        <source>a Female Orc</source>
+        <comment>indefinite, subject</comment>
+        <translation>une orque femelle</translation>
+    </message>
+    <message>
+        <source>Orc</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Orque</translation>
+    </message>
+    <message>
+        <source>Orc</source>
+        <comment>definite, subject, at the start of a sentence</comment>
+        <translation>L&apos;orque</translation>
+    </message>
+    <message>
+        <source>Orc</source>
+        <comment>definite, subject</comment>
+        <translation>l&apos;orque</translation>
+    </message>
+    <message>
+        <source>Orc</source>
+        <comment>definite, object</comment>
+        <translation>l&apos;orque</translation>
+    </message>
+    <message>
+        <source>an Orc</source>
+        <comment>indefinite, subject</comment>
+        <translation>un orque</translation>
+    </message>
+    <message>
+        <source>Undead Warrior</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Guerrier mort-vivant</translation>
+    </message>
+    <message>
+        <source>Undead Warrior</source>
+        <comment>definite, subject, at the start of a sentence</comment>
+        <translation>Le guerrier mort-vivant</translation>
+    </message>
+    <message>
+        <source>Undead Warrior</source>
+        <comment>definite, subject</comment>
+        <translation>le guerrier mort-vivant</translation>
+    </message>
+    <message>
+        <source>Undead Warrior</source>
+        <comment>definite, object</comment>
+        <translation>le guerrier mort-vivant</translation>
+    </message>
+    <message>
+        <source>an Undead Warrior</source>
+        <comment>indefinite, subject</comment>
+        <translation>un guerrier mort-vivant</translation>
+    </message>
+    <message>
+        <source>Cave Troll</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Troll des cavernes</translation>
+    </message>
+    <message>
+        <source>Cave Troll</source>
+        <comment>definite, subject, at the start of a sentence</comment>
+        <translation>Le troll des cavernes</translation>
+    </message>
+    <message>
+        <source>Cave Troll</source>
+        <comment>definite, subject</comment>
+        <translation>le troll des cavernes</translation>
+    </message>
+    <message>
+        <source>Cave Troll</source>
+        <comment>definite, object</comment>
+        <translation>le troll des cavernes</translation>
+    </message>
+    <message>
+        <source>a Cave Troll</source>
+        <comment>indefinite, subject</comment>
+        <translation>un troll des cavernes</translation>
+    </message>
+    <message>
+        <source>Cursed Champion</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Champion maudit</translation>
+    </message>
+    <message>
+        <source>Cursed Champion</source>
+        <comment>definite, subject, at the start of a sentence</comment>
+        <translation>Le champion maudit</translation>
+    </message>
+    <message>
+        <source>Cursed Champion</source>
+        <comment>definite, subject</comment>
+        <translation>le champion maudit</translation>
+    </message>
+    <message>
+        <source>Cursed Champion</source>
+        <comment>definite, object</comment>
+        <translation>le champion maudit</translation>
+    </message>
+    <message>
+        <source>a Cursed Champion</source>
+        <comment>indefinite, subject</comment>
+        <translation>un champion maudit</translation>
+    </message>
+    <message>
+        <source>Giant Spider</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Araignée géante</translation>
+    </message>
+    <message>
+        <source>Giant Spider</source>
+        <comment>definite, subject, at the start of a sentence</comment>
+        <translation>L&apos;araignée géante</translation>
+    </message>
+    <message>
+        <source>Giant Spider</source>
+        <comment>definite, subject</comment>
+        <translation>l&apos;araignée géante</translation>
+    </message>
+    <message>
+        <source>Giant Spider</source>
+        <comment>definite, object</comment>
+        <translation>l&apos;araignée géante</translation>
+    </message>
+    <message>
+        <source>a Giant Spider</source>
+        <comment>indefinite, subject</comment>
+        <translation>une araignée géante</translation>
+    </message>
+    <message>
+        <source>Vampire Bats</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Chauves-souris vampires</translation>
+    </message>
+    <message>
+        <source>Snakes</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Serpents</translation>
+    </message>
+    <message>
+        <source>Mutant Centipede</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Mille-pattes mutant</translation>
+    </message>
+    <message>
+        <source>Encounter</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Rencontre</translation>
+    </message>
+    <message>
+        <source>Sarcophage</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Sarcophage</translation>
+    </message>
+    <message>
+        <source>a Sarcophage</source>
+        <comment>indefinite, object</comment>
+        <translation>un sarcophage</translation>
+    </message>
+    <message>
+        <source>Chest</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Coffre</translation>
+    </message>
+    <message>
+        <source>a Chest</source>
+        <comment>indefinite, object</comment>
+        <translation>un coffre</translation>
+    </message>
+    <message>
+        <source>Corps</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Cadavre</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <comment>the name alone, as a title</comment>
+        <translation>Squelette</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <comment>definite, subject, at the start of a sentence</comment>
+        <translation>Le squelette</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <comment>definite, subject</comment>
+        <translation>le squelette</translation>
+    </message>
+    <message>
+        <source>Skeleton</source>
+        <comment>definite, object</comment>
+        <translation>le squelette</translation>
+    </message>
+    <message>
+        <source>a Skeleton</source>
+        <comment>indefinite, subject</comment>
+        <translation>un squelette</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Dialog</name>
+    <message>
+        <source>Quillmere - Setup</source>
+        <translation>Quillmere - Préparatifs</translation>
+    </message>
+    <message>
+        <source>Ability</source>
+        <translation>Habileté</translation>
+    </message>
+    <message>
+        <source>Toughness</source>
+        <translation>Résistance</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Max Life Points</source>
+        <translation>PV max.</translation>
+    </message>
+    <message>
+        <source>Reroll</source>
+        <translation>Relancer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Âge</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexe</translation>
+    </message>
+    <message>
+        <source>Yes!</source>
+        <translation>Oui&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Homme</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Femme</translation>
+    </message>
+    <message>
+        <source>Credit Card No</source>
+        <translation>N° de carte bleue</translation>
+    </message>
+    <message>
+        <source>Just kiddin&apos;</source>
+        <translation>Je rigole&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Spell</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Entry Tower</source>
+        <translation>Tour de départ</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>View Logs</source>
+        <translation>Lire les journaux</translation>
+    </message>
+    <message>
+        <source>Enter Dungeon!</source>
+        <translation>Au donjon&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Another time...</source>
+        <translation>Une autre fois...</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A value&apos;s name for a screen reader: %1 is the caption beside it, %2 the value (&quot;Ability 7&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The spell list for a screen reader: %1 is the spell chosen, %2 what it does.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Encounter</name>
+    <message>
+        <source>You kill the Giant Spider!</source>
+        <translation>Vous tuez l&apos;araignée géante&#xa0;!</translation>
+    </message>
+    <message>
+        <source>I killed the Giant Spider!</source>
+        <translation>J&apos;ai tué l&apos;araignée géante&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The Giant Spider is unharmed. You loose precious time.</source>
+        <translation>L&apos;araignée géante n&apos;a rien. Vous perdez un temps précieux.</translation>
+    </message>
+    <message>
+        <source>I lost precious time.</source>
+        <translation>J&apos;ai perdu un temps précieux.</translation>
+    </message>
+    <message>
+        <source>You loose 1 life point.</source>
+        <translation>Vous perdez 1 point de vie.</translation>
+    </message>
+    <message>
+        <source>I attacked the %1.</source>
+        <extracomment>%1 is the monster, definite, as the object.</extracomment>
+        <translation>J&apos;ai attaqué %1.</translation>
+    </message>
+    <message>
+        <source>The %1 attacks back.</source>
+        <extracomment>%1 is the monster, definite, as the subject at the start of a sentence.</extracomment>
+        <translation>%1 riposte.</translation>
+    </message>
+    <message>
+        <source>The %1 attacked back.</source>
+        <extracomment>%1 is the monster, definite, as the subject at the start of a sentence.</extracomment>
+        <translation>%1 a riposté.</translation>
+    </message>
+    <message>
+        <source>I waited...</source>
+        <translation>J&apos;ai attendu...</translation>
+    </message>
+    <message>
+        <source>The %1 attacks you.</source>
+        <extracomment>%1 is the monster, definite, as the subject at the start of a sentence.</extracomment>
+        <translation>%1 passe à l&apos;attaque.</translation>
+    </message>
+    <message>
+        <source>The %1 attacked me.</source>
+        <extracomment>%1 is the monster, definite, as the subject at the start of a sentence.</extracomment>
+        <translation>%1 a lancé l&apos;assaut.</translation>
+    </message>
+    <message>
+        <source>The %1 flees.</source>
+        <extracomment>%1 is the monster, definite, as the subject at the start of a sentence.</extracomment>
+        <translation>%1 prend la fuite.</translation>
+    </message>
+    <message>
+        <source>The %1 fled.</source>
+        <extracomment>%1 is the monster, definite, as the subject at the start of a sentence.</extracomment>
+        <translation>%1 a pris la fuite.</translation>
+    </message>
+    <message>
+        <source>Deuce.</source>
+        <extracomment>Neither side hits (the tennis word).</extracomment>
+        <translation>Égalité.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 looses %n LP.</source>
+        <extracomment>%1 is the monster, definite, as the subject at the start of a sentence (English writes no article).</extracomment>
+        <translation>
+            <numerusform>%1 perd %n PV.</numerusform>
+            <numerusform>%1 perd %n PV.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You loose %n LP.</source>
+        <translation>
+            <numerusform>Vous perdez %n PV.</numerusform>
+            <numerusform>Vous perdez %n PV.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You defeat the %1.</source>
+        <extracomment>%1 is the monster, definite, as the object.</extracomment>
+        <translation>Vous terrassez %1.</translation>
+    </message>
+    <message>
+        <source>I defeated the %1.</source>
+        <extracomment>%1 is the monster, definite, as the object.</extracomment>
+        <translation>J&apos;ai terrassé %1.</translation>
+    </message>
+    <message>
+        <source>I tried to escape.</source>
+        <translation>J&apos;ai tenté de fuir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>As you try to escape, the %1 slashes you for %n lifepoints.</source>
+        <extracomment>%1 is the monster, definite, as the subject; %n the life points lost.</extracomment>
+        <translation>
+            <numerusform>Alors que vous tentez de fuir, %1 vous frappe&#xa0;: vous perdez %n point de vie.</numerusform>
+            <numerusform>Alors que vous tentez de fuir, %1 vous frappe&#xa0;: vous perdez %n points de vie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You manage to escape.</source>
+        <translation>Vous parvenez à fuir.</translation>
+    </message>
+    <message>
+        <source>I managed to escape.</source>
+        <translation>J&apos;ai réussi à fuir.</translation>
+    </message>
+    <message>
+        <source>You failed to escape. You &apos;ll have to fight!</source>
+        <translation>Votre fuite échoue. Il va falloir vous battre&#xa0;!</translation>
+    </message>
+    <message>
+        <source>I failed to escape.</source>
+        <translation>Ma fuite a échoué.</translation>
+    </message>
+    <message>
+        <source>Empty!</source>
+        <translation>Vide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Trapped</source>
+        <translation>Un piège</translation>
+    </message>
+    <message>
+        <source>Trap</source>
+        <translation>Piège</translation>
+    </message>
+    <message>
+        <source>You come across a vial containing a mysterious potion...</source>
+        <translation>Vous découvrez une fiole contenant une mystérieuse potion...</translation>
+    </message>
+    <message>
+        <source>You find treasure worth %1 GP inside.</source>
+        <extracomment>%1 is the gold, in plain digits.</extracomment>
+        <translation>Vous y trouvez un trésor d&apos;une valeur de %1 PO.</translation>
+    </message>
+    <message>
+        <source>I found a drawing inside.</source>
+        <translation>J&apos;y ai trouvé un dessin.</translation>
+    </message>
+    <message>
+        <source>A drawing... This must be Smauk! The fierce, tobacco-breathing Dragon!</source>
+        <translation>Un dessin... Ce doit être Smauk&#xa0;! Le redoutable dragon à l&apos;haleine de tabac&#xa0;!</translation>
+    </message>
+    <message>
+        <source>A drawing... The Dragon and Mrs. Dragon, I presume.</source>
+        <translation>Un dessin... Le Dragon et Madame Dragon, je présume.</translation>
+    </message>
+    <message>
+        <source>There is a skeleton inside!</source>
+        <translation>Il y a un squelette à l&apos;intérieur&#xa0;!</translation>
+    </message>
+    <message>
+        <source>There was a skeleton inside.</source>
+        <translation>Il y avait un squelette à l&apos;intérieur.</translation>
+    </message>
+    <message>
+        <source>The skeleton springs to life!</source>
+        <translation>Le squelette prend vie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The skeleton sprang to life!</source>
+        <translation>Le squelette a pris vie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Nothing!</source>
+        <translation>Rien&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Scorpion</source>
+        <translation>Scorpion</translation>
+    </message>
+    <message>
+        <source>You find treasure worth %1 GP.</source>
+        <extracomment>%1 is the gold, in plain digits.</extracomment>
+        <translation>Vous trouvez un trésor d&apos;une valeur de %1 PO.</translation>
+    </message>
+    <message>
+        <source>You find a rope.</source>
+        <translation>Vous trouvez une corde.</translation>
+    </message>
+    <message>
+        <source>I found a piece of rope. But since I already had one, I left it there.</source>
+        <translation>J&apos;ai trouvé un bout de corde. Mais comme j&apos;en avais déjà un, je l&apos;ai laissé là.</translation>
+    </message>
+    <message>
+        <source>I found a piece of rope.</source>
+        <translation>J&apos;ai trouvé un bout de corde.</translation>
+    </message>
+    <message>
+        <source>%1! It almost got you!</source>
+        <extracomment>%1 is what struck: &quot;Trapped&quot;, &quot;Trap&quot; or &quot;Scorpion&quot;.</extracomment>
+        <translation>%1&#xa0;! Vous l&apos;avez échappé belle&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1! It almost got me!</source>
+        <extracomment>%1 is what struck: &quot;Trapped&quot;, &quot;Trap&quot; or &quot;Scorpion&quot;.</extracomment>
+        <translation>%1&#xa0;! Je l&apos;ai échappé belle&#xa0;!</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1! You loose %n LP.</source>
+        <extracomment>%1 is what struck: &quot;Trapped&quot;, &quot;Trap&quot; or &quot;Scorpion&quot;.</extracomment>
+        <translation>
+            <numerusform>%1&#xa0;! Vous perdez %n PV.</numerusform>
+            <numerusform>%1&#xa0;! Vous perdez %n PV.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1!</source>
+        <extracomment>%1 is what struck: &quot;Trapped&quot;, &quot;Trap&quot; or &quot;Scorpion&quot;.</extracomment>
+        <translation>%1&#xa0;!</translation>
+    </message>
+    <message>
+        <source>After a pleasant, but time-consuming intercourse, you discover some clues of the Dragon&apos;s whereabouts.</source>
+        <translation>Après un commerce agréable mais fort long, vous découvrez quelques indices sur le repaire du Dragon.</translation>
+    </message>
+    <message>
+        <source>After a pleasant, but time-consuming intercourse, I discovered some clues of the Dragon&apos;s whereabouts.</source>
+        <translation>Après un commerce agréable mais fort long, j&apos;ai découvert quelques indices sur le repaire du Dragon.</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::FileDialogs</name>
+    <message>
+        <source>Save Log</source>
+        <translation>Enregistrer le journal</translation>
+    </message>
+    <message>
+        <source>Open Log</source>
+        <translation>Ouvrir un journal</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Print Log</source>
+        <translation>Imprimer le journal</translation>
+    </message>
+    <message>
+        <source>Blood-stained manuscript</source>
+        <translation>Manuscrit taché de sang</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Files</name>
+    <message>
+        <source>Qt&apos;s JPEG image reader is not installed</source>
+        <translation>Le lecteur d&apos;images JPEG de Qt n&apos;est pas installé</translation>
+    </message>
+    <message>
+        <source>The program carries no %1 resource named %2.</source>
+        <extracomment>%1 is the kind of resource (JPG, AVI, TXT, RTF), %2 its name.</extracomment>
+        <translation>Le programme ne contient aucune ressource %1 nommée %2.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Impossible de créer un dossier temporaire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the reason.</extracomment>
+        <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>This is not an ordinary file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file is damaged: its groups are nested more than %1 deep.</source>
+        <extracomment>%1 is a number.</extracomment>
+        <translation>Le fichier est endommagé&#xa0;: ses groupes sont imbriqués sur plus de %1 niveaux.</translation>
+    </message>
+    <message>
+        <source>The file holds too many paragraphs to show (more than %L1).</source>
+        <translation>Le fichier contient trop de paragraphes pour être affiché (plus de %L1).</translation>
+    </message>
+    <message>
+        <source>The file holds too much text to show (more than %L1 characters).</source>
+        <translation>Le fichier contient trop de texte pour être affiché (plus de %L1 caractères).</translation>
+    </message>
+    <message>
+        <source>The file is too large to be a log (more than %1 MiB).</source>
+        <extracomment>%1 is a number of mebibytes.</extracomment>
+        <translation>Le fichier est trop volumineux pour être un journal (plus de %1 Mio).</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>This is not a rich-text (RTF) file.</source>
+        <translation>Ce n&apos;est pas un fichier RTF (texte enrichi).</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::HighScoreFile</name>
+    <message>
+        <source>Best till now: %1, %2 GP</source>
+        <extracomment>The setup dialog&apos;s first line: %1 is the best adventurer&apos;s name, %2 the gold, grouped by thousands as the locale does.</extracomment>
+        <translation>Record actuel&#xa0;: %1, %2 PO</translation>
+    </message>
+    <message>
+        <source>Unknown Adventurer</source>
+        <translation>Aventurier inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Tower</name>
+    <message>
+        <source>NW</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>north-west</source>
+        <translation>nord-ouest</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>north-east</source>
+        <translation>nord-est</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>south-east</source>
+        <translation>sud-est</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>south-west</source>
+        <translation>sud-ouest</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Trap</name>
+    <message>
+        <source>Trapdoor</source>
+        <translation>Trappe</translation>
+    </message>
+    <message>
+        <source>Cave-In</source>
+        <translation>Éboulement</translation>
+    </message>
+    <message>
+        <source>Crossfire Trap</source>
+        <translation>Piège à tirs croisés</translation>
+    </message>
+    <message>
+        <source>Poisonous Gas</source>
+        <translation>Gaz toxique</translation>
+    </message>
+    <message>
+        <source>Explosion</source>
+        <translation>Explosion</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Windows</name>
+    <message>
+        <source>About Quillmere</source>
+        <translation>À propos de Quillmere</translation>
+    </message>
+    <message>
+        <source>The About text cannot be shown:
+%1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Impossible d&apos;afficher le texte «&#xa0;À propos&#xa0;»&#xa0;:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::frmDragon</name>
+    <message>
+        <source>The Dragon wakes up!</source>
+        <translation>Le Dragon se réveille&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::frmEvent</name>
+    <message>
+        <source>A swarm of vampire bats.</source>
+        <translation>Une nuée de chauves-souris vampires.</translation>
+    </message>
+    <message>
+        <source>Snakes coiling on the floor.</source>
+        <translation>Des serpents qui se tordent sur le sol.</translation>
+    </message>
+    <message>
+        <source>A huge centipede rearing up.</source>
+        <translation>Un énorme mille-pattes dressé.</translation>
+    </message>
+    <message>
+        <source>A giant spider on its web.</source>
+        <translation>Une araignée géante sur sa toile.</translation>
+    </message>
+    <message>
+        <source>A stone sarcophagus with a knight carved on its lid.</source>
+        <translation>Un sarcophage de pierre, un chevalier sculpté sur le couvercle.</translation>
+    </message>
+    <message>
+        <source>An old chest bound with iron.</source>
+        <translation>Un vieux coffre cerclé de fer.</translation>
+    </message>
+    <message>
+        <source>A long-dead adventurer lying on the floor.</source>
+        <translation>Un aventurier mort depuis longtemps, étendu sur le sol.</translation>
+    </message>
+    <message>
+        <source>An empty room with a doorway leading on.</source>
+        <translation>Une salle vide, une porte mène plus loin.</translation>
+    </message>
+    <message>
+        <source>A drawing of the Dragon in an armchair with his pipe.</source>
+        <translation>Un dessin du Dragon dans un fauteuil, la pipe au bec.</translation>
+    </message>
+    <message>
+        <source>A drawing of the Dragon and Mrs. Dragon.</source>
+        <translation>Un dessin du Dragon et de Madame Dragon.</translation>
+    </message>
+    <message>
+        <source>An Orc.</source>
+        <translation>Un orque.</translation>
+    </message>
+    <message>
+        <source>A female Orc.</source>
+        <translation>Une orque femelle.</translation>
+    </message>
+    <message>
+        <source>An undead warrior.</source>
+        <translation>Un guerrier mort-vivant.</translation>
+    </message>
+    <message>
+        <source>A cave troll.</source>
+        <translation>Un troll des cavernes.</translation>
+    </message>
+    <message>
+        <source>A cursed champion.</source>
+        <translation>Un champion maudit.</translation>
+    </message>
+    <message>
+        <source>Another adventurer, greeting you.</source>
+        <translation>Une autre âme aventureuse vous salue.</translation>
+    </message>
+    <message>
+        <source>The other adventurer, resting by a small fire.</source>
+        <translation>Votre rencontre se repose près d&apos;un petit feu.</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Clip</source>
+        <translation>Séquence</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Fight!</source>
+        <translation>Combattre&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Escape!</source>
+        <translation>Fuir&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Wait and see...</source>
+        <translation>Attendre et voir...</translation>
+    </message>
+    <message>
+        <source>Search and Plunder</source>
+        <translation>Fouiller et piller</translation>
+    </message>
+    <message>
+        <source>Whatever</source>
+        <translation>Pourquoi pas...</translation>
+    </message>
+    <message>
+        <source>Go on</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Life %1 of %2.</source>
+        <extracomment>Spoken when life changes: %1 life points of %2 at most.</extracomment>
+        <translation>Vie&#xa0;: %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Gold %1.</source>
+        <extracomment>Spoken when the gold changes: %1 is the gold as shown, grouped by thousands as the locale does.</extracomment>
+        <translation>Or&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The encounter clips cannot be shown:
+%1
+The encounters go on without them.</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Impossible d&apos;afficher les séquences des rencontres&#xa0;:
+%1
+Les rencontres continuent sans elles.</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::frmSplash</name>
+    <message>
+        <source>A simple game. Press any key or click to go on.</source>
+        <translation>Un jeu tout simple. Appuyez sur une touche ou cliquez pour continuer.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t worry... it&apos;s just a splash screen. You won&apos;t have to do THAT!</source>
+        <translation>Pas d&apos;inquiétude... Ce n&apos;est qu&apos;un écran d&apos;accueil. Vous n&apos;aurez pas à faire ÇA&#xa0;!</translation>
+    </message>
+    <message>
+        <source>A warrior faces a dragon</source>
+        <translation>Un guerrier face à un dragon</translation>
+    </message>
+    <message>
+        <source>A skull with a burning candle</source>
+        <translation>Un crâne surmonté d&apos;une bougie allumée</translation>
+    </message>
+    <message>
+        <source>The Quillmere Guild</source>
+        <translation>La Guilde de Quillmere</translation>
+    </message>
+    <message>
+        <source>A simple game</source>
+        <translation>Un jeu tout simple</translation>
+    </message>
+    <message>
+        <source>The high score will not be kept: the file %1 cannot be written.
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>Le meilleur score ne sera pas conservé&#xa0;: impossible d&apos;écrire le fichier %1.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::frmlog</name>
+    <message>
+        <source>View Quest Logs</source>
+        <translation>Journaux de quête</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Open Log</source>
+        <translation>Ouvrir un journal</translation>
+    </message>
+    <message>
+        <source>Print Log</source>
+        <translation>Imprimer le journal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The log %1 cannot be opened:
+%2</source>
+        <extracomment>%1 is the file&apos;s name, %2 the reason.</extracomment>
+        <translation>Impossible d&apos;ouvrir le journal %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>The log could not be printed into %1:
+%2</source>
+        <extracomment>%1 is the file printed into, %2 the reason.</extracomment>
+        <translation>Impossible d&apos;imprimer le journal dans %1&#xa0;:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::frmqlmmain</name>
+    <message>
+        <source>Quillmere</source>
+        <translation>Quillmere</translation>
+    </message>
+    <message>
+        <source>North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>East</source>
+        <translation>Est</translation>
+    </message>
+    <message>
+        <source>South</source>
+        <translation>Sud</translation>
+    </message>
+    <message>
+        <source>West</source>
+        <translation>Ouest</translation>
+    </message>
+    <message>
+        <source>Search and Plunder</source>
+        <translation>Fouiller et piller</translation>
+    </message>
+    <message>
+        <source>Life</source>
+        <translation>Vie</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>You have a rope</source>
+        <translation>Vous avez une corde</translation>
+    </message>
+    <message>
+        <source>Drink potion</source>
+        <translation>Boire la potion</translation>
+    </message>
+    <message>
+        <source>Sunrise</source>
+        <translation>Lever du soleil</translation>
+    </message>
+    <message>
+        <source>Sunset</source>
+        <translation>Coucher du soleil</translation>
+    </message>
+    <message>
+        <source>Map of the dungeon</source>
+        <translation>Carte du donjon</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A value for a screen reader: %1 of %2 at most (&quot;12 of 30&quot;).</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Life %1 of %2.</source>
+        <extracomment>Spoken when life changes: %1 life points of %2 at most.</extracomment>
+        <translation>Vie&#xa0;: %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Gold %1.</source>
+        <extracomment>Spoken when the gold changes: %1 is the gold as shown, grouped by thousands as the locale does.</extracomment>
+        <translation>Or&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n east</source>
+        <extracomment>A part of a distance the screen reader says: %n squares east (or west, south, north).</extracomment>
+        <translation>
+            <numerusform>%n case vers l&apos;est</numerusform>
+            <numerusform>%n cases vers l&apos;est</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n west</source>
+        <translation>
+            <numerusform>%n case vers l&apos;ouest</numerusform>
+            <numerusform>%n cases vers l&apos;ouest</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n south</source>
+        <translation>
+            <numerusform>%n case vers le sud</numerusform>
+            <numerusform>%n cases vers le sud</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n north</source>
+        <translation>
+            <numerusform>%n case vers le nord</numerusform>
+            <numerusform>%n cases vers le nord</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the two parts of a distance: &quot;4 east and 5 south&quot;.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>a tower</source>
+        <translation>dans une tour</translation>
+    </message>
+    <message>
+        <source>the Treasure Chamber</source>
+        <translation>dans la Salle du Trésor</translation>
+    </message>
+    <message>
+        <source>a room</source>
+        <translation>dans une salle</translation>
+    </message>
+    <message>
+        <source>The Treasure Chamber lies %1.</source>
+        <extracomment>Spoken; %1 is the distance (&quot;4 east and 5 south&quot;).</extracomment>
+        <translation>La Salle du Trésor est à %1.</translation>
+    </message>
+    <message>
+        <source>The nearest tower, the %1, lies %2.</source>
+        <extracomment>Spoken; %1 is where the tower lies (&quot;north-west&quot;), %2 the distance (&quot;4 east and 5 south&quot;).</extracomment>
+        <translation>La tour la plus proche, celle du %1, est à %2.</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>nord</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>est</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sud</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>ouest</translation>
+    </message>
+    <message>
+        <source>You stand in %1, column %2, row %3. Ways open: %4.</source>
+        <extracomment>Spoken; %1 is the kind of square (&quot;a tower&quot;, &quot;the Treasure Chamber&quot;, &quot;a room&quot;), %2 and %3 count from 1, %4 lists the ways open (&quot;north, east&quot;) or says &quot;none&quot;.</extracomment>
+        <translation>Vous êtes %1, colonne %2, rangée %3. Chemins ouverts&#xa0;: %4.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>1 turn left.</source>
+        <translation>Il reste 1 tour.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns left.</source>
+        <translation>
+            <numerusform>Il reste %n tour.</numerusform>
+            <numerusform>Il reste %n tours.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
