@@ -42,31 +42,25 @@ void CardDecks::RenewDragons() {
   }
 }
 
-const RoomCard& CardDecks::DrawRoom() {
+namespace {
+
+// A card not yet drawn: random picks over the whole deck until one is still in it.
+template <typename Card, std::size_t Size>
+const Card& DrawFrom(std::array<Card, Size>& deck) {
   int c = 0;
   do {
-    c = RandomRange(0, 114);
-  } while (rooms_[c].Drawn);
-  rooms_[c].Drawn = true;
-  return rooms_[c];
+    c = RandomRange(0, static_cast<int>(Size) - 1);
+  } while (deck[c].Drawn);
+  deck[c].Drawn = true;
+  return deck[c];
 }
 
-const TreasureCard& CardDecks::DrawTreasure() {
-  int t = 0;
-  do {
-    t = RandomRange(0, 31);
-  } while (treasures_[t].Drawn);
-  treasures_[t].Drawn = true;
-  return treasures_[t];
-}
+}  // namespace
 
-const DragonCard& CardDecks::DrawDragon() {
-  int k = 0;
-  do {
-    k = RandomRange(0, 7);
-  } while (dragons_[k].Drawn);
-  dragons_[k].Drawn = true;
-  return dragons_[k];
-}
+const RoomCard& CardDecks::DrawRoom() { return DrawFrom(rooms_); }
+
+const TreasureCard& CardDecks::DrawTreasure() { return DrawFrom(treasures_); }
+
+const DragonCard& CardDecks::DrawDragon() { return DrawFrom(dragons_); }
 
 }  // namespace qlm
