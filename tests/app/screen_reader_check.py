@@ -85,9 +85,21 @@ def inner(game):
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     # A window manager, as on a desktop: it gives the focus back to a window when the
-    # one in front of it goes.
-    manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(0.5)
+    # one in front of it goes. On a busy machine it may fail to reach the new display
+    # and stop at once, which would leave the game with nobody to give the focus back:
+    # started again until it stays.
+    manager = None
+    for attempt in range(10):
+        manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            manager.wait(timeout=2)
+        except subprocess.TimeoutExpired:
+            break
+        print("openbox stopped at once (exit %s); starting it again" % manager.returncode, flush=True)
+    if manager.poll() is not None:
+        print("FAILED: openbox does not stay on the display")
+        bus.terminate()
+        return 1
     import pyatspi
     from gi.repository import GLib
 
