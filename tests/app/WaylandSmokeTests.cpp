@@ -48,9 +48,11 @@ TEST(WaylandGame, StartsUnderTheMenuEntrysNameAndEndsOnSigterm) {
 
   ::kill(static_cast<pid_t>(game.processId()), SIGTERM);
   ASSERT_TRUE(game.waitForFinished(60000)) << "the game did not end on SIGTERM";
-  EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(game.exitCode(), 0);
-  EXPECT_FALSE(QString::fromLocal8Bit(game.readAllStandardError()).contains(QStringLiteral("Protocol error")));
+  // What the game said last tells why it did not end well (an abort names its cause there).
+  const QString said = QString::fromLocal8Bit(game.readAllStandardError());
+  EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << said.right(3000).toStdString();
+  EXPECT_EQ(game.exitCode(), 0) << said.right(3000).toStdString();
+  EXPECT_FALSE(said.contains(QStringLiteral("Protocol error")));
 }
 
 // Asks the window for the maximised state, as the title bar's button does, and waits
