@@ -1,5 +1,6 @@
 // Quillmere starts here, with the splash screen.
 
+#include "app/EndProgram.h"
 #include "app/QuitOnSignals.h"
 #include "app/Windows.h"
 #include "app/frmSplash.h"
@@ -57,6 +58,18 @@ void AnswerHelpOrVersion(int argc, char* argv[]) {
   }
 }
 
+// The run, from the splash screen until the last window goes; every window of the game
+// is gone when it returns.
+int Play() {
+  qlm::Windows windows(qlm::HighScoreFile::DefaultPath());
+  qlm::frmSplash splash(windows);  // loading it makes sure the high-score file exists
+  splash.show();
+  splash.activateWindow();
+  // Folders left by runs that were killed are swept once the splash screen is up.
+  QTimer::singleShot(0, [] { qlm::RemoveStaleTempFolders(); });
+  return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -73,19 +86,12 @@ int main(int argc, char* argv[]) {
       const QString refusal =
           QCoreApplication::translate("main", "quillmere: %1\nTry 'quillmere --help' for the options.");
       std::fprintf(stderr, "%s\n", qPrintable(refusal.arg(parser.errorText())));
-      return 1;
+      return qlm::EndProgram(1);
     }
     parser.process(app);  // answers --help and --version after the toolkit's options
   }
   QApplication::setWindowIcon(qlm::Art::AppIcon());  // every window without an icon of its own
   qlm::RegisterFonts();
   qlm::QuitOnSignals();
-
-  qlm::Windows windows(qlm::HighScoreFile::DefaultPath());
-  qlm::frmSplash splash(windows);  // loading it makes sure the high-score file exists
-  splash.show();
-  splash.activateWindow();
-  // Folders left by runs that were killed are swept once the splash screen is up.
-  QTimer::singleShot(0, [] { qlm::RemoveStaleTempFolders(); });
-  return QApplication::exec();
+  return qlm::EndProgram(Play());
 }

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 #include <unistd.h>
 
@@ -29,18 +30,36 @@ const QString kFolderPrefix = QStringLiteral("quillmere-");
 // Hidden, so that it never shows among the files the game puts there.
 const QString kLockName = QStringLiteral(".lock");
 
+// The run's folder and its lock. Removed with everything in it when the program ends,
+// the lock first.
+struct Run {
+  QTemporaryDir folder{QDir::tempPath() + QLatin1Char('/') + kFolderPrefix + QStringLiteral("XXXXXX")};
+  QLockFile lock{folder.filePath(kLockName)};
+
+  Run() {
+    if (folder.isValid()) {
+      lock.setStaleLockTime(0);
+      lock.tryLock(0);
+    }
+  }
+};
+
+std::optional<Run>& TheRun() {
+  static std::optional<Run> run;
+  return run;
+}
+
 QTemporaryDir& RunFolder() {
-  // Removed with everything in it when the program ends; the lock goes first.
-  static QTemporaryDir folder(QDir::tempPath() + QLatin1Char('/') + kFolderPrefix + QStringLiteral("XXXXXX"));
-  static QLockFile lock(folder.filePath(kLockName));
-  static const bool locked = folder.isValid() && (lock.setStaleLockTime(0), lock.tryLock(0));
-  Q_UNUSED(locked);
-  return folder;
+  std::optional<Run>& run = TheRun();
+  if (!run) run.emplace();
+  return run->folder;
 }
 
 }  // namespace
 
 QString TempFolder() { return RunFolder().path(); }
+
+void RemoveTempFolder() { TheRun().reset(); }
 
 void RemoveStaleTempFolders(const QString& root) {
   const QDir folder(root.isEmpty() ? QDir::tempPath() : root);

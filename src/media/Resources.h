@@ -28,6 +28,11 @@ void DeleteTempFile(const QString& gameFileName);
 // lasts, so that other runs can tell it is in use.
 QString TempFolder();
 
+// Removes the run's private folder now, with everything in it; a later use makes a new
+// one. The program's normal end does it by itself; this is for an end that runs no
+// destructors.
+void RemoveTempFolder();
+
 // Removes the private folders that earlier runs of the game left in root (the system's
 // temporary folder by default) because they did not end normally: only folders of
 // this user whose lock file no running process holds. Folders in use, and folders

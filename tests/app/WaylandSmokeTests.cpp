@@ -11,9 +11,11 @@
 #include "game/Places.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -29,6 +31,13 @@ TEST(WaylandGame, StartsUnderTheMenuEntrysNameAndEndsOnSigterm) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
   environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));  // the requests, on stderr
+  // Freed memory filled with a pattern: memory used after it was freed, as the game
+  // ends, then hangs or aborts the game every time instead of once in dozens of runs
+  // on a busy machine.
+  environment.insert(QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.perturb=64"));
+  const QTemporaryDir temp;  // where the game makes its run's folder
+  ASSERT_TRUE(temp.isValid());
+  environment.insert(QStringLiteral("TMPDIR"), temp.path());
   game.setProcessEnvironment(environment);
   game.start(QStringLiteral(QLM_GAME), {});
   ASSERT_TRUE(game.waitForStarted(60000)) << game.errorString().toStdString();
@@ -53,6 +62,7 @@ TEST(WaylandGame, StartsUnderTheMenuEntrysNameAndEndsOnSigterm) {
   EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << said.right(3000).toStdString();
   EXPECT_EQ(game.exitCode(), 0) << said.right(3000).toStdString();
   EXPECT_FALSE(said.contains(QStringLiteral("Protocol error")));
+  EXPECT_TRUE(QDir(temp.path()).isEmpty()) << "the run's folder was left behind";
 }
 
 // Asks the window for the maximised state, as the title bar's button does, and waits

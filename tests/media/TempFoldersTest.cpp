@@ -64,5 +64,22 @@ TEST(TempFolders, TheRunsOwnFolderIsLockedAndSurvivesTheSweep) {
   EXPECT_TRUE(QFileInfo::exists(own + QStringLiteral("/.lock")));
 }
 
+// The end that runs no destructors (the game on a Wayland whose teardown is unsafe)
+// removes the folder this way.
+TEST(TempFolders, RemovingTheRunsFolderTakesItsFilesAndALaterUseMakesANewOne) {
+  ASSERT_TRUE(Extract(QStringLiteral("ABOUT"), QStringLiteral("RTF"), QStringLiteral("about.rtf")));
+  const QString removed = TempFolder();
+  ASSERT_TRUE(QFileInfo::exists(removed + QStringLiteral("/about.rtf")));
+
+  RemoveTempFolder();
+  EXPECT_FALSE(QFileInfo::exists(removed));
+
+  const QString next = TempFolder();
+  EXPECT_NE(next, removed);
+  EXPECT_TRUE(QFileInfo::exists(next + QStringLiteral("/.lock"))) << "the new folder is locked as the first was";
+  RemoveTempFolder();  // so that the tests after this one start without a folder too
+  EXPECT_FALSE(QFileInfo::exists(next));
+}
+
 }  // namespace
 }  // namespace qlm

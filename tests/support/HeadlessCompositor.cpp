@@ -11,6 +11,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,6 +47,10 @@ HeadlessCompositor::HeadlessCompositor() {
     return;
   }
   if (pid_ == 0) {
+    // Weston ends with this program, even one that ends without running destructors
+    // or is killed.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() == 1) ::_exit(0);
     ::setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);
     ::unsetenv("WAYLAND_DISPLAY");
     ::unsetenv("DISPLAY");

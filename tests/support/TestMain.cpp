@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #ifdef QLM_TEST_WAYLAND
+#include "app/EndProgram.h"
 #include "support/HeadlessCompositor.h"
 #endif
 
@@ -59,5 +60,14 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   const qlm::test::ModalWindowWatch watch;
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+#ifdef QLM_TEST_WAYLAND
+  // Where the application cannot be destroyed safely the program ends without the
+  // statics' destructors: the home, with the compositor's folder in it, goes now, and
+  // the compositor ends with the program.
+  if (!qlm::ApplicationCanBeDestroyed()) home.remove();
+  return qlm::EndProgram(result);
+#else
+  return result;
+#endif
 }
