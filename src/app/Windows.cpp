@@ -43,6 +43,17 @@ void Windows::ShowSetupDialog() {
   dialog.show();
   dialog.raise();
   dialog.activateWindow();
+  TellIfTooLargeForTheScreen(dialog);
+}
+
+void Windows::TellIfTooLargeForTheScreen(QWidget& window) {
+  if (toldTooLarge_ || FitsOnScreen(window)) return;
+  toldTooLarge_ = true;
+  boxes_->Ask(&window,
+              tr("The game's windows do not fit on this screen at its present scale: part of them lies beyond "
+                 "its edge.\nA smaller scale in the desktop's display settings, or QT_SCALE_FACTOR=1 before "
+                 "quillmere, shows them whole."),
+              MsgButtons::OKOnly, QStringLiteral("Quillmere"));
 }
 
 Announcer* Windows::SetupSpeech() { return &SetupDialog().Speech(); }
@@ -57,6 +68,7 @@ frmqlmmain& Windows::OpenMainWindow() {
   window->show();
   window->raise();
   window->activateWindow();
+  TellIfTooLargeForTheScreen(*window);
   return *window;
 }
 

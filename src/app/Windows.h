@@ -66,6 +66,10 @@ class Windows final : public MainWindowHost {
   void EndProgram();
 
  private:
+  // Says once a run that a window shown does not fit whole on its screen (at a large
+  // scale on a small screen), and what helps.
+  void TellIfTooLargeForTheScreen(QWidget& window);
+
   GlobalState state_;
   HighScoreFile highScore_;
   QtMessageBoxes realBoxes_;
@@ -78,6 +82,7 @@ class Windows final : public MainWindowHost {
   std::unique_ptr<frmDragon> dragon_;
   std::unique_ptr<frmEvent> encounter_;
   QPointer<frmqlmmain> mainWindow_;
+  bool toldTooLarge_ = false;
 };
 
 }  // namespace qlm

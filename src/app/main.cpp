@@ -40,22 +40,59 @@ void DescribeOptions(QCommandLineParser& parser) {
   parser.addVersionOption();
 }
 
-// --help and --version are answered before the window system is asked for, so that they
-// work where there is no display; they print and end the program. Anything else
-// waits for the application, which takes the toolkit's own options (-platform, -style,
-// ...) off the command line first.
-void AnswerHelpOrVersion(int argc, char* argv[]) {
-  if (argc < 2) return;
+// The options the toolkit takes for itself (QGuiApplication's and QApplication's):
+// the game lets them through to the application, which takes them off the command line.
+void LetTheToolkitsOptionsThrough(QCommandLineParser& parser) {
+  static const char* const withValue[] = {"platform",      "platformpluginpath",
+                                          "platformtheme", "plugin",
+                                          "display",       "qwindowgeometry",
+                                          "geometry",      "qwindowtitle",
+                                          "title",         "qwindowicon",
+                                          "icon",          "session",
+                                          "name",          "style",
+                                          "stylesheet",    "qmljsdebugger"};
+  static const char* const flags[] = {"reverse", "testability", "nograb", "dograb", "widgetcount", "sync"};
+  auto hidden = [&parser](const char* name, const QString& valueName) {
+    QCommandLineOption option(QLatin1String(name), QString(), valueName);
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  };
+  for (const char* name : withValue) hidden(name, QStringLiteral("value"));
+  for (const char* name : flags) hidden(name, QString());
+}
+
+// Reads the command line before anything asks for the window system, so that it
+// answers the same where there is no display: --help and --version print and end the
+// program; an unknown option or a stray argument is refused with status 1. Returns
+// the status to end with, or -1 to play.
+int ReadCommandLine(int argc, char* argv[]) {
+  if (argc < 2) return -1;
   QCoreApplication probe(argc, argv);
   NameTheProgram();
   qlm::SpeakLanguage(qlm::ChooseLanguage(qlm::WantedLanguages()));
   QCommandLineParser parser;
+  // "-platform offscreen", as the toolkit spells its options.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   DescribeOptions(parser);
-  // The toolkit's options are not known yet: a command line holding one waits.
-  if (!parser.parse(QCoreApplication::arguments())) return;
-  for (const char* answered : {"help", "help-all", "version"}) {
-    if (parser.isSet(QLatin1String(answered))) parser.process(probe);
+  LetTheToolkitsOptionsThrough(parser);
+  QString refused;
+  if (!parser.parse(QCoreApplication::arguments())) {
+    refused = parser.errorText();
+  } else if (!parser.positionalArguments().isEmpty()) {
+    //: On the command line; %1 is what was typed.
+    refused = QCoreApplication::translate("main", "Unexpected argument '%1'.").arg(parser.positionalArguments().at(0));
   }
+  if (!refused.isEmpty()) {
+    //: On the command line; %1 is the reason the options were refused.
+    const QString refusal =
+        QCoreApplication::translate("main", "quillmere: %1\nTry 'quillmere --help' for the options.");
+    std::fprintf(stderr, "%s\n", qPrintable(refusal.arg(refused)));
+    return 1;
+  }
+  for (const char* answered : {"help", "help-all", "version"}) {
+    if (parser.isSet(QLatin1String(answered))) parser.process(probe);  // prints and ends the program
+  }
+  return -1;
 }
 
 // The run, from the splash screen until the last window goes; every window of the game
@@ -73,23 +110,12 @@ int Play() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  AnswerHelpOrVersion(argc, argv);
+  const int refused = ReadCommandLine(argc, argv);
+  if (refused >= 0) return refused;
   QApplication app(argc, argv);
   NameTheProgram();
   // The player's language, when the game speaks it; English otherwise.
   qlm::SpeakLanguage(qlm::ChooseLanguage(qlm::WantedLanguages()));
-  {
-    QCommandLineParser parser;
-    DescribeOptions(parser);
-    if (!parser.parse(QCoreApplication::arguments())) {
-      //: On the command line; %1 is the reason the options were refused.
-      const QString refusal =
-          QCoreApplication::translate("main", "quillmere: %1\nTry 'quillmere --help' for the options.");
-      std::fprintf(stderr, "%s\n", qPrintable(refusal.arg(parser.errorText())));
-      return qlm::EndProgram(1);
-    }
-    parser.process(app);  // answers --help and --version after the toolkit's options
-  }
   QApplication::setWindowIcon(qlm::Art::AppIcon());  // every window without an icon of its own
   qlm::RegisterFonts();
   qlm::QuitOnSignals();

@@ -38,6 +38,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, const QStri
     button->setIconSize(picture.size());
   }
   button->setFocusPolicy(Qt::TabFocus);
+  // No button is the dialog's default: Enter presses the button that has the focus,
+  // or Go on where it is shown (PressForKey), never the first button in the Tab order.
+  button->setAutoDefault(false);
   button->hide();
   return button;
 }

@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <limits>
 
 namespace qlm {
@@ -27,6 +28,14 @@ QString DecodeName(const QByteArray& bytes) {
   QString name = utf8.decode(bytes);
   if (utf8.hasError()) return QString::fromLatin1(bytes);
   return name;
+}
+
+// What a player can type as a name (nothing at all included): printable characters, of
+// a length a window can show.
+bool IsAName(const QString& name) {
+  constexpr qsizetype kLongestName = 200;
+  if (name.size() > kLongestName) return false;
+  return std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.isPrint() || c.isSurrogate(); });
 }
 
 // A control character would break the two-line file (and would not unscramble).
@@ -126,8 +135,15 @@ HighScoreReading HighScoreFile::Read() const {
     }
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // after the last line end
     if (lines.size() >= 2) {
-      reading.Name = DecodeName(Scramble(lines[0], key_));
-      reading.BestGold = LeadingNumber(Scramble(lines[1], key_));
+      const QString name = DecodeName(Scramble(lines[0], key_));
+      const std::int32_t gold = LeadingNumber(Scramble(lines[1], key_));
+      // A name edited by hand is read as it stands; bytes that make no name (a file
+      // of junk, one written with another key) or a negative score read as the
+      // default entry. The file is left as it is until a better score replaces it.
+      if (IsAName(name) && gold >= 0) {
+        reading.Name = name;
+        reading.BestGold = gold;
+      }
     }
   }
   reading.Summary = Summary(reading.Name, reading.BestGold);

@@ -40,7 +40,9 @@ class HighScoreFile {
   // Writes the default entry when there is no file yet; an existing file is left alone.
   // False, with a reason, when the file cannot be written.
   bool CreateDefault(QString* error = nullptr) const;
-  // Reads the file. A missing, unreadable or short file reads as the default entry.
+  // Reads the file. A missing, unreadable or short file, one whose name holds a
+  // character that cannot be printed or more than 200 characters, or whose score is negative, reads as the default
+  // entry.
   HighScoreReading Read() const;
   // Replaces the file with a new best adventurer. False, with a reason, when it
   // cannot be written; the old file is then left as it was.

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,12 +16,30 @@
 
 namespace qlm {
 
+namespace {
+
+// A box sizes itself to its text, and a short text under a long title leaves the
+// window manager too little room for the title: it is cut ("G... r"). The box is made
+// at least as wide as its title in the title bar's font, with room beside it for the
+// frame's icon and buttons.
+void MakeRoomForTheTitle(QMessageBox& box, const QString& title) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+  const int width = metrics.horizontalAdvance(title) + 8 * metrics.height();
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
+}  // namespace
+
 MsgAnswer QtMessageBoxes::Ask(QWidget* parent, const QString& text, MsgButtons buttons, const QString& title) {
   QMessageBox box(parent);
   KeepFixedSize(box);
   box.setWindowTitle(title);
   box.setTextFormat(Qt::PlainText);
   box.setText(text);
+  MakeRoomForTheTitle(box, title);
   if (buttons == MsgButtons::YesNo) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);

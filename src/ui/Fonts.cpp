@@ -1,5 +1,7 @@
 #include "ui/Fonts.h"
 
+#include "ui/GameWindow.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFont>
@@ -112,7 +114,11 @@ QRect TextArea(const QWidget& control) {
   QStyle::SubElement area = QStyle::SE_PushButtonContents;
   if (qobject_cast<const QRadioButton*>(button)) area = QStyle::SE_RadioButtonContents;
   if (qobject_cast<const QCheckBox*>(button)) area = QStyle::SE_CheckBoxContents;
-  return button->style()->subElementRect(area, &option, button);
+  // Measured in the style the game's windows are drawn in, which they take only when
+  // they are shown: a desktop style's larger indicators would shrink a caption that has
+  // room enough.
+  const QStyle* style = ArtStyle();
+  return (style ? style : button->style())->subElementRect(area, &option, button);
 }
 
 void NarrowToFit(QLabel& label) { Fit(label, label.contentsRect().size(), label.text(), label.wordWrap()); }

@@ -12,6 +12,18 @@
 
 namespace qlm {
 
+// One that draws with the palette it is given. Some desktop styles (a dark Adwaita, for
+// one) draw buttons and lists in colours of their own, which the art's black text would
+// not stand out from.
+QStyle* ArtStyle() {
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = QStyleFactory::create(QStringLiteral("Fusion"));
+    if (style) style->setParent(qApp);  // lives as long as the application
+  }
+  return style;
+}
+
 namespace {
 
 constexpr QRgb kFace = qRgb(240, 240, 240);
@@ -95,18 +107,6 @@ class SizeKeeper final : public QObject {
   Qt::WindowStates granted_;
   bool settling_ = false;
 };
-
-// The style the game's windows are drawn in: one that draws with the palette it is
-// given. Some desktop styles (a dark Adwaita, for one) draw buttons and lists in colours
-// of their own, which the art's black text would not stand out from.
-QStyle* ArtStyle() {
-  static QPointer<QStyle> style;
-  if (!style) {
-    style = QStyleFactory::create(QStringLiteral("Fusion"));
-    if (style) style->setParent(qApp);  // lives as long as the application
-  }
-  return style;
-}
 
 // Gives a window and every control in it (not the windows it opens: message boxes
 // follow the desktop) the art's style, once the controls are made and whenever one is

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QObject;
+class QStyle;
 class QWidget;
 
 namespace qlm {
@@ -19,6 +20,10 @@ namespace qlm {
 // The light colours the game's art was drawn for: black text on light grey faces
 // and white boxes.
 QPalette ArtPalette();
+
+// The style the game's windows are drawn in (Qt's Fusion, which draws with the palette
+// it is given); null where it is missing.
+QStyle* ArtStyle();
 
 // Gives a game window the art's palette, which its controls inherit, draws it and its
 // controls in a style that keeps to that palette, and keeps it at its fixed size

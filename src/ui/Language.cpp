@@ -51,15 +51,15 @@ QStringList WantedLanguages() {
     locale = qEnvironmentVariable(variable);
     if (!locale.isEmpty()) break;
   }
-  if (locale.isEmpty() || locale == QLatin1String("C") || locale.startsWith(QLatin1String("C.")) ||
-      locale == QLatin1String("POSIX")) {
-    return {kEnglish};
-  }
+  // LANGUAGE comes first, and counts under the C locale too (a fresh machine's, or
+  // none at all): a player who names a language for the game gets it.
   QStringList names;
   for (const QString& entry : qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
     AddLocaleName(entry, names);
   }
-  AddLocaleName(locale, names);
+  const bool plain = locale.isEmpty() || locale == QLatin1String("C") || locale.startsWith(QLatin1String("C.")) ||
+                     locale == QLatin1String("POSIX");
+  if (!plain) AddLocaleName(locale, names);
   names.removeDuplicates();
   return names;
 }

@@ -8,11 +8,12 @@
 
 namespace qlm {
 
-// The languages the locale settings ask for, most wanted first, read as the C library
-// reads them for messages: the colon list in LANGUAGE, then the first of LC_ALL,
-// LC_MESSAGES and LANG that is set. LANGUAGE counts only when that locale is not the
-// plain "C" or "POSIX" one (then the answer is English). "de_DE.UTF-8@euro" is given
-// as "de_DE" followed by "de".
+// The languages the locale settings ask for, most wanted first: the colon list in
+// LANGUAGE, then the first of LC_ALL, LC_MESSAGES and LANG that is set, unless that is
+// the plain "C" or "POSIX" locale, which asks for nothing (English). Unlike the C
+// library, LANGUAGE counts under the C locale too, so that "LANGUAGE=fr quillmere"
+// works on a machine with no locale set. "de_DE.UTF-8@euro" is given as "de_DE"
+// followed by "de".
 QStringList WantedLanguages();
 
 // The first of the wanted languages that the game speaks ("de", "fr"); "en" when none

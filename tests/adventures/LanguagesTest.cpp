@@ -73,8 +73,10 @@ TEST(LanguageChoiceTest, TheLocaleSettingsInTheirOrder) {
       {"fr:de", nullptr, nullptr, "de_DE.UTF-8", "fr"},  // LANGUAGE first
       {"pt_BR:de", nullptr, nullptr, "en_US.UTF-8", "de"},  // a language the game lacks is passed over
       {"en:de", nullptr, nullptr, "de_DE.UTF-8", "en"},  // English asked for first
-      {"de", nullptr, nullptr, "C.UTF-8", "en"},  // the C locale speaks English, whatever LANGUAGE says
-      {"de", "C", nullptr, "de_DE.UTF-8", "en"},
+      {"de", nullptr, nullptr, "C.UTF-8", "de"},  // LANGUAGE counts under the C locale too
+      {"fr", nullptr, nullptr, nullptr, "fr"},  // and with no locale set at all
+      {nullptr, nullptr, nullptr, "C.UTF-8", "en"},
+      {nullptr, "C", nullptr, "de_DE.UTF-8", "en"},  // LC_ALL=C speaks English
       {nullptr, nullptr, nullptr, "pt_BR.UTF-8", "en"},  // unknown: English
       {nullptr, nullptr, nullptr, nullptr, "en"},
   };

@@ -67,20 +67,35 @@ TEST(CommandLineTest, HelpAndVersionAnswerWithoutADisplay) {
   }
 }
 
-TEST(CommandLineTest, AnUnknownOptionIsRefusedBeforeAWindowOpens) {
-  for (const QString& option : {QStringLiteral("--fullscreen"), QStringLiteral("-x")}) {
-    SCOPED_TRACE(option.toStdString());
-    const GameRun run = RunGame({option}, true);
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("Unknown option '") + option.mid(option.lastIndexOf('-') + 1) +
-                                 QStringLiteral("'.")))
-        << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("quillmere --help"))) << run.err.toStdString();
-    EXPECT_FALSE(run.wroteHighScore) << "no window was made";
+// Refused the same with a display and without one, before a window opens.
+TEST(CommandLineTest, AnUnknownOptionOrAStrayArgumentIsRefusedBeforeAWindowOpens) {
+  const struct {
+    QString typed;
+    QString reason;
+  } cases[] = {
+      {QStringLiteral("--fullscreen"), QStringLiteral("Unknown option 'fullscreen'.")},
+      {QStringLiteral("-x"), QStringLiteral("Unknown option 'x'.")},
+      {QStringLiteral("dungeon.bsm"), QStringLiteral("Unexpected argument 'dungeon.bsm'.")},
+  };
+  for (const auto& c : cases) {
+    for (const bool display : {true, false}) {
+      SCOPED_TRACE(c.typed.toStdString() + (display ? " with a display" : " without a display"));
+      const GameRun run = RunGame({c.typed}, display);
+      EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+      EXPECT_TRUE(run.err.contains(c.reason)) << run.err.toStdString();
+      EXPECT_TRUE(run.err.contains(QStringLiteral("quillmere --help"))) << run.err.toStdString();
+      EXPECT_FALSE(run.wroteHighScore) << "no window was made";
+    }
   }
-  // The toolkit's own options are not the game's to refuse: the help still answers.
-  const GameRun run = RunGame({QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--help")}, true);
-  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  // The toolkit's own options are not the game's to refuse: the help still answers,
+  // in both spellings, without a display.
+  for (const QStringList& typed :
+       {QStringList{"-style", "fusion", "--help"}, QStringList{"--platform=offscreen", "-reverse", "--help"}}) {
+    SCOPED_TRACE(typed.join(' ').toStdString());
+    const GameRun run = RunGame(typed, false);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("--version"))) << run.out.toStdString();
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/frmSplash.h"
 #include "app/frmlog.h"
 #include "events/frmDragon.h"
+#include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -206,6 +207,24 @@ TEST_P(DarkDesktopTest, TheSplashScreenAndTheSetupDialogAreReadable) {
   // Name, age and credit card, the attributes and their names, the sex and the towers,
   // the spell and its description, the summary and the four buttons.
   ExpectReadable(SetupDialog(), 25);
+}
+
+// The captions are fitted to the space the game's own style leaves them, whatever the
+// desktop's style: under Adwaita-Dark, whose radio indicator is larger, "M" and "F"
+// kept to half their size.
+TEST_P(DarkDesktopTest, TheSexCaptionsKeepTheirSize) {
+  std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+  for (const char* name : {"Option2", "Option3"}) {
+    const auto& option = Child<QRadioButton>(SetupDialog(), QLatin1String(name));
+    // The same caption on its own, fitted in the game's style from the start.
+    QRadioButton alone(option.text());
+    alone.setStyle(plain.get());
+    alone.setFont(option.parentWidget()->font());  // the font it was made with, its frame's
+    alone.setGeometry(option.geometry());
+    NarrowToFit(alone);
+    EXPECT_EQ(option.font().stretch(), alone.font().stretch()) << name;
+    EXPECT_EQ(option.font().pointSizeF(), alone.font().pointSizeF()) << name;
+  }
 }
 
 TEST_P(DarkDesktopTest, TheMainWindowAndTheDragonAreReadable) {

@@ -12,8 +12,11 @@
 #include "media/Art.h"
 
 #include <QApplication>
+#include <QScreen>
+
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace qlm::test {
 namespace {
@@ -55,6 +58,26 @@ using DenseScreenTest = WindowsTest;
 
 TEST_F(DenseScreenTest, TheScreenIsTwiceAsDense) {
   ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "this program runs with Qt's scale factor at 2";
+}
+
+// The offscreen screen, 800 x 600 device pixels, is 400 x 300 at this scale: smaller
+// than the windows. Each is placed with its top-left corner on the work area, and the
+// player is told once, whichever windows follow.
+TEST_F(DenseScreenTest, AWindowLargerThanTheScreenKeepsItsTitleBarOnItAndIsToldOfOnce) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_LT(area.height(), 509) << "the screen is smaller than the main window";
+  frmqlmmain& window = EnterDungeon();
+  for (QWidget* shown : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&SetupDialog())}) {
+    SCOPED_TRACE(shown->objectName().toStdString());
+    EXPECT_GE(shown->frameGeometry().top(), area.top());
+    EXPECT_GE(shown->frameGeometry().left(), area.left());
+  }
+  window.close();
+  EnterDungeon();
+  const auto told = std::count_if(boxes_.asked.cbegin(), boxes_.asked.cend(), [](const ScriptedBoxes::Asked& box) {
+    return box.text.startsWith(QStringLiteral("The game's windows do not fit on this screen"));
+  });
+  EXPECT_EQ(told, 1);
 }
 
 TEST_F(DenseScreenTest, TheMainWindowShowsItsArtAtTheScreensResolution) {

@@ -10,6 +10,7 @@
 #include "events/frmDragon.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
@@ -63,6 +64,23 @@ TEST_F(FixedSizeTest, AMessageBoxComesBackToItsSize) {
   QtMessageBoxes().Ask(&SetupDialog(), QStringLiteral("Do you want to exit Dungeon?"), MsgButtons::OKOnly,
                        QStringLiteral("Tower"));
   EXPECT_TRUE(checked);
+}
+
+// A short text under a long title: the box leaves the window manager room for the
+// whole title beside the frame's buttons.
+TEST_F(FixedSizeTest, AMessageBoxIsWiderThanItsTitle) {
+  const QString title = QStringLiteral("A title far longer than the text of its box");
+  int width = 0;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
+    width = box->width();
+    box->accept();
+  });
+  QtMessageBoxes().Ask(&SetupDialog(), QStringLiteral("Yes."), MsgButtons::OKOnly, title);
+  const QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+  EXPECT_GT(width, metrics.horizontalAdvance(title) + 4 * metrics.height());
 }
 
 }  // namespace

@@ -89,6 +89,26 @@ TEST_F(KeyboardTest, TheEncounterWindowTakesALetterPerShownButtonAndEnterForGoOn
   EXPECT_TRUE(left);
 }
 
+// A monster's window opens with no button in focus and no Go on: Enter, Return and
+// the keypad's Enter, as a player presses them to leave a box, do nothing there.
+TEST_F(KeyboardTest, EnterInAFreshMonsterEncounterNeverFights) {
+  QPointer<frmqlmmain> window = &EnterDungeon();
+  ScriptedDice dice{{0, 114, 0}, {0, 97, 51}, {1, 15, 13}};  // an Orc whose row says "Flee"
+  bool quiet = false;
+  ClickWhenShown(*windows_, [&](frmEvent& e) {
+    const QString before = Child<QTextEdit>(e, QStringLiteral("rtb2")).toPlainText();
+    Type(e, Qt::Key_Return);
+    Type(e, Qt::Key_Enter, Qt::KeypadModifier);
+    quiet = e.isVisible() && Child<QTextEdit>(e, QStringLiteral("rtb2")).toPlainText() == before;
+    EXPECT_EQ(dice.Left(), 0u) << "no die was thrown for a fight";
+    ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttfight")));  // the Orc flees
+    if (e.isVisible()) ClickCentreOf(Child<QPushButton>(e, QStringLiteral("buttcont")));
+  });
+  ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_1")));
+  EXPECT_TRUE(quiet) << "Enter fought or closed the window";
+  EXPECT_TRUE(window->Rules().MainLog().Text.endsWith(QStringLiteral("I attacked the Orc.\nThe Orc fled._\n")));
+}
+
 // Tab to a button of the encounter window and Space or Enter presses that button, as
 // anywhere else, not Go on: a chest searched from the keyboard keeps its find.
 TEST_F(KeyboardTest, SpaceAndEnterPressTheFocusedEncounterButton) {

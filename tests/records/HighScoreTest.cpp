@@ -93,12 +93,27 @@ TEST_F(HighScoreTest, DamagedFilesReadAsTheDefaultEntryOrTheirLeadingNumber) {
       {"gold with a tail", name + "\r\n" + Scramble("27 coins", kKey) + "\r\n", true, "Best till now: Hal, 27 GP"},
       {"gold far too big", name + "\r\n" + Scramble("99999999999999", kKey) + "\r\n", true,
        "Best till now: Hal, 2,147,483,647 GP"},
+      {"random bytes", QByteArray::fromHex("8f03e1c27a00ff9d41b6") + "\r\n" + QByteArray::fromHex("f3c2") + "\r\n",
+       true, "Best till now: Unknown Adventurer, 0 GP"},
+      {"a negative score", name + "\r\n" + Scramble("-500", kKey) + "\r\n", true,
+       "Best till now: Unknown Adventurer, 0 GP"},
+      {"a control character", Scramble("Ha\x7fl", kKey) + "\r\n" + Scramble("12", kKey) + "\r\n", true,
+       "Best till now: Unknown Adventurer, 0 GP"},
+      {"a name too long to show", Scramble(QByteArray(201, 'a'), kKey) + "\r\n" + Scramble("12", kKey) + "\r\n", true,
+       "Best till now: Unknown Adventurer, 0 GP"},
+      {"a long name still shown", Scramble(QByteArray(200, 'a'), kKey) + "\r\n" + Scramble("12", kKey) + "\r\n", true,
+       "Best till now: " + QString(200, 'a') + ", 12 GP"},
+      {"a name edited by hand", Scramble("Zoë the Bold", kKey) + "\r\n" + Scramble("12", kKey) + "\r\n", true,
+       "Best till now: Zoë the Bold, 12 GP"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QFile::remove(path());
     if (c.exists) WriteRaw(c.bytes);
     EXPECT_EQ(file.Read().Summary, c.summary);
+    if (c.exists) {
+      EXPECT_EQ(ReadRaw(), c.bytes) << "reading leaves the file as it was";
+    }
   }
 }
 
