@@ -189,9 +189,17 @@ void frmqlmmain::BuildControls() {
   Picture1->setAccessibleName(tr("Map of the dungeon"));
   RTB->setAccessibleName(tr("Log"));
   turns->setAccessibleName(tr("Turns"));
+  ReadAsWords(*turns);
   LblLife->setAccessibleName(tr("Life"));
   LblGold->setAccessibleName(tr("Gold"));
   speech_ = new Announcer(*this);
+  // While another window is in front the map keeps where the adventurer stands to
+  // itself: coming back, a screen reader reads the map as it takes the focus, and
+  // the new lines come first, then the square, once.
+  connect(speech_, &Announcer::Settled, this, [this] {
+    boardDescribed_ = true;
+    if (!closed_ && rules_) Picture1->setAccessibleDescription(BoardDescription());
+  });
 
   // The game's keys reach the window before any control: the log box never takes them.
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
@@ -231,10 +239,9 @@ void frmqlmmain::Sync() {
 
   turns->setRange(r.Turns().Min(), r.Turns().Max());
   turns->setValue(r.Turns().Value());
-  //: A value for a screen reader: %1 of %2 at most ("12 of 30").
-  turns->setAccessibleDescription(tr("%1 of %2").arg(r.Turns().Value()).arg(r.Turns().Max()));
+  turns->setAccessibleDescription(TurnsLeft());
   butthealopen->setAccessibleName(r.Controls().butthealopen.Caption.trimmed());
-  Picture1->setAccessibleDescription(BoardDescription());
+  if (boardDescribed_) Picture1->setAccessibleDescription(BoardDescription());
   LblLife->setAccessibleDescription(tr("%1 of %2").arg(r.Life()).arg(r.State().MaxLife));
   LblGold->setAccessibleDescription(r.Controls().LblGold.Caption);
 
@@ -275,13 +282,14 @@ void frmqlmmain::TellWhatHappened() {
     if (r.Life() != spokenLife_) said << tr("Life %1 of %2.").arg(r.Life()).arg(r.State().MaxLife);
     //: Spoken when the gold changes: %1 is the gold as shown, grouped by thousands as the locale does.
     if (r.GoldAmount() != spokenGold_) said << tr("Gold %1.").arg(r.Controls().LblGold.Caption);
-    if (here.Col != spokenCol_ || here.Row != spokenRow_) {
-      said << BoardDescription();
-    } else if (r.Turns().Value() != spokenTurn_) {
-      said << TurnsLeft();
-    }
     said.removeAll(QString());
     speech_->Say(said.join(QLatin1Char(' ')));
+    // Where the adventurer stands comes after all the lines, once.
+    if (here.Col != spokenCol_ || here.Row != spokenRow_) {
+      speech_->SayLast(BoardDescription());
+    } else if (r.Turns().Value() != spokenTurn_) {
+      speech_->SayLast(TurnsLeft());
+    }
   }
   spokenLog_ = log;
   spokenLife_ = r.Life();
@@ -296,35 +304,56 @@ MsgAnswer frmqlmmain::MsgBox(const QString& prompt, MsgButtons buttons, const QS
   // a screen reader reads the box first, and what happened once the player is back.
   frmEvent* encounter = host_.ShownEncounterWindow();
   const Announcer::Hold quiet{speech_, encounter ? &encounter->Speech() : nullptr};
+  KeepBoardQuiet();
   Sync();
   if (encounter) encounter->Sync();
   return host_.Boxes().Ask(closed_ ? nullptr : this, prompt, buttons, title);
 }
 
 void frmqlmmain::CloseMainWindow() {
-  // What is left to say of the adventure is said in the setup dialog that comes back.
+  // What is left to say of the adventure is said in the setup dialog that comes back:
+  // the result (the log's last line) first, then what waited, and not where the
+  // adventurer stood.
   Sync();
   Announcer* next = host_.SetupSpeech();
+  QString rest = speech_->Withdraw();
+  if (next) {
+    const QString log = QString(rules_->MainLog().Text).remove(QLatin1Char('_')).trimmed();
+    const QString result = Sentences(log.mid(log.lastIndexOf(QLatin1Char('\n')) + 1));
+    const qsizetype at = result.isEmpty() ? -1 : rest.lastIndexOf(result);
+    if (at >= 0) {
+      rest.remove(at, result.size());
+      next->Say(result);
+    }
+  }
   // An adventure that ends inside an encounter takes the encounter window with it.
   if (frmEvent* encounter = host_.ShownEncounterWindow()) {
     if (next) encounter->Speech().PassTo(*next);
     encounter->Rules().Abandon();
   }
-  if (next) speech_->PassTo(*next);
+  if (next) next->Say(rest.simplified());
   close();
 }
 
 Encounter& frmqlmmain::EncounterWindow() { return host_.EncounterWindow().Rules(); }
 
 void frmqlmmain::ShowEncounter() {
-  // What the main log tells of the encounter is read once the player is back here.
   const Announcer::Hold quiet{speech_};
+  KeepBoardQuiet();
   Sync();
   // Whatever the player does in the encounter shows at once on this window as well.
   frmEvent& encounter = host_.EncounterWindow();
   const QMetaObject::Connection shown = connect(&encounter, &frmEvent::Acted, this, &frmqlmmain::Sync);
   encounter.Present(this);
   disconnect(shown);
+  // The encounter window has told the encounter: what the main log wrote of it, in
+  // the first person, is not said again here (nor the life and gold it spoke), only
+  // what comes after it and where the adventurer stands.
+  speech_->Drop();
+  const Adventure& r = *rules_;
+  spokenLog_ = QString(r.MainLog().Text).remove(QLatin1Char('_'));
+  spokenLife_ = r.Life();
+  spokenGold_ = r.GoldAmount();
   // A player who goes on before the encounter has spoken hears its words here.
   encounter.Speech().PassTo(*speech_);
 }
@@ -333,6 +362,7 @@ void frmqlmmain::ShowSetupDialog() { host_.ShowSetupDialog(); }
 
 QString frmqlmmain::ChooseLogFile(const QString& folder) {
   const Announcer::Hold quiet{speech_};
+  KeepBoardQuiet();
   Sync();
   return host_.Files().SaveLog(closed_ ? nullptr : this, folder);
 }
@@ -342,6 +372,7 @@ FileSink& frmqlmmain::LogDisk() { return host_.LogDisk(); }
 void frmqlmmain::ShowDragon() {
   // The player sees the gold gone and the log line while the Dragon glares.
   const Announcer::Hold quiet{speech_};
+  KeepBoardQuiet();
   Sync();
   host_.DragonWindow().exec();
 }
@@ -387,11 +418,37 @@ QPushButton* frmqlmmain::ButtonForKey(const QKeyEvent& e) const {
 bool frmqlmmain::PressForKey(QKeyEvent& e) {
   if (TellStateForKey(e)) return true;
   QPushButton* button = ButtonForKey(e);
-  if (!button) return false;
+  const QString letter = e.text().left(1).toUpper();
+  if (!button) {
+    // Any other letter does nothing, and says so.
+    const bool plain = !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!plain || letter.isEmpty() || !letter.at(0).isLetter()) return false;
+    if (!e.isAutoRepeat() && !closed_) speech_->Say(NoSuchKey(letter));
+    return true;
+  }
   // A held key does not walk on by itself: every step is a key press of its own.
-  // The click is the button's own, so a hidden or disabled button does nothing.
-  if (!e.isAutoRepeat() && !closed_ && button->isVisible() && button->isEnabled()) button->click();
+  // The click is the button's own, so a hidden or disabled button does nothing, and
+  // the player hears why.
+  if (e.isAutoRepeat() || closed_) return true;
+  if (button->isVisible() && button->isEnabled()) {
+    button->click();
+  } else {
+    speech_->Say(WhyNot(*button));
+  }
   return true;
+}
+
+QString frmqlmmain::WhyNot(const QPushButton& button) const {
+  if (std::find(buttmove.begin(), buttmove.end(), &button) != buttmove.end())
+    //: Spoken when an arrow key meets a wall; %1 lists the ways open ("north, east") or says "none".
+    return tr("A wall there. Ways open: %1.").arg(OpenWays());
+  //: Spoken when the search key is pressed where nothing can be searched.
+  if (&button == buttsearch) return tr("Nothing to search here.");
+  //: Spoken when the potion key is pressed without a potion.
+  if (&button == buttpotion && !button.isVisible()) return tr("You have no potion.");
+  const QString name = button.toolTip().isEmpty() ? button.text().trimmed() : button.toolTip();
+  //: Spoken when a button's key is pressed while the button cannot be used; %1 is the button ("Healing").
+  return tr("%1: not possible now.").arg(name);
 }
 
 bool frmqlmmain::eventFilter(QObject* watched, QEvent* e) {
@@ -413,13 +470,41 @@ void frmqlmmain::keyPressEvent(QKeyEvent* e) {
 }
 
 bool frmqlmmain::TellStateForKey(const QKeyEvent& e) {
-  if (e.key() != Qt::Key_I || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-    return false;
+  if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const int key = e.key();
+  if (key != Qt::Key_I && key != Qt::Key_N && key != Qt::Key_R && key != Qt::Key_F1) return false;
   if (e.isAutoRepeat() || closed_) return true;
   const Adventure& r = *rules_;
-  speech_->Say(SpokenState(r.Life(), r.State().MaxLife, r.Controls().LblGold.Caption, r.TurnsLeft()) +
-               QLatin1Char(' ') + Square() + QLatin1Char(' ') + Whereabouts());
+  if (key == Qt::Key_I) {
+    speech_->Say(SpokenState(r.Life(), r.State().MaxLife, r.Controls().LblGold.Caption, r.TurnsLeft()) +
+                 QLatin1Char(' ') + Square() + QLatin1Char(' ') + Whereabouts());
+  } else if (key == Qt::Key_N) {
+    speech_->Say(Neighbourhood());
+  } else if (key == Qt::Key_R) {
+    speech_->Repeat();
+  } else {
+    speech_->Say(KeysHere());
+  }
   return true;
+}
+
+QString frmqlmmain::KeysHere() const {
+  QStringList keys;
+  for (const QPushButton* move : buttmove) {
+    if (move->isVisible() && move->isEnabled()) {
+      //: A key and what it does, in the list of keys: the arrow keys.
+      keys << tr("arrow keys, walk");
+      break;
+    }
+  }
+  for (const QPushButton* button : {buttsearch, buttpotion, butthealopen}) {
+    if (!button->isVisible() || !button->isEnabled()) continue;
+    const QString words = button->toolTip().isEmpty() ? button->text().trimmed() : button->toolTip();
+    keys << QStringLiteral("%1, %2").arg(words.left(1).toUpper(), words);
+  }
+  //: A key and what it does, in the list of keys: the neighbourhood key.
+  keys << tr("N, what lies around");
+  return KeysSentence(keys);
 }
 
 QString frmqlmmain::BoardDescription() const {
@@ -487,18 +572,59 @@ QString frmqlmmain::Square() const {
   const Adventure& r = *rules_;
   const RoomCell& here = r.State().CurrentRoom;
   const QString room = SpokenSquare(here.Kind);
-  static const char* const kWays[] = {QT_TR_NOOP("north"), QT_TR_NOOP("east"), QT_TR_NOOP("south"), QT_TR_NOOP("west")};
-  QStringList ways;
-  for (int d = North; d <= West; ++d) {
-    if (r.Controls().buttmove[d].Enabled) ways << tr(kWays[d]);
-  }
   //: Spoken; %1 is the kind of square ("a tower", "the Treasure Chamber", "a room"), %2 and %3 count from 1,
   //: %4 lists the ways open ("north, east") or says "none".
   return tr("You stand in %1, column %2, row %3. Ways open: %4.")
       .arg(room)
       .arg(here.Col + 1)
       .arg(here.Row + 1)
-      .arg(ways.isEmpty() ? tr("none") : ways.join(QStringLiteral(", ")));
+      .arg(OpenWays());
+}
+
+QString frmqlmmain::OpenWays() const {
+  static const char* const kWays[] = {QT_TR_NOOP("north"), QT_TR_NOOP("east"), QT_TR_NOOP("south"), QT_TR_NOOP("west")};
+  QStringList ways;
+  for (int d = North; d <= West; ++d) {
+    if (rules_->Controls().buttmove[d].Enabled) ways << tr(kWays[d]);
+  }
+  return ways.isEmpty() ? tr("none") : ways.join(QStringLiteral(", "));
+}
+
+void frmqlmmain::KeepBoardQuiet() {
+  boardDescribed_ = false;
+  Picture1->setAccessibleDescription(QString());
+}
+
+QString frmqlmmain::Neighbourhood() const {
+  const Adventure& r = *rules_;
+  const RoomCell& here = r.State().CurrentRoom;
+  // Clockwise from north; the four between are the towers' words.
+  static const struct {
+    int dCol, dRow;
+    const char* name;
+    const char* context;
+  } kAround[] = {{0, -1, QT_TR_NOOP("north"), "qlm::frmqlmmain"}, {1, -1, kTowers[1].Direction, "qlm::Tower"},
+                 {1, 0, QT_TR_NOOP("east"), "qlm::frmqlmmain"},   {1, 1, kTowers[2].Direction, "qlm::Tower"},
+                 {0, 1, QT_TR_NOOP("south"), "qlm::frmqlmmain"},  {-1, 1, kTowers[3].Direction, "qlm::Tower"},
+                 {-1, 0, QT_TR_NOOP("west"), "qlm::frmqlmmain"},  {-1, -1, kTowers[0].Direction, "qlm::Tower"}};
+  QStringList explored, unexplored;
+  for (const auto& a : kAround) {
+    const int col = here.Col + a.dCol;
+    const int row = here.Row + a.dRow;
+    if (col < 0 || col >= kColumns || row < 0 || row >= kRows) continue;
+    const RoomCell& square = r.Board().At(col, row);
+    QString words = QCoreApplication::translate(a.context, a.name);
+    if (IsTower(col, row) || IsTreasureChamber(col, row))
+      words += QLatin1Char(' ') + SpokenSquare(IsTower(col, row) ? SquareKind::Tower : SquareKind::TreasureChamber);
+    (square.Unexplored ? unexplored : explored) << words;
+  }
+  QStringList said;
+  //: Spoken on the neighbourhood key; %1 lists the squares around ("north, east a tower").
+  if (!explored.isEmpty()) said << tr("Explored around you: %1.").arg(explored.join(QStringLiteral(", ")));
+  //: Spoken on the neighbourhood key; %1 lists the squares around ("south, south-east").
+  if (!unexplored.isEmpty()) said << tr("Not yet explored: %1.").arg(unexplored.join(QStringLiteral(", ")));
+  said << Whereabouts();
+  return said.join(QLatin1Char(' ')).trimmed();
 }
 
 bool frmqlmmain::event(QEvent* e) {

@@ -106,8 +106,17 @@ class frmqlmmain final : public QWidget, public AdventureFace {
   // Says what the last action changed: the log's new lines, life and gold, and the
   // square after a move (or the turns left when the adventurer stayed).
   void TellWhatHappened();
-  // The state key: life, gold, turns left and the square, whenever the player asks.
+  // The keys that speak, whenever the player asks: I the state (life, gold, turns left
+  // and the square), N the squares around, R the last announcement again, F1 the keys.
   bool TellStateForKey(const QKeyEvent& e);
+  QString KeysHere() const;
+  QString Neighbourhood() const;
+  QString OpenWays() const;
+  // Why a button's key did nothing: the button is hidden or disabled.
+  QString WhyNot(const QPushButton& button) const;
+  // Another window comes in front: the map says where the adventurer stands again
+  // once this window has spoken.
+  void KeepBoardQuiet();
   // The focus leaves a control that is about to be disabled or hidden for the board,
   // rather than falling to the next control in order.
   void KeepFocus();
@@ -144,6 +153,7 @@ class frmqlmmain final : public QWidget, public AdventureFace {
   int spokenCol_ = -1;
   int spokenRow_ = -1;
   int spokenTurn_ = 0;
+  bool boardDescribed_ = true;
 
   bool closed_ = false;
   int busy_ = 0;  // player's actions under way (nested ones run inside modal windows)

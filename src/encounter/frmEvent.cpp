@@ -164,6 +164,10 @@ void frmEvent::Sync() {
   if (rules_.rtb2.Revision != shownRtb2Revision_) {
     ShowLog(*rtb2, rules_.rtb2.Text, rules_.rtb2.Caret);
     shownRtb2Revision_ = rules_.rtb2.Revision;
+    // Until the player first acts, the caret of a focused box stands on the first
+    // line: a screen reader reads that line as the window comes up, and the
+    // announcement goes on from there.
+    if (opening_ && focusWidget() == rtb2) rtb2->moveCursor(QTextCursor::Start);
   }
   TellWhatHappened();
 }
@@ -203,7 +207,10 @@ void frmEvent::TellWhatHappened() {
   if (!isVisible()) return;
   QStringList said;
   const QString box = QString(rules_.rtb2.Text).remove(QLatin1Char('_'));
-  said << Sentences(box.startsWith(spokenBox_) ? box.mid(spokenBox_.size()) : box);
+  QString news = box.startsWith(spokenBox_) ? box.mid(spokenBox_.size()) : box;
+  // The first line is read with the focused box as the window comes up: once.
+  if (spokenLife_ < 0 && opening_ && focusWidget() == rtb2) news = news.mid(news.indexOf(QLatin1Char('\n')) + 1);
+  said << Sentences(news);
   // What the picture or the clip shows when it changes (the empty room after a
   // fight, a drawing found). When the window comes up, a screen reader reads it as
   // the window's description.
@@ -212,9 +219,15 @@ void frmEvent::TellWhatHappened() {
   spokenShows_ = shows;
   spokenBox_ = box;
   if (const AdventureActions* main = rules_.MainWindow()) {
-    // The first words of an encounter tell the life the adventurer brings into it.
+    // The first words of an encounter tell the life the adventurer brings into it;
+    // where its damage is taken as the window goes (bats, snakes, the centipede) the
+    // main window tells the life after it.
+    const EventKind kind = rules_.Shared.EventKind;
+    const bool damageAfter =
+        kind == EventKind::VampireBats || kind == EventKind::Snakes || kind == EventKind::MutantCentipede;
     //: Spoken when life changes: %1 life points of %2 at most.
-    if (main->Life() != spokenLife_) said << tr("Life %1 of %2.").arg(main->Life()).arg(main->MaxLife());
+    if (main->Life() != spokenLife_ && !damageAfter)
+      said << tr("Life %1 of %2.").arg(main->Life()).arg(main->MaxLife());
     //: Spoken when the gold changes: %1 is the gold as shown, grouped by thousands as the locale does.
     if (spokenLife_ >= 0 && main->GoldAmount() != spokenGold_) said << tr("Gold %1.").arg(main->GoldCaption());
     spokenLife_ = main->Life();
@@ -225,11 +238,22 @@ void frmEvent::TellWhatHappened() {
 }
 
 bool frmEvent::TellStateForKey(const QKeyEvent& e) {
-  if (e.key() != Qt::Key_I || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-    return false;
+  if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const int key = e.key();
+  if (key != Qt::Key_I && key != Qt::Key_R && key != Qt::Key_F1) return false;
+  if (e.isAutoRepeat()) return true;
   const AdventureActions* main = rules_.MainWindow();
-  if (!e.isAutoRepeat() && main) {
+  if (key == Qt::Key_I && main) {
     speech_->Say(SpokenState(main->Life(), main->MaxLife(), main->GoldCaption(), main->TurnsLeft()));
+  } else if (key == Qt::Key_R) {
+    speech_->Repeat();
+  } else if (key == Qt::Key_F1) {
+    QStringList keys;
+    for (const QPushButton* button : {buttfight, buttcomb, buttescape, buttwnsee, buttsearch, buttsex, buttcont}) {
+      if (button->isVisible() && button->isEnabled())
+        keys << QStringLiteral("%1, %2").arg(button->toolTip().left(1).toUpper(), button->toolTip());
+    }
+    speech_->Say(KeysSentence(keys));
   }
   return true;
 }
@@ -300,6 +324,7 @@ void frmEvent::MM_Done(int NotifyCode) {
 }
 
 void frmEvent::Click(void (Encounter::*handler)()) {
+  opening_ = false;
   (rules_.*handler)();
   emit Acted();
   if (isVisible()) Sync();
@@ -331,6 +356,11 @@ bool frmEvent::PressForKey(QKeyEvent& e) {
       button->click();  // the click's own way, and nothing else
       return true;
     }
+  }
+  // Any other letter does nothing, and says so.
+  if (!letter.isEmpty() && letter.at(0).isLetter()) {
+    speech_->Say(NoSuchKey(letter));
+    return true;
   }
   return false;
 }
@@ -371,6 +401,7 @@ void frmEvent::showEvent(QShowEvent* e) {
 
 void frmEvent::hideEvent(QHideEvent* e) {
   // The next encounter is told from its first line.
+  opening_ = true;
   spokenBox_.clear();
   spokenShows_.clear();
   spokenLife_ = -1;

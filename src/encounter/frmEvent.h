@@ -72,7 +72,8 @@ class frmEvent final : public QDialog, public EncounterFace {
   // the focused button, and Enter for Go on when no button has the focus: pressed as
   // a click would press it. True when a button took the key.
   bool PressForKey(QKeyEvent& e);
-  // The state key: life, gold and the turns left, whenever the player asks.
+  // The keys that speak, whenever the player asks: I the state (life, gold and the
+  // turns left), R the last announcement again, F1 the keys.
   bool TellStateForKey(const QKeyEvent& e);
   // Says the lines the message box gained, and life and gold when they changed.
   void TellWhatHappened();
@@ -81,6 +82,7 @@ class frmEvent final : public QDialog, public EncounterFace {
 
   Encounter rules_;
   bool starting_ = false;  // Present has shown the window and the encounter begins
+  bool opening_ = true;  // the player has not acted yet in this encounter
   MessageBoxes& boxes_;
   bool toldNoClips_ = false;  // the player knows that the clip decoder is missing
   MM MM_;

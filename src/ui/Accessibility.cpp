@@ -10,9 +10,11 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 namespace qlm {
 
@@ -84,8 +86,8 @@ class OptionAccessible final : public QAccessibleWidget, public Ours {
   QAbstractButton* Option() const { return qobject_cast<QAbstractButton*>(widget()); }
 };
 
-// A read-only log box whose text is read without the marker at the end of its newest
-// line. Offsets are the box's own, with the marker taken out.
+// A read-only log box whose text is read without the underscores that end its lines
+// (the marker of the newest). Offsets are the box's own, with those taken out.
 class LogAccessible final : public QAccessibleWidget, public QAccessibleTextInterface, public Ours {
  public:
   explicit LogAccessible(QTextEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
@@ -206,43 +208,69 @@ class LogAccessible final : public QAccessibleWidget, public QAccessibleTextInte
     QScrollBar* bar = Box()->verticalScrollBar();
     bar->setValue(bar->value() + rect.top());
   }
-  QString attributes(int offset, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = offset;
+  // The text has no attributes of its own: one run, the whole text. (A run that ends
+  // where it starts makes a screen reader that joins runs stop a character early.)
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
     return QString();
   }
 
  private:
-  // The box's text as it is read: without the marker, where the marker stood.
+  // The box's text as it is read: without the underscores that end a line (the marker
+  // of the newest line, the drawn-out end of the last words), where they stood.
   struct Reading {
     QString text;
-    int marker = -1;  // the marker's offset in the box's own text, or -1
-    int FromBox(int at) const { return marker >= 0 && at > marker ? at - 1 : at; }
+    std::vector<int> left;  // the offsets in the box's own text of what is left out, in order
+    int FromBox(int at) const {
+      return at - static_cast<int>(std::lower_bound(left.begin(), left.end(), at) - left.begin());
+    }
     int ToBox(int offset) const {
-      offset = std::clamp(offset, 0, static_cast<int>(text.size()));
-      return marker >= 0 && offset >= marker ? offset + 1 : offset;
+      int at = std::clamp(offset, 0, static_cast<int>(text.size()));
+      for (const int out : left) {
+        if (out > at) break;
+        ++at;
+      }
+      return at;
     }
   };
 
   Reading Read() const {
     Reading r;
-    r.text = Box()->document()->toPlainText();
-    // The marker is the last underscore, with nothing after it but line ends.
-    qsizetype at = r.text.size();
-    while (at > 0 && r.text.at(at - 1) == QLatin1Char('\n')) --at;
-    if (at > 0 && r.text.at(at - 1) == QLatin1Char('_')) {
-      r.marker = static_cast<int>(at - 1);
-      r.text.remove(r.marker, 1);
+    const QString shown = Box()->document()->toPlainText();
+    r.text.reserve(shown.size());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+      if (shown.at(i) == QLatin1Char('_')) {
+        qsizetype end = i;
+        while (end < shown.size() && shown.at(end) == QLatin1Char('_')) ++end;
+        if (end == shown.size() || shown.at(end) == QLatin1Char('\n')) {
+          for (qsizetype out = i; out < end; ++out) r.left.push_back(static_cast<int>(out));
+          i = end - 1;
+          continue;
+        }
+      }
+      r.text += shown.at(i);
     }
     return r;
   }
 
-  // The shown line that holds the offset: its start and its end (after its line
-  // break, if it has one).
+  // The shown line that holds the offset: its start and its end after its line break,
+  // if it has one, as Qt's own text widgets give it (a line wrapped by the box ends
+  // where the next begins).
   std::pair<int, int> LineAround(const Reading& r, int offset) const {
-    QTextCursor at(Box()->document());
-    at.setPosition(r.ToBox(offset));
-    const QPair<int, int> line = QAccessible::qAccessibleTextBoundaryHelper(at, QAccessible::LineBoundary);
-    return {r.FromBox(line.first), r.FromBox(line.second)};
+    const int at = r.ToBox(offset);
+    const QTextBlock block = Box()->document()->findBlock(at);
+    const int shownEnd = static_cast<int>(Box()->document()->toPlainText().size());
+    int start = block.position();
+    int end = std::min(block.position() + block.length(), shownEnd);  // through the break
+    if (const QTextLayout* layout = block.layout(); layout && layout->lineCount() > 1) {
+      const QTextLine line = layout->lineForTextPosition(at - block.position());
+      if (line.isValid()) {
+        start = block.position() + line.textStart();
+        if (line.lineNumber() < layout->lineCount() - 1) end = start + line.textLength();
+      }
+    }
+    return {r.FromBox(start), r.FromBox(end)};
   }
 
   // Null while the box is being destroyed (it is only a QWidget then): nothing of
@@ -258,6 +286,9 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (kind == "window") return new RoleAccessible(widget, QAccessible::Window);
   if (kind == "statusbar") return new RoleAccessible(widget, QAccessible::StatusBar);
   if (kind == "notification") return new RoleAccessible(widget, QAccessible::Notification);
+  // A bar read as the words it is given, never as a value: a screen reader says a
+  // value as a percentage.
+  if (kind == "words") return new RoleAccessible(widget, QAccessible::StaticText);
   // A widget being destroyed is only a QWidget by now: Qt's own interface serves then.
   if (kind == "option") {
     auto* option = qobject_cast<QAbstractButton*>(widget);
@@ -296,6 +327,24 @@ void JoinOptionGroup(QAbstractButton& option, QLabel& groupName) {
 }
 
 void ReadWithoutMarker(QTextEdit& box) { Install(box, "log"); }
+
+void ReadAsWords(QWidget& bar) { Install(bar, "words"); }
+
+QString KeysSentence(QStringList keys) {
+  //: A key and what it does, in the list of keys: the state key.
+  keys << Announcer::tr("I, your state");
+  //: A key and what it does, in the list of keys: the repeat key.
+  keys << Announcer::tr("R, the last words again");
+  //: A key and what it does, in the list of keys: this list.
+  keys << Announcer::tr("F1, these keys");
+  //: Spoken on F1: %1 lists the keys that work in the window, "S, Search and Plunder; I, your state".
+  return Announcer::tr("Keys here: %1.").arg(keys.join(QStringLiteral("; ")));
+}
+
+QString NoSuchKey(const QString& key) {
+  //: Spoken when a key does nothing in the window; %1 is the key ("Q").
+  return Announcer::tr("%1 does nothing here. F1 lists the keys.").arg(key);
+}
 
 void ShowLog(QTextEdit& box, const QString& text, qsizetype caret) {
   QTextDocument* document = box.document();
@@ -362,7 +411,10 @@ Announcer::Announcer(QWidget& window) : QWidget(&window), window_(window) {
   }
   settling_.setSingleShot(true);
   settling_.setInterval(kSettle);
-  connect(&settling_, &QTimer::timeout, this, &Announcer::Flush);
+  connect(&settling_, &QTimer::timeout, this, [this] {
+    Flush();
+    emit Settled();
+  });
   window_.installEventFilter(this);
 }
 
@@ -375,6 +427,25 @@ void Announcer::Say(const QString& text) {
   Flush();
 }
 
+void Announcer::SayLast(const QString& text) {
+  last_ = text;
+  Flush();
+}
+
+void Announcer::Repeat() {
+  //: Spoken on the repeat key before anything was said in the window.
+  Say(said_.isEmpty() ? tr("Nothing said yet.") : said_);
+}
+
+void Announcer::Drop() { waiting_.clear(); }
+
+QString Announcer::Withdraw() {
+  const QString text = waiting_;
+  waiting_.clear();
+  last_.clear();
+  return text;
+}
+
 void Announcer::PassTo(Announcer& other) {
   const QString text = waiting_;
   waiting_.clear();
@@ -382,7 +453,8 @@ void Announcer::PassTo(Announcer& other) {
 }
 
 void Announcer::Flush() {
-  if (waiting_.isEmpty() || held_ > 0 || settling_.isActive() || !window_.isVisible() || !window_.isActiveWindow())
+  if ((waiting_.isEmpty() && last_.isEmpty()) || held_ > 0 || settling_.isActive() || !window_.isVisible() ||
+      !window_.isActiveWindow())
     return;
   // A screen reader reads a note when it appears, by the name it has then: each
   // announcement gets the next of several notes, so that one that follows closely
@@ -391,8 +463,10 @@ void Announcer::Flush() {
   next_ = (next_ + 1) % static_cast<int>(notes_.size());
   shown_ = next_;
   QWidget* note = notes_[shown_];
-  note->setAccessibleName(waiting_);
+  said_ = QStringList{waiting_, last_}.join(QLatin1Char(' ')).trimmed();
   waiting_.clear();
+  last_.clear();
+  note->setAccessibleName(said_);
   note->show();
 }
 

@@ -9,6 +9,7 @@
 // announcer speaks through small notifications inside its window.
 
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -41,6 +42,16 @@ void ReadWithoutMarker(QTextEdit& box);
 // is the same as if the text had been set whole.
 void ShowLog(QTextEdit& box, const QString& text, qsizetype caret);
 
+// A bar (the turn bar) read by a screen reader as its name and description only: no
+// value, which a screen reader would say as a percentage.
+void ReadAsWords(QWidget& bar);
+
+// What the list-of-keys key says: the window's own keys ("S, Search and Plunder"),
+// then the keys every window has (the state, the repeat and this list).
+QString KeysSentence(QStringList keys);
+// What a key that does nothing says: that it does nothing, and how to hear the keys.
+QString NoSuchKey(const QString& key);
+
 // The lines of a log text as sentences to be spoken: the marker and the underscores
 // that trail a line left out, empty lines skipped, each line ending in a stop.
 QString Sentences(const QString& lines);
@@ -61,6 +72,16 @@ class Announcer final : public QWidget {
 
   // Adds text to what is to be said, and says it all at once when it can.
   void Say(const QString& text);
+  // What is said after everything else, once, however often it is given before it
+  // is said (where the adventurer stands): the last given counts.
+  void SayLast(const QString& text);
+  // Says the last announcement again.
+  void Repeat();
+  // Forgets what waits to be said, but not what is said last (what the player has
+  // heard in another window meanwhile).
+  void Drop();
+  // Takes away all that waits to be said, and returns it without what is said last.
+  QString Withdraw();
   // Gives what waits to be said to another window's announcer (a window that goes
   // away without having said it all).
   void PassTo(Announcer& other);
@@ -78,6 +99,10 @@ class Announcer final : public QWidget {
     std::array<Announcer*, 4> held_{};
   };
 
+ signals:
+  // The window has become active and settled: what waited is said.
+  void Settled();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -94,6 +119,8 @@ class Announcer final : public QWidget {
   int next_ = -1;  // the note the last announcement took
   int shown_ = -1;  // the note shown, or -1
   QString waiting_;
+  QString last_;  // said after what waits
+  QString said_;  // the last announcement
   int held_ = 0;
 };
 

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace qlm::test {
 namespace {
@@ -175,8 +177,14 @@ TEST_F(AccessibilityTest, TheEncounterWindowSpeaksEachRoundAndSearch) {
   State().Toughness = 7;
   ScriptedDice dice{{0, 114, 0}, {0, 97, 51}, {1, 15, 1}};  // an Orc that fights
   QStringList said;
+  QString caretLine;
   ClickWhenShown(*windows_, [&](frmEvent& e) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&e, 10000));
+    // The focused box's caret stands on the first line, which a screen reader reads
+    // as the window comes up; the announcement goes on from there.
+    QAccessibleTextInterface* box = Face(Child<QTextEdit>(e, QStringLiteral("rtb2")))->textInterface();
+    int start = 0, end = 0;
+    caretLine = box->textAtOffset(box->cursorPosition(), QAccessible::LineBoundary, &start, &end);
     said << NextSaid(e, QString());
     EXPECT_EQ(Face(Child<QWidget>(e, QStringLiteral("Frame")))->text(QAccessible::Description),
               QStringLiteral("An Orc."));
@@ -192,13 +200,35 @@ TEST_F(AccessibilityTest, TheEncounterWindowSpeaksEachRoundAndSearch) {
   });
   boxes_.answers = {MsgAnswer::No};  // no Blinding spell
   Type(window, Qt::Key_Right);
-  EXPECT_EQ(said, QStringList({"You are confronted by an Orc! Life 17 of 17.", "The Orc attacks back.",
-                               "You loose 1 LP. Life 16 of 17.", "Life 16 of 17, gold 0, 29 turns left."}));
-  // Back on the main window, its own lines of the encounter, in the first person.
+  EXPECT_EQ(caretLine, QStringLiteral("You are confronted by an Orc!\n"));
+  EXPECT_EQ(said, QStringList({"Life 17 of 17.", "The Orc attacks back.", "You loose 1 LP. Life 16 of 17.",
+                               "Life 16 of 17, gold 0, 29 turns left."}));
+  // Back on the main window, not the encounter again in the first person: where the
+  // adventurer stands, once.
   window.activateWindow();
   const QString back = NextSaid(window, QString());
-  EXPECT_TRUE(back.startsWith(QStringLiteral("EAST. I was confronted by an Orc!"))) << back.toStdString();
-  EXPECT_TRUE(back.contains(QStringLiteral("I attacked the Orc. The Orc attacked back. I lost 1 LP. Life 16 of 17.")))
+  EXPECT_TRUE(back.startsWith(QStringLiteral("You stand in a room, column 2, row 1."))) << back.toStdString();
+  EXPECT_EQ(back.count(QStringLiteral("You stand")), 1) << back.toStdString();
+}
+
+// Bats take their bite as their window goes: the encounter tells the damage, the main
+// window the life after it, then where the adventurer stands.
+TEST_F(AccessibilityTest, LifeAfterTheBatsIsSpokenOnceTheyAreGone) {
+  frmqlmmain& window = ActiveMainWindow(EnterDungeon());
+  Edit(window.Rules()).Life().SetPoints(17);
+  State().MaxLife = 17;
+  ScriptedDice dice{{0, 114, 0}, {0, 97, 70}, {1, 6, 5}};  // bats that bite for 3
+  QString opening;
+  ClickWhenShown(*windows_, [&](frmEvent& e) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e, 10000));
+    opening = NextSaid(e, QString());
+    Type(e, Qt::Key_G);
+  });
+  Type(window, Qt::Key_Right);
+  window.activateWindow();
+  const QString back = NextSaid(window, QString());
+  EXPECT_EQ(opening, QStringLiteral("You loose 3 LP.")) << "no life from before the bite";
+  EXPECT_TRUE(back.startsWith(QStringLiteral("I lost 3 LP. Life 14 of 17. You stand in a room, column 2, row 1.")))
       << back.toStdString();
 }
 
@@ -228,12 +258,14 @@ TEST_F(AccessibilityTest, AnEncounterLeftAtOnceIsSpokenOnTheMainWindow) {
   ClickWhenShown(*windows_, [&](frmEvent& e) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&e, 10000));
     const Announcer::Hold notYet{&e.Speech()};  // as if G came within the moment
+    dice.Add({0, 16, 0});  // an empty chest
+    Type(e, Qt::Key_S);
     Type(e, Qt::Key_G);
   });
   Type(window, Qt::Key_Right);
   window.activateWindow();
   const QString back = NextSaid(window, QString());
-  EXPECT_TRUE(back.contains(QStringLiteral("You find a Chest."))) << back.toStdString();
+  EXPECT_TRUE(back.contains(QStringLiteral("Empty! You stand in a room"))) << back.toStdString();
 }
 
 // The log is read without its marker, line by line as the box shows it, with the
@@ -253,7 +285,7 @@ TEST_F(AccessibilityTest, TheLogIsReadWithoutItsMarkerAndShownAsIfSetWhole) {
   EXPECT_EQ(read->text(0, read->characterCount()), QString(text).remove(QLatin1Char('_')));
   int start = 0, end = 0;
   EXPECT_EQ(read->textAtOffset(read->cursorPosition(), QAccessible::LineBoundary, &start, &end),
-            QStringLiteral("Empty."));
+            QStringLiteral("Empty.\n"));
   EXPECT_TRUE(Face(log)->state().readOnly);
 
   // The same box with the whole text set again shows the same, scrolled the same.
@@ -278,6 +310,87 @@ TEST_F(AccessibilityTest, TheLogIsReadWithoutItsMarkerAndShownAsIfSetWhole) {
   EXPECT_EQ(State().CurrentRoom.Col, 1) << "the arrow moved the caret, not the adventurer";
 }
 
+// Lines are read as Qt's own text widgets give them, through their line break, and
+// the text has one run of attributes: a screen reader that joins runs and cuts the
+// break reads every line whole. The drawn-out end of the last words is not read.
+TEST_F(AccessibilityTest, EveryLineIsReadWholeThroughItsBreak) {
+  frmqlmmain& window = ActiveMainWindow(EnterDungeon());
+  auto& log = Child<QTextEdit>(window, QStringLiteral("RTB"));
+  log.setPlainText(QStringLiteral("Leben 17\nEAST\nmy li___________\n"));
+  QAccessibleTextInterface* read = Face(log)->textInterface();
+  ASSERT_NE(read, nullptr);
+  const QString all = read->text(0, read->characterCount());
+  EXPECT_EQ(all, QStringLiteral("Leben 17\nEAST\nmy li\n"));
+  const struct {
+    int offset;
+    const char* line;
+    int start, end;
+  } lines[] = {{0, "Leben 17\n", 0, 9},
+               {8, "Leben 17\n", 0, 9},
+               {9, "EAST\n", 9, 14},
+               {13, "EAST\n", 9, 14},
+               {14, "my li\n", 14, 20}};
+  for (const auto& l : lines) {
+    SCOPED_TRACE(l.offset);
+    int start = -1, end = -1;
+    EXPECT_EQ(read->textAtOffset(l.offset, QAccessible::LineBoundary, &start, &end), QLatin1String(l.line));
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(l.start, l.end));
+    int runStart = -1, runEnd = -1;
+    read->attributes(l.offset, &runStart, &runEnd);
+    EXPECT_TRUE(runStart <= l.start && runEnd >= l.end) << runStart << "-" << runEnd;
+  }
+  int start = -1, end = -1;
+  EXPECT_EQ(read->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), QStringLiteral("EAST\n"));
+  EXPECT_EQ(read->textBeforeOffset(10, QAccessible::LineBoundary, &start, &end), QStringLiteral("Leben 17\n"));
+
+  // A line the box wraps ends where the next begins: nothing falls between them.
+  log.setPlainText(
+      QStringLiteral("I was attacked by a swarm of vampire bats and they bit me everywhere I could "
+                     "feel, from head to toe and back again.\n"));
+  log.resize(120, 200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log.document()->firstBlock().layout()->lineCount() > 1; }, 10000));
+  int next = 0;
+  QString whole;
+  while (next < read->characterCount()) {
+    const QString line = read->textAtOffset(next, QAccessible::LineBoundary, &start, &end);
+    ASSERT_EQ(start, next);
+    ASSERT_GT(end, start);
+    whole += line;
+    next = end;
+  }
+  EXPECT_EQ(whole, read->text(0, read->characterCount()));
+}
+
+// The keys that speak: R the last words again, N what lies around, F1 the keys that
+// work here; a key that does nothing says why.
+TEST_F(AccessibilityTest, TheSpeakingKeysAndTheKeysThatDoNothing) {
+  frmqlmmain& window = ActiveMainWindow(EnterDungeon());
+  QString said = Said(window);
+  const auto press = [&](Qt::Key key) {
+    Type(window, key);
+    said = NextSaid(window, said);
+    return said;
+  };
+  // Each press is a new announcement, even when it says the same.
+  const auto pressAgain = [&](Qt::Key key) {
+    Type(window, key);
+    return NextSaid(window, QString());
+  };
+  const QString start =
+      QStringLiteral("Not yet explored: east, south-east, south. The Treasure Chamber lies 5 east and 6 south.");
+  EXPECT_EQ(press(Qt::Key_N), start);
+  EXPECT_EQ(press(Qt::Key_S), QStringLiteral("Nothing to search here."));
+  EXPECT_EQ(press(Qt::Key_D), QStringLiteral("You have no potion."));
+  EXPECT_EQ(press(Qt::Key_Up), QStringLiteral("A wall there. Ways open: east, south."));
+  EXPECT_EQ(press(Qt::Key_Q), QStringLiteral("Q does nothing here. F1 lists the keys."));
+  EXPECT_EQ(press(Qt::Key_F1), QStringLiteral("Keys here: arrow keys, walk; N, what lies around; I, your state; R, the "
+                                              "last words again; F1, these keys."));
+  const QString keys = said;
+  Child<QLabel>(window, QStringLiteral("Picture1")).setFocus();
+  EXPECT_EQ(pressAgain(Qt::Key_R), keys);
+  EXPECT_EQ(State().CurrentRoom.Col, 0) << "no key walked";
+}
+
 // The last lines of an adventure come after its message boxes: the setup dialog that
 // comes back says them.
 TEST_F(AccessibilityTest, TheEndOfTheAdventureIsSaidInTheSetupDialog) {
@@ -291,9 +404,8 @@ TEST_F(AccessibilityTest, TheEndOfTheAdventureIsSaidInTheSetupDialog) {
   Dialog& dialog = SetupDialog();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 10000));
   const QString end = NextSaid(dialog, QString());
-  EXPECT_TRUE(end.startsWith(QStringLiteral("WEST. Tower room. You stand in a tower, column 1, row 1.")))
-      << end.toStdString();
-  EXPECT_TRUE(end.endsWith(QStringLiteral("I got out in time, but with no gold."))) << end.toStdString();
+  // The result first, then the lines that waited; where the adventurer stood no more.
+  EXPECT_EQ(end, QStringLiteral("I got out in time, but with no gold. WEST. Tower room.")) << end.toStdString();
 }
 
 TEST_F(AccessibilityTest, FocusStaysOnTheMapWhenTheFocusedWayCloses) {

@@ -247,9 +247,16 @@ TEST_F(KeyboardTest, EveryControlOfEveryWindowHasAnAccessibleName) {
   QAccessibleInterface* bar =
       QAccessible::queryAccessibleInterface(&Child<QProgressBar>(*window, QStringLiteral("turns")));
   EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Turns"));
-  EXPECT_EQ(bar->text(QAccessible::Description), QStringLiteral("1 of 30"));
-  EXPECT_TRUE(
-      board->text(QAccessible::Description).startsWith(QStringLiteral("You stand in a room, column 2, row 1.")));
+  // The turn bar is read as the turns left, with no value a screen reader would say as a percentage.
+  EXPECT_EQ(bar->text(QAccessible::Description), QStringLiteral("29 turns left."));
+  EXPECT_EQ(bar->valueInterface(), nullptr);
+  // The map tells the square again once the main window is back and has spoken.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        return board->text(QAccessible::Description)
+            .startsWith(QStringLiteral("You stand in a room, column 2, row 1."));
+      },
+      10000));
 }
 
 }  // namespace

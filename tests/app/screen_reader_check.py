@@ -14,8 +14,15 @@ keys, the message boxes answered by their buttons), and checks on the way:
   every line the main log and the encounter's box gain is among the notifications
   of their windows (the main log's last lines at the latest in the setup dialog
   that comes back), with the life whenever it changed;
-- the log is read without the marker "_" that ends its newest line;
-- the state key speaks life, gold and the turns left.
+- the log is read without the marker "_" that ends its newest line, and every line
+  of it whole, as a screen reader reads a line (its range, cut to the attribute runs
+  that cover it);
+- the state key speaks life, gold and the turns left;
+- the turn bar is read as the turns left, never as a value (a percentage);
+- an encounter's first line is heard once (read with the focused box as the window
+  comes up, or in its announcement); back on the main window after "Go on", the
+  square is said once, after the new lines, and the encounter is not told again;
+- after bats, snakes or the centipede the life is said once their bite is taken.
 
 Exit status 0 when everything held, 1 when something did not, 77 (skipped) when a
 tool is missing. Every wait has a generous cap; the whole check has a timeout.
@@ -232,6 +239,32 @@ def inner(game):
     def all_said(window_names):
         return " ".join(text for window, text in notes if window in window_names)
 
+    def as_read(obj, offset):
+        """The line at the offset as a screen reader reads it: the line's range, cut
+        where the attribute runs that cover it end (the runs are joined)."""
+        text = obj.queryText()
+        line, start, end = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+        at, runs_end = start, start
+        while at < end:
+            _, run_start, run_end = text.getAttributeRun(at)
+            runs_end = run_end
+            at = max(run_end, at + 1)
+        return line, text.getText(start, min(end, runs_end)), end
+
+    def lines_read_whole(obj, what):
+        """Every line of a text read whole, up to its break; none with an underscore."""
+        text = obj.queryText()
+        offset, count = 0, text.characterCount
+        while offset < count:
+            line, heard, end = as_read(obj, offset)
+            if not check.expect(heard.rstrip("\n") == line.rstrip("\n") and "_" not in line,
+                                "%s: the line %r is read whole (heard %r)" % (what, line, heard)):
+                return
+            if end <= offset:
+                check.expect(False, "%s: the line at %d ends after its start" % (what, offset))
+                return
+            offset = end
+
     try:
         # The splash screen: a window named, that says how it goes on.
         splash = wait_for(lambda: find(application(), lambda o: o.getRole() == pyatspi.ROLE_FRAME
@@ -255,6 +288,13 @@ def inner(game):
         male = find(setup, lambda o: o.getRole() == pyatspi.ROLE_RADIO_BUTTON and o.name == "Male")
         check.expect(male is not None and labels(male) == ["Sex"], "Male belongs to the group Sex")
 
+        # Qt's own line edit: its lines as a screen reader reads them (reported, not
+        # checked: Qt 6.4 gives its text an attribute run that ends where it starts).
+        name_box = find(setup, lambda o: o.getRole() == pyatspi.ROLE_TEXT and o.name == "Name")
+        if name_box is not None and name_box.queryText().characterCount:
+            line, heard, _ = as_read(name_box, 0)
+            print("the Name box: line %r, read as %r" % (line, heard), flush=True)
+
         reroll = find(setup, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == "Reroll")
         before = len(notes)
         press(reroll)
@@ -274,6 +314,19 @@ def inner(game):
                      "the map tells where the adventurer stands")
         log = find(main, lambda o: o.name == "Log" and o.getRole() == pyatspi.ROLE_TEXT)
         life = find(main, lambda o: o.name == "Life" and o.getRole() == pyatspi.ROLE_LABEL)
+        turn_bar = find(main, lambda o: o.name == "Turns")
+
+        def no_value(obj):
+            try:
+                obj.queryValue()
+                return False
+            except NotImplementedError:
+                return True
+
+        check.expect(turn_bar is not None and turn_bar.getRole() != pyatspi.ROLE_PROGRESS_BAR and no_value(turn_bar)
+                     and turn_bar.description == "30 turns left.",
+                     "the turn bar is read as the turns left, with no value: %r"
+                     % ((turn_bar.getRoleName(), turn_bar.description) if turn_bar else None,))
 
         before = len(notes)
         key("i")
@@ -283,6 +336,14 @@ def inner(game):
 
         main_lines, box_lines = [], []
         lives = []
+        came_back = None  # the encounter just left: its title, whether it bites as it goes, the notes before
+        heard_back = []
+        openings = 0
+        encounter_opened = None  # the encounter whose opening is being heard
+        moved_at = 0  # the notes before the last move
+        logged_at = 0  # the main log's lines before the last move
+        told_there = set()  # the main log's lines of an encounter: told in its window, not again
+        focus_heard = []  # what was read with a focused box as its window came up
         keys = {0: "Up", 1: "Right", 2: "Down", 3: "Left"}
         ended = False
         # The steps are printed as they go, so that a failure shows where it was.
@@ -322,6 +383,27 @@ def inner(game):
             if window.name == "Quillmere" and role == pyatspi.ROLE_FRAME:
                 text = text_of(log)
                 check.expect(not text.rstrip("\n").endswith("_"), "the log is read without its marker")
+                if step % 5 == 0:
+                    lines_read_whole(log, "the log")
+                encounter_opened = None
+                moved_at = len(notes)
+                logged_at = len(main_lines)
+                if came_back is not None:
+                    # Back from an encounter: what the main window says, once it has spoken.
+                    back = wait_quietly(lambda: next((t for w, t in notes[came_back["notes"]:] if w == "Quillmere"),
+                                                     None), WAIT / 3)
+                    if back:
+                        heard_back.append(back)
+                        check.expect(back.count("You stand in") <= 1 and not any(
+                            opening in back for opening in ("I was confronted", "I was attacked", "I was sneak",
+                                                            "I found a", "I found the", "The room was full")),
+                                     "back from %s, the square once and not the encounter again: %r"
+                                     % (came_back["title"], back))
+                        if came_back["bite"] and life is not None:
+                            check.expect("Life %s." % life.description in back,
+                                         "after %s the life after the bite (%s) is said: %r"
+                                         % (came_back["title"], life.description, back))
+                    came_back = None
                 main_lines = sentences(text)
                 if life is not None:
                     lives.append(life.description)
@@ -358,6 +440,27 @@ def inner(game):
                 continue
             # The encounter window: Go on when it is shown, otherwise fight, and once search.
             box = find(window, lambda o: o.name == "Messages" and o.getRole() == pyatspi.ROLE_TEXT)
+            bite = window.name in ("Vampire Bats", "Snakes", "Mutant Centipede")
+            if log is not None:
+                told_there.update(sentences(text_of(log))[logged_at:])
+            if encounter_opened is None and box is not None:
+                # Its first line: read with the box if the box has the focus as the
+                # window comes up, and in the announcement that follows; once.
+                encounter_opened = window.name
+                on_focus = ""
+                if box.getState().contains(pyatspi.STATE_FOCUSED):
+                    on_focus = as_read(box, box.queryText().caretOffset)[1]
+                    focus_heard.append(on_focus)
+                opening = wait_quietly(lambda: next((t for w, t in notes[moved_at:] if w == window.name), None),
+                                       WAIT / 3) or ""
+                lines = sentences(text_of(box))
+                if lines:
+                    heard = on_focus + " " + opening
+                    openings += 1
+                    check.expect(heard.count(lines[0]) == 1, "the first line of %s is heard once: focus %r, then %r"
+                                 % (window.name, on_focus, opening))
+                    if bite:
+                        check.expect("Life " not in opening, "%s: no life before the bite: %r" % (window.name, opening))
             shown = [o.name for o in [find(window, lambda o, n=n: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == n
                                            and o.getState().contains(pyatspi.STATE_SHOWING))
                                       for n in ("Go on", "Fight!", "Search and Plunder", "Whatever")] if o]
@@ -367,6 +470,8 @@ def inner(game):
             elif "Go on" in shown:
                 if box is not None:
                     box_lines += sentences(text_of(box))
+                came_back = {"title": window.name, "bite": bite, "notes": len(notes)}
+                encounter_opened = None
                 key("g")
                 wait_for(lambda: active_window() is None or active_window().name != window.name, "the encounter to go")
                 continue
@@ -388,10 +493,11 @@ def inner(game):
             wait_for(lambda: any(window == "Quillmere - Setup" and ("I got out in time" in text or "My quest ends" in text)
                                  for window, text in notes), "the last lines in the setup dialog")
         said_main = all_said(("Quillmere", "Quillmere - Setup"))
-        said_any = " ".join(text for _, text in notes)
+        said_any = " ".join([text for _, text in notes] + focus_heard)
         header = 6  # the header set up at the start is not spoken: it is there to be read
         for line in main_lines[header:]:
-            check.expect(line in said_main or line in said_any, "the log's line %r was spoken" % line)
+            check.expect(line in said_main or line in said_any or line in told_there,
+                         "the log's line %r was spoken" % line)
         for line in set(box_lines):
             check.expect(line in said_any, "the encounter's line %r was spoken" % line)
         for value in set(lives):
@@ -403,8 +509,9 @@ def inner(game):
         # further on is the lines of one update: a whole fight, the end.)
         rewrites = [text for name, offset, text in inserted if name == "Log" and offset == 0 and len(text) > 200]
         check.expect(len(rewrites) <= 1, "the log is not written whole again at every line (%d times)" % len(rewrites))
-        print("notifications: %d; main log lines checked: %d; encounter lines checked: %d; ended: %s"
-              % (len(notes), max(0, len(main_lines) - header), len(set(box_lines)), ended))
+        print("notifications: %d; main log lines checked: %d; encounter lines checked: %d; openings: %d; "
+              "returns from an encounter: %d; ended: %s"
+              % (len(notes), max(0, len(main_lines) - header), len(set(box_lines)), openings, len(heard_back), ended))
     finally:
         app_process.terminate()
         try:
