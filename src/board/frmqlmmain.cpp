@@ -636,6 +636,14 @@ void frmqlmmain::closeEvent(QCloseEvent* e) {
   e->accept();
   if (closed_) return;
   closed_ = true;
+  // The player closed the window with the adventure under way: it ends here, with no
+  // closing line, no score and no log, and a screen reader says so in the dialog that
+  // comes back.
+  if (rules_ && rules_->Running()) {
+    if (Announcer* next = host_.SetupSpeech()) {
+      next->Say(tr("You left the adventure unfinished: no score, no log."));
+    }
+  }
   Form_Unload();
   // While an action is under way its rules are still on the stack: Handle lets the
   // window go when it returns.

@@ -211,6 +211,16 @@ TEST_F(AccessibilityTest, TheEncounterWindowSpeaksEachRoundAndSearch) {
   EXPECT_EQ(back.count(QStringLiteral("You stand")), 1) << back.toStdString();
 }
 
+// Closing the main window with the adventure under way ends it without a box, as an
+// adventure closed so does; a screen reader hears it in the dialog that comes back.
+TEST_F(AccessibilityTest, AnAdventureClosedUnfinishedIsSaidToBe) {
+  QPointer<frmqlmmain> window = &EnterDungeon();
+  window->close();
+  EXPECT_TRUE(boxes_.asked.empty());
+  EXPECT_TRUE(SetupDialog().isVisible());
+  EXPECT_EQ(NextSaid(SetupDialog(), QString()), QStringLiteral("You left the adventure unfinished: no score, no log."));
+}
+
 // Bats take their bite as their window goes: the encounter tells the damage, the main
 // window the life after it, then where the adventurer stands.
 TEST_F(AccessibilityTest, LifeAfterTheBatsIsSpokenOnceTheyAreGone) {
