@@ -577,7 +577,7 @@ Willst du den Heilzauber wirklich wirken?</translation>
     </message>
     <message>
         <source>Allways active. Avoid all room traps. Doesn&apos;t work when searching items within a room.</source>
-        <translation>Immer aktiv. Schützt vor allen Raumfallen. Wirkt nicht, wenn du Dinge in einem Raum durchsuchst.</translation>
+        <translation>Immer aktiv. Schützt vor allen Raumfallen, aber nicht, wenn du etwas im Raum durchsuchst.</translation>
     </message>
     <message>
         <source>M</source>

@@ -529,7 +529,7 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     </message>
     <message>
         <source>Use once. Defeat one enemy without combat.</source>
-        <translation>Usage unique. Vainc un ennemi sans combat.</translation>
+        <translation>Usage unique. Terrasse un ennemi sans combattre.</translation>
     </message>
     <message>
         <source>Healing</source>
