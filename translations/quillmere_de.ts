@@ -2,11 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt die Hilfe samt den Optionen von Qt.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>A dungeon crawl against the setting sun, played with the mouse or the keys in its windows.
 The keys and files are described in the manual page quillmere(6).</source>
-        <translation>Ein Verlies-Abenteuer im Wettlauf mit der untergehenden Sonne, gespielt mit Maus oder Tastatur in seinen Fenstern.
+        <translation>Ein Verlies-Abenteuer im Wettlauf mit der untergehenden Sonne, gespielt in Fenstern, mit Maus oder Tastatur.
 Tasten und Dateien beschreibt die Handbuchseite quillmere(6) (auf Englisch).</translation>
     </message>
     <message>
@@ -22,12 +33,12 @@ Try &apos;quillmere --help&apos; for the options.</source>
     <message>
         <source>I got out in time, carrying treasure worth %1 gold pieces!</source>
         <extracomment>%1 is the gold, grouped by thousands as the locale does.</extracomment>
-        <translation>Ich kam rechtzeitig hinaus, mit Schätzen im Wert von %1 Goldmünzen!</translation>
+        <translation>Ich kam rechtzeitig hinaus, mit Schätzen im Wert von %1&#xa0;Goldmünzen!</translation>
     </message>
     <message>
         <source>You got out in time, and with %1 GP!</source>
         <extracomment>%1 is the gold, grouped by thousands as the locale does.</extracomment>
-        <translation>Du bist rechtzeitig draußen, und zwar mit %1 GM!</translation>
+        <translation>Du bist rechtzeitig draußen – mit %1&#xa0;GM!</translation>
     </message>
     <message>
         <source>You made it!</source>
@@ -35,11 +46,11 @@ Try &apos;quillmere --help&apos; for the options.</source>
     </message>
     <message>
         <source>I got out in time, but with no gold.</source>
-        <translation>Ich kam rechtzeitig hinaus, doch ohne Gold.</translation>
+        <translation>Ich kam rechtzeitig hinaus, aber mit leeren Händen.</translation>
     </message>
     <message>
         <source>You got out in time, but with no gold.</source>
-        <translation>Du bist rechtzeitig draußen, doch ohne Gold.</translation>
+        <translation>Du bist rechtzeitig draußen, aber mit leeren Händen.</translation>
     </message>
     <message>
         <source>NEW HIGHSCORE!</source>
@@ -213,8 +224,8 @@ Und du brichst zusammen.</translation>
     <message numerus="yes">
         <source>You loose %n LP.</source>
         <translation>
-            <numerusform>Du verlierst %n LP.</numerusform>
-            <numerusform>Du verlierst %n LP.</numerusform>
+            <numerusform>Du verlierst %n&#xa0;LP.</numerusform>
+            <numerusform>Du verlierst %n&#xa0;LP.</numerusform>
         </translation>
     </message>
     <message>
@@ -223,7 +234,7 @@ Und du brichst zusammen.</translation>
     </message>
     <message>
         <source>I was attacked by a Giant Spider!</source>
-        <translation>Mich fiel eine Riesenspinne an!</translation>
+        <translation>Eine Riesenspinne fiel mich an!</translation>
     </message>
     <message>
         <source>I was sneak attacked by %1!</source>
@@ -257,16 +268,16 @@ Und du brichst zusammen.</translation>
     </message>
     <message>
         <source>It slashed me!</source>
-        <translation>Der Hieb saß!</translation>
+        <translation>Ein Hieb sauste heran!</translation>
     </message>
     <message>
         <source>You are sneak attacked by %1! It slashes you!</source>
         <extracomment>%1 is the monster, indefinite, as the subject (&quot;an Orc&quot;).</extracomment>
-        <translation>Aus dem Hinterhalt fällt dich %1 an! Der Hieb sitzt!</translation>
+        <translation>Aus dem Hinterhalt fällt dich %1 an! Ein Hieb saust heran!</translation>
     </message>
     <message>
         <source>You are attacked by a Giant Spider!</source>
-        <translation>Dich fällt eine Riesenspinne an!</translation>
+        <translation>Eine Riesenspinne fällt dich an!</translation>
     </message>
     <message>
         <source>You are confronted by %1!</source>
@@ -294,7 +305,7 @@ Und du brichst zusammen.</translation>
     <message>
         <source>I found treasure worth %1 GP.</source>
         <extracomment>%1 is the gold, in plain digits (10 to 250).</extracomment>
-        <translation>Ich fand Schätze im Wert von %1 GM.</translation>
+        <translation>Ich fand Schätze im Wert von %1&#xa0;GM.</translation>
     </message>
     <message>
         <source>I came across a vial containing a mysterious potion... But since I already had one, I left it there.</source>
@@ -307,8 +318,8 @@ Und du brichst zusammen.</translation>
     <message numerus="yes">
         <source>I healed %n LP.</source>
         <translation>
-            <numerusform>Ich heilte %n LP.</numerusform>
-            <numerusform>Ich heilte %n LP.</numerusform>
+            <numerusform>Ich gewann %n&#xa0;LP zurück.</numerusform>
+            <numerusform>Ich gewann %n&#xa0;LP zurück.</numerusform>
         </translation>
     </message>
     <message>
@@ -349,15 +360,15 @@ Und du brichst zusammen.</translation>
     </message>
     <message>
         <source>Ulof Quickhand was arrested by the town militia. They beat him for D12-luck+drunkness-armour damage. He stayed D6-toughness months in hospital. Finally, the judge sentenced him to D12-lawyer-bribe years hard labour.</source>
-        <translation>Ulof Flinkhand wurde von der Stadtwache verhaftet. Sie verprügelten ihn für W12-Glück+Trunkenheit-Rüstung Schaden. Er lag W6-Zähigkeit Monate im Hospital. Schließlich verurteilte ihn der Richter zu W12-Anwalt-Bestechung Jahren Zwangsarbeit.</translation>
+        <translation>Ulof Flinkhand wurde von der Stadtwache verhaftet. Die Wachleute prügelten ihm W12-Glück+Trunkenheit-Rüstung Lebenspunkte aus dem Leib. Er lag W6-Zähigkeit Monate im Hospital. Schließlich verurteilte ihn der Richter zu W12-Anwalt-Bestechung Jahren Zwangsarbeit.</translation>
     </message>
     <message>
         <source>No saves!.. Someone should report this to the Guild of Thieves!</source>
-        <translation>Keine Sicherungen!.. Das sollte jemand der Diebesgilde melden!</translation>
+        <translation>Kein Speichern! Das sollte mal jemand der Diebesgilde melden!</translation>
     </message>
     <message>
         <source>It&apos;s so quite... I could only hear my footsteps... That is if the game supported sound...</source>
-        <translation>Es ist so still... Ich hörte nur meine Schritte... Jedenfalls, wenn das Spiel Ton hätte...</translation>
+        <translation>So still hier... Ich hörte nur meine eigenen Schritte... Na ja, wenn das Spiel denn Ton hätte...</translation>
     </message>
     <message>
         <source>I am so hungry I could eat a Mutant Centipede.</source>
@@ -374,8 +385,8 @@ Und du brichst zusammen.</translation>
     <message numerus="yes">
         <source>I lost %n LP.</source>
         <translation>
-            <numerusform>Ich verlor %n LP.</numerusform>
-            <numerusform>Ich verlor %n LP.</numerusform>
+            <numerusform>Ich verlor %n&#xa0;LP.</numerusform>
+            <numerusform>Ich verlor %n&#xa0;LP.</numerusform>
         </translation>
     </message>
     <message>
@@ -398,7 +409,7 @@ Und du brichst zusammen.</translation>
         <source>You have %1/%2 LP.
 Are you sure you want to drink the potion?</source>
         <extracomment>%1 is the life points left, %2 the most there can be.</extracomment>
-        <translation>Du hast %1/%2 LP.
+        <translation>Du hast %1/%2&#xa0;LP.
 Willst du den Trank wirklich trinken?</translation>
     </message>
     <message>
@@ -429,7 +440,7 @@ Willst du den Trank wirklich trinken?</translation>
         <source>You have %1/%2 LP.
 Are you sure you want to use the Healing spell?</source>
         <extracomment>%1 is the life points left, %2 the most there can be.</extracomment>
-        <translation>Du hast %1/%2 LP.
+        <translation>Du hast %1/%2&#xa0;LP.
 Willst du den Heilzauber wirklich wirken?</translation>
     </message>
     <message>
@@ -474,7 +485,7 @@ Willst du den Heilzauber wirklich wirken?</translation>
     </message>
     <message>
         <source>The opening swallowed me!</source>
-        <translation>Die Öffnung verschluckte mich!</translation>
+        <translation>Der Boden tat sich auf und verschluckte mich!</translation>
     </message>
     <message>
         <source>You try to climb up...</source>
@@ -495,7 +506,7 @@ Willst du den Heilzauber wirklich wirken?</translation>
     <message>
         <source>The Dragon was sleeping... I plundered treasure worth %1 GP.</source>
         <extracomment>%1 is the gold, grouped by thousands as the locale does.</extracomment>
-        <translation>Der Drache schlief... Ich erbeutete Schätze im Wert von %1 GM.</translation>
+        <translation>Der Drache schlief... Ich erbeutete Schätze im Wert von %1&#xa0;GM.</translation>
     </message>
     <message>
         <source>The Dragon woke up! I dropped all my gold.</source>
@@ -534,7 +545,7 @@ Willst du den Heilzauber wirklich wirken?</translation>
     </message>
     <message>
         <source>Use once. Heal 6 life points. You may never exceed your initial life points.</source>
-        <translation>Einmal nutzbar. Heilt 6 Lebenspunkte. Mehr als deine anfänglichen Lebenspunkte bekommst du nie.</translation>
+        <translation>Einmal nutzbar. Heilt 6&#xa0;Lebenspunkte, doch nie über den Anfangswert hinaus.</translation>
     </message>
     <message>
         <source>Opening</source>
@@ -566,7 +577,7 @@ Willst du den Heilzauber wirklich wirken?</translation>
     </message>
     <message>
         <source>Allways active. Avoid all room traps. Doesn&apos;t work when searching items within a room.</source>
-        <translation>Immer aktiv. Schützt vor allen Raumfallen. Wirkt nicht, wenn du Dinge in einem Raum durchsuchst.</translation>
+        <translation>Immer aktiv. Schützt vor allen Raumfallen, aber nicht, wenn du etwas im Raum durchsuchst.</translation>
     </message>
     <message>
         <source>M</source>
@@ -829,7 +840,7 @@ Willst du den Heilzauber wirklich wirken?</translation>
     <name>qlm::Dialog</name>
     <message>
         <source>Quillmere - Setup</source>
-        <translation>Quillmere - Vorbereitung</translation>
+        <translation>Quillmere – Vorbereitung</translation>
     </message>
     <message>
         <source>Ability</source>
@@ -877,7 +888,7 @@ Willst du den Heilzauber wirklich wirken?</translation>
     </message>
     <message>
         <source>Credit Card No</source>
-        <translation>Kreditkarten-Nr.</translation>
+        <translation>Kreditkarte</translation>
     </message>
     <message>
         <source>Just kiddin&apos;</source>
@@ -901,7 +912,7 @@ Willst du den Heilzauber wirklich wirken?</translation>
     </message>
     <message>
         <source>Enter Dungeon!</source>
-        <translation>Ab ins Verlies!</translation>
+        <translation>Ins Verlies!</translation>
     </message>
     <message>
         <source>Another time...</source>
@@ -938,7 +949,7 @@ Willst du den Heilzauber wirklich wirken?</translation>
     </message>
     <message>
         <source>You loose 1 life point.</source>
-        <translation>Du verlierst 1 Lebenspunkt.</translation>
+        <translation>Du verlierst 1&#xa0;Lebenspunkt.</translation>
     </message>
     <message>
         <source>I attacked the %1.</source>
@@ -988,15 +999,15 @@ Willst du den Heilzauber wirklich wirken?</translation>
         <source>%1 looses %n LP.</source>
         <extracomment>%1 is the monster, definite, as the subject at the start of a sentence (English writes no article).</extracomment>
         <translation>
-            <numerusform>%1 verliert %n LP.</numerusform>
-            <numerusform>%1 verliert %n LP.</numerusform>
+            <numerusform>%1 verliert %n&#xa0;LP.</numerusform>
+            <numerusform>%1 verliert %n&#xa0;LP.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You loose %n LP.</source>
         <translation>
-            <numerusform>Du verlierst %n LP.</numerusform>
-            <numerusform>Du verlierst %n LP.</numerusform>
+            <numerusform>Du verlierst %n&#xa0;LP.</numerusform>
+            <numerusform>Du verlierst %n&#xa0;LP.</numerusform>
         </translation>
     </message>
     <message>
@@ -1017,8 +1028,8 @@ Willst du den Heilzauber wirklich wirken?</translation>
         <source>As you try to escape, the %1 slashes you for %n lifepoints.</source>
         <extracomment>%1 is the monster, definite, as the subject; %n the life points lost.</extracomment>
         <translation>
-            <numerusform>Auf der Flucht erwischt dich %1: Du verlierst %n Lebenspunkt.</numerusform>
-            <numerusform>Auf der Flucht erwischt dich %1: Du verlierst %n Lebenspunkte.</numerusform>
+            <numerusform>Auf der Flucht erwischt dich %1: Du verlierst %n&#xa0;Lebenspunkt.</numerusform>
+            <numerusform>Auf der Flucht erwischt dich %1: Du verlierst %n&#xa0;Lebenspunkte.</numerusform>
         </translation>
     </message>
     <message>
@@ -1056,7 +1067,7 @@ Willst du den Heilzauber wirklich wirken?</translation>
     <message>
         <source>You find treasure worth %1 GP inside.</source>
         <extracomment>%1 is the gold, in plain digits.</extracomment>
-        <translation>Darin findest du Schätze im Wert von %1 GM.</translation>
+        <translation>Darin findest du Schätze im Wert von %1&#xa0;GM.</translation>
     </message>
     <message>
         <source>I found a drawing inside.</source>
@@ -1097,7 +1108,7 @@ Willst du den Heilzauber wirklich wirken?</translation>
     <message>
         <source>You find treasure worth %1 GP.</source>
         <extracomment>%1 is the gold, in plain digits.</extracomment>
-        <translation>Du findest Schätze im Wert von %1 GM.</translation>
+        <translation>Du findest Schätze im Wert von %1&#xa0;GM.</translation>
     </message>
     <message>
         <source>You find a rope.</source>
@@ -1125,8 +1136,8 @@ Willst du den Heilzauber wirklich wirken?</translation>
         <source>%1! You loose %n LP.</source>
         <extracomment>%1 is what struck: &quot;Trapped&quot;, &quot;Trap&quot; or &quot;Scorpion&quot;.</extracomment>
         <translation>
-            <numerusform>%1! Du verlierst %n LP.</numerusform>
-            <numerusform>%1! Du verlierst %n LP.</numerusform>
+            <numerusform>%1! Du verlierst %n&#xa0;LP.</numerusform>
+            <numerusform>%1! Du verlierst %n&#xa0;LP.</numerusform>
         </translation>
     </message>
     <message>
@@ -1136,11 +1147,11 @@ Willst du den Heilzauber wirklich wirken?</translation>
     </message>
     <message>
         <source>After a pleasant, but time-consuming intercourse, you discover some clues of the Dragon&apos;s whereabouts.</source>
-        <translation>Nach angenehmem, aber zeitraubendem Verkehr erfährst du ein paar Hinweise, wo der Drache haust.</translation>
+        <translation>Nach angenehmem, aber zeitraubendem Verkehr bekommst du ein paar Hinweise darauf, wo der Drache haust.</translation>
     </message>
     <message>
         <source>After a pleasant, but time-consuming intercourse, I discovered some clues of the Dragon&apos;s whereabouts.</source>
-        <translation>Nach angenehmem, aber zeitraubendem Verkehr erfuhr ich ein paar Hinweise, wo der Drache haust.</translation>
+        <translation>Nach angenehmem, aber zeitraubendem Verkehr bekam ich ein paar Hinweise darauf, wo der Drache haust.</translation>
     </message>
 </context>
 <context>
@@ -1157,7 +1168,7 @@ Willst du den Heilzauber wirklich wirken?</translation>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation>%1 gibt es schon.
+        <translation>%1 existiert bereits.
 Willst du die Datei ersetzen?</translation>
     </message>
     <message>
@@ -1173,7 +1184,7 @@ Willst du die Datei ersetzen?</translation>
     <name>qlm::Files</name>
     <message>
         <source>Qt&apos;s JPEG image reader is not installed</source>
-        <translation>Qts JPEG-Bildleser ist nicht installiert</translation>
+        <translation>Der JPEG-Bildleser von Qt ist nicht installiert</translation>
     </message>
     <message>
         <source>The program carries no %1 resource named %2.</source>
@@ -1210,7 +1221,7 @@ Willst du die Datei ersetzen?</translation>
     <message>
         <source>The file is too large to be a log (more than %1 MiB).</source>
         <extracomment>%1 is a number of mebibytes.</extracomment>
-        <translation>Die Datei ist zu groß für eine Chronik (mehr als %1 MiB).</translation>
+        <translation>Die Datei ist zu groß für eine Chronik (mehr als %1&#xa0;MiB).</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -1226,11 +1237,11 @@ Willst du die Datei ersetzen?</translation>
     <message>
         <source>Best till now: %1, %2 GP</source>
         <extracomment>The setup dialog&apos;s first line: %1 is the best adventurer&apos;s name, %2 the gold, grouped by thousands as the locale does.</extracomment>
-        <translation>Bisheriger Rekord: %1, %2 GM</translation>
+        <translation>Bisheriger Rekord: %1, %2&#xa0;GM</translation>
     </message>
     <message>
         <source>Unknown Adventurer</source>
-        <translation>Unbekannter Abenteurer</translation>
+        <translation>Namenlos</translation>
     </message>
 </context>
 <context>
@@ -1352,7 +1363,7 @@ Willst du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>A drawing of the Dragon and Mrs. Dragon.</source>
-        <translation>Eine Zeichnung von dem Drachen und Frau Drache.</translation>
+        <translation>Eine Zeichnung: der Drache und Frau Drache.</translation>
     </message>
     <message>
         <source>An Orc.</source>
@@ -1380,7 +1391,7 @@ Willst du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The other adventurer, resting by a small fire.</source>
-        <translation>Die andere Person ruht an einem kleinen Feuer.</translation>
+        <translation>Die fremde Gestalt rastet an einem kleinen Feuer.</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -1421,7 +1432,7 @@ Willst du die Datei ersetzen?</translation>
     <message>
         <source>Life %1 of %2.</source>
         <extracomment>Spoken when life changes: %1 life points of %2 at most.</extracomment>
-        <translation>Leben %1 von %2.</translation>
+        <translation>Leben: %1 von %2.</translation>
     </message>
     <message>
         <source>Gold %1.</source>
@@ -1442,7 +1453,7 @@ Die Begegnungen gehen ohne sie weiter.</translation>
     <name>qlm::frmSplash</name>
     <message>
         <source>A simple game. Press any key or click to go on.</source>
-        <translation>Ein einfaches Spiel. Drücke eine Taste oder klicke, um weiterzumachen.</translation>
+        <translation>Ein Spielchen. Drücke eine Taste oder klicke, um weiterzumachen.</translation>
     </message>
     <message>
         <source>Don&apos;t worry... it&apos;s just a splash screen. You won&apos;t have to do THAT!</source>
@@ -1462,7 +1473,7 @@ Die Begegnungen gehen ohne sie weiter.</translation>
     </message>
     <message>
         <source>A simple game</source>
-        <translation>Ein einfaches Spiel</translation>
+        <translation>Ein Spielchen</translation>
     </message>
     <message>
         <source>The high score will not be kept: the file %1 cannot be written.
@@ -1484,11 +1495,11 @@ Die Begegnungen gehen ohne sie weiter.</translation>
     </message>
     <message>
         <source>Open Log</source>
-        <translation>Chronik öffnen</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Print Log</source>
-        <translation>Chronik drucken</translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1537,7 +1548,7 @@ Die Begegnungen gehen ohne sie weiter.</translation>
     </message>
     <message>
         <source>Life</source>
-        <translation>Leben</translation>
+        <translation>LP</translation>
     </message>
     <message>
         <source>Gold</source>
@@ -1579,7 +1590,7 @@ Die Begegnungen gehen ohne sie weiter.</translation>
     <message>
         <source>Life %1 of %2.</source>
         <extracomment>Spoken when life changes: %1 life points of %2 at most.</extracomment>
-        <translation>Leben %1 von %2.</translation>
+        <translation>Leben: %1 von %2.</translation>
     </message>
     <message>
         <source>Gold %1.</source>
@@ -1640,7 +1651,7 @@ Die Begegnungen gehen ohne sie weiter.</translation>
     <message>
         <source>The nearest tower, the %1, lies %2.</source>
         <extracomment>Spoken; %1 is where the tower lies (&quot;north-west&quot;), %2 the distance (&quot;4 east and 5 south&quot;).</extracomment>
-        <translation>Der nächste Turm, der im %1, liegt %2.</translation>
+        <translation>Der nächste Turm ist der im %1; er liegt %2.</translation>
     </message>
     <message>
         <source>north</source>

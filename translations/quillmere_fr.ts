@@ -2,11 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l&apos;aide, y compris les options propres à Qt.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>A dungeon crawl against the setting sun, played with the mouse or the keys in its windows.
 The keys and files are described in the manual page quillmere(6).</source>
-        <translation>Une exploration de donjon dans une course contre le soleil couchant, jouée à la souris ou au clavier dans ses fenêtres.
+        <translation>Une exploration de donjon en course contre le soleil couchant, qui se joue dans des fenêtres, à la souris ou au clavier.
 Les touches et les fichiers sont décrits dans la page de manuel quillmere(6) (en anglais).</translation>
     </message>
     <message>
@@ -22,12 +33,12 @@ Essayez «&#xa0;quillmere --help&#xa0;» pour voir les options.</translation>
     <message>
         <source>I got out in time, carrying treasure worth %1 gold pieces!</source>
         <extracomment>%1 is the gold, grouped by thousands as the locale does.</extracomment>
-        <translation>J&apos;ai quitté le donjon à temps, avec un trésor de %1 pièces d&apos;or&#xa0;!</translation>
+        <translation>J&apos;ai quitté le donjon à temps, avec un trésor de %1&#xa0;pièces d&apos;or&#xa0;!</translation>
     </message>
     <message>
         <source>You got out in time, and with %1 GP!</source>
         <extracomment>%1 is the gold, grouped by thousands as the locale does.</extracomment>
-        <translation>Vous avez quitté le donjon à temps, avec %1 PO&#xa0;!</translation>
+        <translation>Vous avez quitté le donjon à temps, avec %1&#xa0;PO&#xa0;!</translation>
     </message>
     <message>
         <source>You made it!</source>
@@ -35,11 +46,11 @@ Essayez «&#xa0;quillmere --help&#xa0;» pour voir les options.</translation>
     </message>
     <message>
         <source>I got out in time, but with no gold.</source>
-        <translation>J&apos;ai quitté le donjon à temps, mais sans une pièce d&apos;or.</translation>
+        <translation>J&apos;ai quitté le donjon à temps, mais les mains vides.</translation>
     </message>
     <message>
         <source>You got out in time, but with no gold.</source>
-        <translation>Vous avez quitté le donjon à temps, mais sans une pièce d&apos;or.</translation>
+        <translation>Vous avez quitté le donjon à temps, mais les mains vides.</translation>
     </message>
     <message>
         <source>NEW HIGHSCORE!</source>
@@ -49,7 +60,7 @@ Essayez «&#xa0;quillmere --help&#xa0;» pour voir les options.</translation>
         <source>The high score could not be saved in %1:
 %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
-        <translation>Impossible d&apos;enregistrer le meilleur score dans %1&#xa0;:
+        <translation>Impossible d&apos;enregistrer le record dans %1&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -184,7 +195,7 @@ Vous aussi.</translation>
     </message>
     <message>
         <source>I was attacked by a Mutant Centipede!</source>
-        <translation>Je me suis fait attaquer par un mille-pattes mutant&#xa0;!</translation>
+        <translation>Un mille-pattes mutant s&apos;est jeté sur moi&#xa0;!</translation>
     </message>
     <message>
         <source>You are attacked by a Mutant Centipede!</source>
@@ -213,17 +224,17 @@ Vous aussi.</translation>
     <message numerus="yes">
         <source>You loose %n LP.</source>
         <translation>
-            <numerusform>Vous perdez %n PV.</numerusform>
-            <numerusform>Vous perdez %n PV.</numerusform>
+            <numerusform>Vous perdez %n&#xa0;PV.</numerusform>
+            <numerusform>Vous perdez %n&#xa0;PV.</numerusform>
         </translation>
     </message>
     <message>
         <source>You are not harmed.</source>
-        <translation>Vous ne subissez aucune blessure.</translation>
+        <translation>Vous êtes indemne.</translation>
     </message>
     <message>
         <source>I was attacked by a Giant Spider!</source>
-        <translation>Je me suis fait attaquer par une araignée géante&#xa0;!</translation>
+        <translation>Une araignée géante s&apos;est jetée sur moi&#xa0;!</translation>
     </message>
     <message>
         <source>I was sneak attacked by %1!</source>
@@ -257,12 +268,12 @@ Vous aussi.</translation>
     </message>
     <message>
         <source>It slashed me!</source>
-        <translation>Le coup a porté&#xa0;!</translation>
+        <translation>Le coup est parti&#xa0;!</translation>
     </message>
     <message>
         <source>You are sneak attacked by %1! It slashes you!</source>
         <extracomment>%1 is the monster, indefinite, as the subject (&quot;an Orc&quot;).</extracomment>
-        <translation>Par surprise, %1 vous saute dessus&#xa0;! Le coup porte&#xa0;!</translation>
+        <translation>Par surprise, %1 vous saute dessus&#xa0;! Le coup part&#xa0;!</translation>
     </message>
     <message>
         <source>You are attacked by a Giant Spider!</source>
@@ -285,16 +296,16 @@ Vous aussi.</translation>
     </message>
     <message>
         <source>I found the corps of a dead adventurer.</source>
-        <translation>J&apos;ai trouvé la dépouille d&apos;un aventurier.</translation>
+        <translation>J&apos;ai trouvé le cadavre d&apos;un aventurier.</translation>
     </message>
     <message>
         <source>You find the corps of a dead adventurer.</source>
-        <translation>Vous trouvez la dépouille d&apos;un aventurier.</translation>
+        <translation>Vous trouvez le cadavre d&apos;un aventurier.</translation>
     </message>
     <message>
         <source>I found treasure worth %1 GP.</source>
         <extracomment>%1 is the gold, in plain digits (10 to 250).</extracomment>
-        <translation>J&apos;ai trouvé un trésor d&apos;une valeur de %1 PO.</translation>
+        <translation>J&apos;ai trouvé un trésor d&apos;une valeur de %1&#xa0;PO.</translation>
     </message>
     <message>
         <source>I came across a vial containing a mysterious potion... But since I already had one, I left it there.</source>
@@ -307,8 +318,8 @@ Vous aussi.</translation>
     <message numerus="yes">
         <source>I healed %n LP.</source>
         <translation>
-            <numerusform>J&apos;ai récupéré %n PV.</numerusform>
-            <numerusform>J&apos;ai récupéré %n PV.</numerusform>
+            <numerusform>J&apos;ai récupéré %n&#xa0;PV.</numerusform>
+            <numerusform>J&apos;ai récupéré %n&#xa0;PV.</numerusform>
         </translation>
     </message>
     <message>
@@ -349,11 +360,11 @@ Vous aussi.</translation>
     </message>
     <message>
         <source>Ulof Quickhand was arrested by the town militia. They beat him for D12-luck+drunkness-armour damage. He stayed D6-toughness months in hospital. Finally, the judge sentenced him to D12-lawyer-bribe years hard labour.</source>
-        <translation>Ulof Mainleste a été arrêté par la milice de la ville. Ils l&apos;ont roué de coups pour D12-chance+ivresse-armure points de dégâts. Il a passé D6-résistance mois à l&apos;hospice. Pour finir, le juge l&apos;a condamné à D12-avocat-pot-de-vin années de travaux forcés.</translation>
+        <translation>Ulof Mainleste a été arrêté par la milice de la ville. Les miliciens l&apos;ont roué de coups, lui faisant perdre D12-chance+ivresse-armure points de vie. Il a passé D6-résistance mois à l&apos;hôpital. Pour finir, le juge l&apos;a condamné à D12-avocat-pot-de-vin ans de travaux forcés.</translation>
     </message>
     <message>
         <source>No saves!.. Someone should report this to the Guild of Thieves!</source>
-        <translation>Aucune sauvegarde&#xa0;!.. Quelqu&apos;un devrait signaler ça à la Guilde des Voleurs&#xa0;!</translation>
+        <translation>Pas de sauvegardes&#xa0;! Quelqu&apos;un devrait signaler ça à la Guilde des Voleurs&#xa0;!</translation>
     </message>
     <message>
         <source>It&apos;s so quite... I could only hear my footsteps... That is if the game supported sound...</source>
@@ -365,7 +376,7 @@ Vous aussi.</translation>
     </message>
     <message>
         <source>Three blond female orcs are standing by the river side...</source>
-        <translation>Trois orquesses blondes attendent au bord de la rivière...</translation>
+        <translation>Trois orques femelles blondes attendent au bord de la rivière...</translation>
     </message>
     <message>
         <source>Three blond orcs are standing by the river side...</source>
@@ -374,13 +385,13 @@ Vous aussi.</translation>
     <message numerus="yes">
         <source>I lost %n LP.</source>
         <translation>
-            <numerusform>J&apos;ai perdu %n PV.</numerusform>
-            <numerusform>J&apos;ai perdu %n PV.</numerusform>
+            <numerusform>J&apos;ai perdu %n&#xa0;PV.</numerusform>
+            <numerusform>J&apos;ai perdu %n&#xa0;PV.</numerusform>
         </translation>
     </message>
     <message>
         <source>I was not harmed.</source>
-        <translation>Je n&apos;ai subi aucune blessure.</translation>
+        <translation>Pas une égratignure.</translation>
     </message>
     <message>
         <source>You die...</source>
@@ -398,7 +409,7 @@ Vous aussi.</translation>
         <source>You have %1/%2 LP.
 Are you sure you want to drink the potion?</source>
         <extracomment>%1 is the life points left, %2 the most there can be.</extracomment>
-        <translation>Vous avez %1/%2 PV.
+        <translation>Vous avez %1/%2&#xa0;PV.
 Voulez-vous vraiment boire la potion&#xa0;?</translation>
     </message>
     <message>
@@ -429,7 +440,7 @@ Voulez-vous vraiment boire la potion&#xa0;?</translation>
         <source>You have %1/%2 LP.
 Are you sure you want to use the Healing spell?</source>
         <extracomment>%1 is the life points left, %2 the most there can be.</extracomment>
-        <translation>Vous avez %1/%2 PV.
+        <translation>Vous avez %1/%2&#xa0;PV.
 Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     </message>
     <message>
@@ -495,7 +506,7 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     <message>
         <source>The Dragon was sleeping... I plundered treasure worth %1 GP.</source>
         <extracomment>%1 is the gold, grouped by thousands as the locale does.</extracomment>
-        <translation>Le Dragon dormait... J&apos;ai raflé un trésor d&apos;une valeur de %1 PO.</translation>
+        <translation>Le Dragon dormait... J&apos;ai raflé un trésor d&apos;une valeur de %1&#xa0;PO.</translation>
     </message>
     <message>
         <source>The Dragon woke up! I dropped all my gold.</source>
@@ -518,7 +529,7 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     </message>
     <message>
         <source>Use once. Defeat one enemy without combat.</source>
-        <translation>Usage unique. Vainc un ennemi sans combat.</translation>
+        <translation>Usage unique. Terrasse un ennemi sans combattre.</translation>
     </message>
     <message>
         <source>Healing</source>
@@ -534,7 +545,7 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     </message>
     <message>
         <source>Use once. Heal 6 life points. You may never exceed your initial life points.</source>
-        <translation>Usage unique. Rend 6 points de vie, sans jamais dépasser vos points de vie de départ.</translation>
+        <translation>Usage unique. Rend 6&#xa0;points de vie, sans jamais dépasser vos points de vie de départ.</translation>
     </message>
     <message>
         <source>Opening</source>
@@ -566,7 +577,7 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     </message>
     <message>
         <source>Allways active. Avoid all room traps. Doesn&apos;t work when searching items within a room.</source>
-        <translation>Toujours actif. Évite tous les pièges des salles. Sans effet quand vous fouillez un objet dans une salle.</translation>
+        <translation>Toujours actif. Déjoue tous les pièges des salles, mais pas ceux des objets que vous fouillez.</translation>
     </message>
     <message>
         <source>M</source>
@@ -829,7 +840,7 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     <name>qlm::Dialog</name>
     <message>
         <source>Quillmere - Setup</source>
-        <translation>Quillmere - Préparatifs</translation>
+        <translation>Quillmere – Préparatifs</translation>
     </message>
     <message>
         <source>Ability</source>
@@ -938,7 +949,7 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     </message>
     <message>
         <source>You loose 1 life point.</source>
-        <translation>Vous perdez 1 point de vie.</translation>
+        <translation>Vous perdez 1&#xa0;point de vie.</translation>
     </message>
     <message>
         <source>I attacked the %1.</source>
@@ -988,15 +999,15 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
         <source>%1 looses %n LP.</source>
         <extracomment>%1 is the monster, definite, as the subject at the start of a sentence (English writes no article).</extracomment>
         <translation>
-            <numerusform>%1 perd %n PV.</numerusform>
-            <numerusform>%1 perd %n PV.</numerusform>
+            <numerusform>%1 perd %n&#xa0;PV.</numerusform>
+            <numerusform>%1 perd %n&#xa0;PV.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You loose %n LP.</source>
         <translation>
-            <numerusform>Vous perdez %n PV.</numerusform>
-            <numerusform>Vous perdez %n PV.</numerusform>
+            <numerusform>Vous perdez %n&#xa0;PV.</numerusform>
+            <numerusform>Vous perdez %n&#xa0;PV.</numerusform>
         </translation>
     </message>
     <message>
@@ -1017,8 +1028,8 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
         <source>As you try to escape, the %1 slashes you for %n lifepoints.</source>
         <extracomment>%1 is the monster, definite, as the subject; %n the life points lost.</extracomment>
         <translation>
-            <numerusform>Alors que vous tentez de fuir, %1 vous frappe&#xa0;: vous perdez %n point de vie.</numerusform>
-            <numerusform>Alors que vous tentez de fuir, %1 vous frappe&#xa0;: vous perdez %n points de vie.</numerusform>
+            <numerusform>Alors que vous tentez de fuir, %1 vous frappe&#xa0;: vous perdez %n&#xa0;point de vie.</numerusform>
+            <numerusform>Alors que vous tentez de fuir, %1 vous frappe&#xa0;: vous perdez %n&#xa0;points de vie.</numerusform>
         </translation>
     </message>
     <message>
@@ -1056,7 +1067,7 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     <message>
         <source>You find treasure worth %1 GP inside.</source>
         <extracomment>%1 is the gold, in plain digits.</extracomment>
-        <translation>Vous y trouvez un trésor d&apos;une valeur de %1 PO.</translation>
+        <translation>Vous y trouvez un trésor d&apos;une valeur de %1&#xa0;PO.</translation>
     </message>
     <message>
         <source>I found a drawing inside.</source>
@@ -1064,7 +1075,7 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     </message>
     <message>
         <source>A drawing... This must be Smauk! The fierce, tobacco-breathing Dragon!</source>
-        <translation>Un dessin... Ce doit être Smauk&#xa0;! Le redoutable dragon à l&apos;haleine de tabac&#xa0;!</translation>
+        <translation>Un dessin... Ce doit être Smauk&#xa0;! Le redoutable Dragon à l&apos;haleine de tabac&#xa0;!</translation>
     </message>
     <message>
         <source>A drawing... The Dragon and Mrs. Dragon, I presume.</source>
@@ -1097,7 +1108,7 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     <message>
         <source>You find treasure worth %1 GP.</source>
         <extracomment>%1 is the gold, in plain digits.</extracomment>
-        <translation>Vous trouvez un trésor d&apos;une valeur de %1 PO.</translation>
+        <translation>Vous trouvez un trésor d&apos;une valeur de %1&#xa0;PO.</translation>
     </message>
     <message>
         <source>You find a rope.</source>
@@ -1125,8 +1136,8 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
         <source>%1! You loose %n LP.</source>
         <extracomment>%1 is what struck: &quot;Trapped&quot;, &quot;Trap&quot; or &quot;Scorpion&quot;.</extracomment>
         <translation>
-            <numerusform>%1&#xa0;! Vous perdez %n PV.</numerusform>
-            <numerusform>%1&#xa0;! Vous perdez %n PV.</numerusform>
+            <numerusform>%1&#xa0;! Vous perdez %n&#xa0;PV.</numerusform>
+            <numerusform>%1&#xa0;! Vous perdez %n&#xa0;PV.</numerusform>
         </translation>
     </message>
     <message>
@@ -1210,7 +1221,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The file is too large to be a log (more than %1 MiB).</source>
         <extracomment>%1 is a number of mebibytes.</extracomment>
-        <translation>Le fichier est trop volumineux pour être un journal (plus de %1 Mio).</translation>
+        <translation>Le fichier est trop volumineux pour être un journal (plus de %1&#xa0;Mio).</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -1226,11 +1237,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Best till now: %1, %2 GP</source>
         <extracomment>The setup dialog&apos;s first line: %1 is the best adventurer&apos;s name, %2 the gold, grouped by thousands as the locale does.</extracomment>
-        <translation>Record actuel&#xa0;: %1, %2 PO</translation>
+        <translation>Record actuel&#xa0;: %1, %2&#xa0;PO</translation>
     </message>
     <message>
         <source>Unknown Adventurer</source>
-        <translation>Aventurier inconnu</translation>
+        <translation>Sans-Nom</translation>
     </message>
 </context>
 <context>
@@ -1332,7 +1343,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>A stone sarcophagus with a knight carved on its lid.</source>
-        <translation>Un sarcophage de pierre, un chevalier sculpté sur le couvercle.</translation>
+        <translation>Un sarcophage de pierre au couvercle sculpté d&apos;un chevalier.</translation>
     </message>
     <message>
         <source>An old chest bound with iron.</source>
@@ -1344,7 +1355,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>An empty room with a doorway leading on.</source>
-        <translation>Une salle vide, une porte mène plus loin.</translation>
+        <translation>Une salle vide, avec une porte qui mène plus loin.</translation>
     </message>
     <message>
         <source>A drawing of the Dragon in an armchair with his pipe.</source>
@@ -1380,7 +1391,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The other adventurer, resting by a small fire.</source>
-        <translation>Votre rencontre se repose près d&apos;un petit feu.</translation>
+        <translation>L&apos;autre âme aventureuse se repose près d&apos;un petit feu.</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -1404,7 +1415,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Wait and see...</source>
-        <translation>Attendre et voir...</translation>
+        <translation>Voir venir...</translation>
     </message>
     <message>
         <source>Search and Plunder</source>
@@ -1442,7 +1453,7 @@ Les rencontres continuent sans elles.</translation>
     <name>qlm::frmSplash</name>
     <message>
         <source>A simple game. Press any key or click to go on.</source>
-        <translation>Un jeu tout simple. Appuyez sur une touche ou cliquez pour continuer.</translation>
+        <translation>Un jeu simple. Appuyez sur une touche ou cliquez pour continuer.</translation>
     </message>
     <message>
         <source>Don&apos;t worry... it&apos;s just a splash screen. You won&apos;t have to do THAT!</source>
@@ -1462,13 +1473,13 @@ Les rencontres continuent sans elles.</translation>
     </message>
     <message>
         <source>A simple game</source>
-        <translation>Un jeu tout simple</translation>
+        <translation>Un jeu simple</translation>
     </message>
     <message>
         <source>The high score will not be kept: the file %1 cannot be written.
 %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
-        <translation>Le meilleur score ne sera pas conservé&#xa0;: impossible d&apos;écrire le fichier %1.
+        <translation>Le record ne sera pas conservé&#xa0;: impossible d&apos;écrire le fichier %1.
 %2</translation>
     </message>
 </context>
@@ -1484,11 +1495,11 @@ Les rencontres continuent sans elles.</translation>
     </message>
     <message>
         <source>Open Log</source>
-        <translation>Ouvrir un journal</translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Print Log</source>
-        <translation>Imprimer le journal</translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Close</source>

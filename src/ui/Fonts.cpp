@@ -72,9 +72,7 @@ constexpr char kOwnFont[] = "qlmOwnFont";
 constexpr char kFittedFont[] = "qlmFittedFont";
 
 void Fit(QWidget& control, const QSize& box, const QString& text, bool wrap) {
-  QFont own = control.font();
-  const QVariant fitted = control.property(kFittedFont);
-  if (fitted.isValid() && fitted.value<QFont>() == control.font()) own = control.property(kOwnFont).value<QFont>();
+  const QFont own = OwnFont(control);
   const QFont font = FittingFont(own, box, text, wrap);
   control.setProperty(kOwnFont, own);
   control.setProperty(kFittedFont, font);
@@ -103,6 +101,12 @@ bool TextFits(const QFont& font, const QSize& box, const QString& text, bool wra
   layout.endLayout();
   const int held = std::max(1, static_cast<int>(std::lround(box.height() / metrics.lineSpacing())));
   return fits && lines <= held;
+}
+
+QFont OwnFont(const QWidget& control) {
+  const QVariant fitted = control.property(kFittedFont);
+  if (fitted.isValid() && fitted.value<QFont>() == control.font()) return control.property(kOwnFont).value<QFont>();
+  return control.font();
 }
 
 QRect TextArea(const QWidget& control) {

@@ -29,6 +29,10 @@ void RegisterFonts();
 void NarrowToFit(QLabel& label);
 void NarrowToFit(QAbstractButton& button, bool wrap = false);
 
+// The font a control was given before NarrowToFit narrowed or shrank it: its own font
+// when it was never fitted, or was given another font since.
+QFont OwnFont(const QWidget& control);
+
 // Whether text fits a box of that size in font: every line within the width (counting
 // the ink of a slanted letter that reaches past its step), on one line, or, when it
 // may wrap at blanks and hyphens, on no more lines than the height holds (a line

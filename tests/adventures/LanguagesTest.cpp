@@ -6,12 +6,16 @@
 #include "records/LogFiles.h"
 #include "support/AdventureFixture.h"
 #include "ui/Language.h"
+#include "ui/QtStrings.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTextDocument>
 
 #include <cstdlib>
+#include <functional>
+#include <span>
 
 namespace qlm::test {
 namespace {
@@ -109,18 +113,18 @@ TEST(LanguageChoiceTest, CountedWordsInEveryLanguage) {
       {"fr", "qlm::frmqlmmain", "%n turns left.", 0, "Il reste 0 tour."},
       {"fr", "qlm::frmqlmmain", "%n turns left.", 2, "Il reste 2 tours."},
       {"fr", "qlm::Announcer", "%n turns left", 2, "2 tours restants"},
-      {"de", "qlm::Adventure", "I healed %n LP.", 1, "Ich heilte 1 LP."},
-      {"fr", "qlm::Adventure", "I lost %n LP.", 2, "J'ai perdu 2 PV."},
+      {"de", "qlm::Adventure", "I healed %n LP.", 1, "Ich gewann 1\u00a0LP zurück."},
+      {"fr", "qlm::Adventure", "I lost %n LP.", 2, "J'ai perdu 2\u00a0PV."},
       {"en", "qlm::Encounter", "As you try to escape, the %1 slashes you for %n lifepoints.", 1,
        "As you try to escape, the %1 slashes you for 1 lifepoints."},
       {"de", "qlm::Encounter", "As you try to escape, the %1 slashes you for %n lifepoints.", 1,
-       "Auf der Flucht erwischt dich %1: Du verlierst 1 Lebenspunkt."},
+       "Auf der Flucht erwischt dich %1: Du verlierst 1\u00a0Lebenspunkt."},
       {"de", "qlm::Encounter", "As you try to escape, the %1 slashes you for %n lifepoints.", 3,
-       "Auf der Flucht erwischt dich %1: Du verlierst 3 Lebenspunkte."},
+       "Auf der Flucht erwischt dich %1: Du verlierst 3\u00a0Lebenspunkte."},
       {"fr", "qlm::Encounter", "As you try to escape, the %1 slashes you for %n lifepoints.", 1,
-       "Alors que vous tentez de fuir, %1 vous frappe\u00a0: vous perdez 1 point de vie."},
+       "Alors que vous tentez de fuir, %1 vous frappe\u00a0: vous perdez 1\u00a0point de vie."},
       {"fr", "qlm::Encounter", "As you try to escape, the %1 slashes you for %n lifepoints.", 2,
-       "Alors que vous tentez de fuir, %1 vous frappe\u00a0: vous perdez 2 points de vie."},
+       "Alors que vous tentez de fuir, %1 vous frappe\u00a0: vous perdez 2\u00a0points de vie."},
       {"en", "qlm::Adventure", "Are you sure you want to use the Opening spell? You have %n  left.", 1,
        "Are you sure you want to use the Opening spell? You have 1  left."},
       {"de", "qlm::Adventure", "Are you sure you want to use the Opening spell? You have %n  left.", 1,
@@ -183,29 +187,30 @@ TEST_P(AdventureInLanguageTest, TheLogReadsInTheLanguage) {
     std::vector<Box> boxes;
   };
   const Expected german = {
-      "MEINE HELDENFAHRT\n\nvon\n\nUnbekannter Abenteurer, männlich, 99 Jahre alt\n\n"
+      "MEINE HELDENFAHRT\n\nvon\n\nNamenlos, männlich, 99 Jahre alt\n\n"
       "Geschick 8 Zähigkeit 7 Glück 5 Leben 16\nWarnzauber\n\n%1\n\n"
       "OSTEN\nMir stellte sich ein Ork in den Weg!\nIch griff den Ork an.\nDer Ork schlug zurück.\n"
       "Ich bezwang den Ork.\nWESTEN\nTurmzimmer\n"
-      "Ich kam rechtzeitig hinaus, mit Schätzen im Wert von 1.500 Goldmünzen!_\n",
-      "Dir stellt sich ein Ork in den Weg!\nDer Ork schlägt zurück.\nDer Ork verliert 2 LP.\n"
+      "Ich kam rechtzeitig hinaus, mit Schätzen im Wert von 1.500\u00a0Goldmünzen!_\n",
+      "Dir stellt sich ein Ork in den Weg!\nDer Ork schlägt zurück.\nDer Ork verliert 2\u00a0LP.\n"
       "Du bezwingst den Ork._\n",
       "Ork",
       {{"Willst du das Verlies verlassen?", MsgButtons::YesNo, "Turm"},
-       {"Du bist rechtzeitig draußen, und zwar mit 1.500 GM!", MsgButtons::OKOnly, "Geschafft!"},
+       {"Du bist rechtzeitig draußen – mit 1.500\u00a0GM!", MsgButtons::OKOnly, "Geschafft!"},
        {"NEUER REKORD!", MsgButtons::OKOnly, "Quillmere"},
        {"Willst du deine Chronik speichern?", MsgButtons::YesNo, "Spielende"}}};
   const Expected french = {
-      "MA QUÊTE\n\npar\n\nAventurier inconnu, homme, 99 ans\n\n"
+      "MA QUÊTE\n\npar\n\nSans-Nom, homme, 99 ans\n\n"
       "Habileté 8 Résistance 7 Chance 5 Vie 16\nSort de vigilance\n\n%1\n\n"
       "EST\nSur mon chemin se dressait un orque\u00a0!\nJ'ai attaqué l'orque.\nL'orque a riposté.\n"
       "J'ai terrassé l'orque.\nOUEST\nSalle de la tour\n"
-      "J'ai quitté le donjon à temps, avec un trésor de 1\u202f500 pièces d'or\u00a0!_\n",
-      "Sur votre chemin se dresse un orque\u00a0!\nL'orque riposte.\nL'orque perd 2 PV.\n"
+      "J'ai quitté le donjon à temps, avec un trésor de 1\u202f500\u00a0pièces d'or\u00a0!_\n",
+      "Sur votre chemin se dresse un orque\u00a0!\nL'orque riposte.\nL'orque perd 2\u00a0PV.\n"
       "Vous terrassez l'orque._\n",
       "Orque",
       {{"Voulez-vous quitter le donjon\u00a0?", MsgButtons::YesNo, "Tour"},
-       {"Vous avez quitté le donjon à temps, avec 1\u202f500 PO\u00a0!", MsgButtons::OKOnly, "Vous avez réussi\u00a0!"},
+       {"Vous avez quitté le donjon à temps, avec 1\u202f500\u00a0PO\u00a0!", MsgButtons::OKOnly,
+        "Vous avez réussi\u00a0!"},
        {"NOUVEAU RECORD\u00a0!", MsgButtons::OKOnly, "Quillmere"},
        {"Voulez-vous enregistrer votre journal\u00a0?", MsgButtons::YesNo, "Fin de la partie"}}};
   const Expected& expected = language == QLatin1String("de") ? german : french;
@@ -266,11 +271,312 @@ TEST_P(AdventureInLanguageTest, TheHighScoreFileIsTheSameInEveryLanguage) {
   EXPECT_EQ(played.readAll(), englishFile.readAll());
   setup.Form_Activate();
   EXPECT_EQ(setup.HighScoreSummary, QLatin1String(GetParam()) == QLatin1String("de")
-                                        ? QStringLiteral("Bisheriger Rekord: Unbekannter Abenteurer, 1.500 GM")
-                                        : QString::fromUtf8("Record actuel\u00a0: Aventurier inconnu, 1\u202f500 PO"));
+                                        ? QString::fromUtf8("Bisheriger Rekord: Namenlos, 1.500\u00a0GM")
+                                        : QString::fromUtf8("Record actuel\u00a0: Sans-Nom, 1\u202f500\u00a0PO"));
 }
 
 INSTANTIATE_TEST_SUITE_P(GermanAndFrench, AdventureInLanguageTest, ::testing::Values("de", "fr"));
+
+// Every monster through every sentence that names it, played through the adventure and
+// the encounter. The names are written out here in each form as a reader expects them
+// (article, case, gender, elision), so that a slip in one form of one name, or a
+// sentence that reads right for some monsters only, fails.
+struct MonsterNames {
+  EventKind kind;
+  const char* title;  // {T}: the name alone
+  const char* theAtStart;  // {S}: definite, the subject at the start of a sentence
+  const char* the;  // {s}: definite, the subject
+  const char* theObject;  // {O}: definite, the object
+  const char* a;  // {A}: indefinite, the subject
+};
+
+const MonsterNames kGermanNames[] = {
+    {EventKind::FemaleOrc, "Orkin", "Die Orkin", "die Orkin", "die Orkin", "eine Orkin"},
+    {EventKind::Orc, "Ork", "Der Ork", "der Ork", "den Ork", "ein Ork"},
+    {EventKind::UndeadWarrior, "Untoter Krieger", "Der untote Krieger", "der untote Krieger", "den untoten Krieger",
+     "ein untoter Krieger"},
+    {EventKind::CaveTroll, "Höhlentroll", "Der Höhlentroll", "der Höhlentroll", "den Höhlentroll", "ein Höhlentroll"},
+    {EventKind::CursedChampion, "Verfluchter Recke", "Der verfluchte Recke", "der verfluchte Recke",
+     "den verfluchten Recken", "ein verfluchter Recke"},
+    {EventKind::GiantSpider, "Riesenspinne", "Die Riesenspinne", "die Riesenspinne", "die Riesenspinne",
+     "eine Riesenspinne"},
+    {EventKind::Skeleton, "Skelett", "Das Skelett", "das Skelett", "das Skelett", "ein Skelett"},
+};
+
+const MonsterNames kFrenchNames[] = {
+    {EventKind::FemaleOrc, "Orque femelle", "L'orque femelle", "l'orque femelle", "l'orque femelle",
+     "une orque femelle"},
+    {EventKind::Orc, "Orque", "L'orque", "l'orque", "l'orque", "un orque"},
+    {EventKind::UndeadWarrior, "Guerrier mort-vivant", "Le guerrier mort-vivant", "le guerrier mort-vivant",
+     "le guerrier mort-vivant", "un guerrier mort-vivant"},
+    {EventKind::CaveTroll, "Troll des cavernes", "Le troll des cavernes", "le troll des cavernes",
+     "le troll des cavernes", "un troll des cavernes"},
+    {EventKind::CursedChampion, "Champion maudit", "Le champion maudit", "le champion maudit", "le champion maudit",
+     "un champion maudit"},
+    {EventKind::GiantSpider, "Araignée géante", "L'araignée géante", "l'araignée géante", "l'araignée géante",
+     "une araignée géante"},
+    {EventKind::Skeleton, "Squelette", "Le squelette", "le squelette", "le squelette", "un squelette"},
+};
+
+// What a step of an encounter writes: the main log's lines, the encounter's box, its
+// caption and the message boxes.
+struct Written {
+  QString log;
+  QString box;
+  QString caption;
+  std::vector<Box> boxes;
+  bool operator==(const Written&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Written& w) {
+  os << "log \"" << w.log.toStdString() << "\", box \"" << w.box.toStdString() << "\", caption \""
+     << w.caption.toStdString() << "\"";
+  for (const Box& box : w.boxes) os << ", " << box;
+  return os;
+}
+
+// The steps are public: the test's table names them.
+class MonsterSentencesTest : public AdventureTest, public ::testing::WithParamInterface<const char*> {
+ public:
+  Encounter& E() { return face.encounter; }
+
+  // A fresh start for each step: full life, the logs empty, no escape pending.
+  void Begin() {
+    g.EventKind = EventKind::None;
+    g.EscapeGranted = false;
+    Edit(*game).Life().SetPoints(16);
+    Edit(*game).Log().SetText(QString());
+    E().rtb2.SetText(QString());
+    face.boxes.clear();
+  }
+
+  // What the step wrote, without the marker of the newest line.
+  Written Taken(const QString& box = QString(), const QString& caption = QString()) {
+    const auto unmarked = [](QString text) { return text.endsWith(QLatin1String("_\n")) ? text.chopped(2) : text; };
+    return {unmarked(game->MainLog().Text), unmarked(box), caption, face.boxes};
+  }
+
+  // The adventure meets the monster in a room; the encounter, if it comes, is left at once.
+  Written Met(EventKind kind, bool sneak, Spell spell, MsgAnswer blinding) {
+    Begin();
+    g.Spell = spell;
+    if (spell == Spell::Blinding) face.Answer(blinding);
+    if (sneak) dice.Add(D12(7));  // 7 less Luck 5: two life points
+    QString box;
+    QString caption;
+    if (spell != Spell::Blinding || blinding == MsgAnswer::No) {
+      if (kind != EventKind::GiantSpider) dice.Add({1, 15, 1});  // the row of its reaction table
+      face.OnEncounter([&](Encounter& e) {
+        box = e.rtb2.Text;
+        caption = e.Caption;
+        e.buttcont_Click();
+      });
+    }
+    game->Enemy(kind, sneak);
+    return Taken(box, caption);
+  }
+
+  // The encounter window facing the monster, which reacts as the line of a reaction
+  // table says.
+  void Facing(EventKind kind, const char* reactions) {
+    ReactionRow row;
+    ASSERT_TRUE(ParseReactionLine(QLatin1String(reactions), row));
+    Begin();
+    E().SetMainWindow(game.get());
+    E().ResetEvent();
+    g.EventKind = kind;
+    E().buttfight.Visible = E().buttescape.Visible = E().buttwnsee.Visible = true;
+    E().Reaction = row;
+    face.encounterFace.shown = true;
+  }
+
+  // Fight, the monster fights back, and falls after two exchanges (2 LP, then 1).
+  Written Fought(EventKind kind) {
+    Facing(kind, "Combat;3;;;;;;");
+    E().buttfight_Click();
+    dice.Add({{1, 10, 10}, D12(1), D12(1)});
+    E().buttcomb_Click();
+    dice.Add({{1, 10, 7}, D12(1), D12(1)});
+    E().buttcomb_Click();
+    return Taken(E().rtb2.Text);
+  }
+
+  Written Waited(EventKind kind) {
+    Facing(kind, ";;Combat;3;;;;");
+    E().buttwnsee_Click();
+    return Taken(E().rtb2.Text);
+  }
+
+  Written Fled(EventKind kind) {
+    Facing(kind, "Flee;;;;;;;");
+    E().buttfight_Click();
+    return Taken(E().rtb2.Text);
+  }
+
+  // An escape, the monster reacting as the reaction table's line says.
+  Written Escaping(EventKind kind, const char* reactions) {
+    Facing(kind, reactions);
+    E().buttescape_Click();
+    return Taken(E().rtb2.Text);
+  }
+};
+
+TEST_P(MonsterSentencesTest, EveryMonsterInEverySentenceThatNamesIt) {
+  const bool german = QLatin1String(GetParam()) == QLatin1String("de");
+  const Speaking speaking{QLatin1String(GetParam())};
+  NewPlayedGame();
+
+  using Step = std::function<Written(MonsterSentencesTest&, EventKind)>;
+  struct Case {
+    const char* what;
+    bool inRooms;  // met in the rooms; else in the encounter window, where the skeleton is fought too
+    Step step;
+    Written german, french;  // with {T}, {S}, {s}, {O} and {A} for the names
+  };
+  const Case cases[] = {
+      {"met, and blinded",
+       true,
+       [](MonsterSentencesTest& t, EventKind k) { return t.Met(k, false, Spell::Blinding, MsgAnswer::Yes); },
+       {"Mir stellte sich {A} in den Weg!\nMit dem Blendzauber bezwang ich {O}.",
+        "",
+        "",
+        {{"{T}! Willst du den Blendzauber wirken?", MsgButtons::YesNo, "{T}!"}}},
+       {"Sur mon chemin se dressait {A}\u00a0!\nGrâce au sort d'aveuglement, j'ai vaincu {O}.",
+        "",
+        "",
+        {{"{T}\u00a0! Voulez-vous lancer le sort d'aveuglement\u00a0?", MsgButtons::YesNo, "{T}\u00a0!"}}}},
+      {"sneak attack, the Blinding spell kept",
+       true,
+       [](MonsterSentencesTest& t, EventKind k) { return t.Met(k, true, Spell::Blinding, MsgAnswer::No); },
+       {"Aus dem Hinterhalt fiel mich {A} an!\nEin Hieb sauste heran!\nIch verlor 2\u00a0LP.",
+        "Aus dem Hinterhalt fällt dich {A} an! Ein Hieb saust heran!\nDu verlierst 2\u00a0LP.",
+        "{T} – Hinterhalt",
+        {{"{T} – Hinterhalt! Willst du den Blendzauber wirken?", MsgButtons::YesNo, "{T} – Hinterhalt!"}}},
+       {"Par surprise, {A} m'a sauté dessus\u00a0!\nLe coup est parti\u00a0!\nJ'ai perdu 2\u00a0PV.",
+        "Par surprise, {A} vous saute dessus\u00a0! Le coup part\u00a0!\nVous perdez 2\u00a0PV.",
+        "{T} – attaque surprise",
+        {{"{T} – attaque surprise\u00a0! Voulez-vous lancer le sort d'aveuglement\u00a0?", MsgButtons::YesNo,
+          "{T} – attaque surprise\u00a0!"}}}},
+      {"met without the Blinding spell",
+       true,
+       [](MonsterSentencesTest& t, EventKind k) { return t.Met(k, false, Spell::Warning, MsgAnswer::No); },
+       {"Mir stellte sich {A} in den Weg!", "Dir stellt sich {A} in den Weg!", "{T}", {}},
+       {"Sur mon chemin se dressait {A}\u00a0!", "Sur votre chemin se dresse {A}\u00a0!", "{T}", {}}},
+      {"fought",
+       false,
+       &MonsterSentencesTest::Fought,
+       {"Ich griff {O} an.\n{S} schlug zurück.\nIch bezwang {O}.",
+        "{S} schlägt zurück.\n{S} verliert 2\u00a0LP.\n{S} verliert 1\u00a0LP.\nDu bezwingst {O}.",
+        "",
+        {}},
+       {"J'ai attaqué {O}.\n{S} a riposté.\nJ'ai terrassé {O}.",
+        "{S} riposte.\n{S} perd 2\u00a0PV.\n{S} perd 1\u00a0PV.\nVous terrassez {O}.",
+        "",
+        {}}},
+      {"waited for",
+       false,
+       &MonsterSentencesTest::Waited,
+       {"Ich wartete ab...\n{S} griff mich an.", "{S} greift dich an.", "", {}},
+       {"J'ai attendu...\n{S} a lancé l'assaut.", "{S} passe à l'attaque.", "", {}}},
+      {"fled",
+       false,
+       &MonsterSentencesTest::Fled,
+       {"Ich griff {O} an.\n{S} floh.", "{S} flieht.", "", {}},
+       {"J'ai attaqué {O}.\n{S} a pris la fuite.", "{S} prend la fuite.", "", {}}},
+      {"escaped with a slash",
+       false,
+       [](MonsterSentencesTest& t, EventKind k) { return t.Escaping(k, ";;;;Slash;1;Escape;"); },
+       {"Ich versuchte zu fliehen.\nIch verlor 1\u00a0LP.\nMir gelang die Flucht.",
+        "Auf der Flucht erwischt dich {s}: Du verlierst 1\u00a0Lebenspunkt.\nDir gelingt die Flucht.",
+        "",
+        {}},
+       {"J'ai tenté de fuir.\nJ'ai perdu 1\u00a0PV.\nJ'ai réussi à fuir.",
+        "Alors que vous tentez de fuir, {s} vous frappe\u00a0: vous perdez 1\u00a0point de vie.\nVous parvenez à fuir.",
+        "",
+        {}}},
+      {"slashed and held",
+       false,
+       [](MonsterSentencesTest& t, EventKind k) { return t.Escaping(k, ";;;;Slash;2;Combat;2"); },
+       {"Ich versuchte zu fliehen.\nIch verlor 2\u00a0LP.\nMeine Flucht misslang.",
+        "Auf der Flucht erwischt dich {s}: Du verlierst 2\u00a0Lebenspunkte.\nDie Flucht misslingt. Du musst kämpfen!",
+        "",
+        {}},
+       {"J'ai tenté de fuir.\nJ'ai perdu 2\u00a0PV.\nMa fuite a échoué.",
+        "Alors que vous tentez de fuir, {s} vous frappe\u00a0: vous perdez 2\u00a0points de vie.\nVotre fuite échoue. "
+        "Il va falloir vous battre\u00a0!",
+        "",
+        {}}},
+  };
+  // The spider is met with words of its own; only the spell's names it.
+  const Case spider = {
+      "the spider, blinded",
+      false,
+      [](MonsterSentencesTest& t, EventKind k) { return t.Met(k, false, Spell::Blinding, MsgAnswer::Yes); },
+      {"Eine Riesenspinne fiel mich an!\nMit dem Blendzauber bezwang ich {O}.",
+       "",
+       "",
+       {{"{T}! Willst du den Blendzauber wirken?", MsgButtons::YesNo, "{T}!"}}},
+      {"Une araignée géante s'est jetée sur moi\u00a0!\nGrâce au sort d'aveuglement, j'ai vaincu {O}.",
+       "",
+       "",
+       {{"{T}\u00a0! Voulez-vous lancer le sort d'aveuglement\u00a0?", MsgButtons::YesNo, "{T}\u00a0!"}}}};
+
+  for (const MonsterNames& names : german ? std::span(kGermanNames) : std::span(kFrenchNames)) {
+    const auto named = [&](QString text) {
+      const std::pair<const char*, const char*> forms[] = {{"{T}", names.title},
+                                                           {"{S}", names.theAtStart},
+                                                           {"{s}", names.the},
+                                                           {"{O}", names.theObject},
+                                                           {"{A}", names.a}};
+      for (const auto& [mark, name] : forms) text.replace(QLatin1String(mark), QString::fromUtf8(name));
+      return text;
+    };
+    const auto expected = [&](const Written& w) {
+      Written out{named(w.log), named(w.box), named(w.caption), {}};
+      for (const Box& box : w.boxes) out.boxes.push_back({named(box.prompt), box.buttons, named(box.title)});
+      return out;
+    };
+    // Every form as the sentences take it, also those no sentence shows.
+    const std::pair<NameForm, const char*> forms[] = {{NameForm::Caption, names.title},
+                                                      {NameForm::SubjectStart, names.theAtStart},
+                                                      {NameForm::Subject, names.the},
+                                                      {NameForm::Object, names.theObject},
+                                                      {NameForm::ASubject, names.a}};
+    for (const auto& [form, name] : forms) {
+      EXPECT_EQ(ShownName(names.kind, form), QString::fromUtf8(name)) << NameOf(names.kind).toStdString();
+    }
+    const bool spiderOnly = names.kind == EventKind::GiantSpider;
+    const bool skeleton = names.kind == EventKind::Skeleton;
+    for (const Case& c : cases) {
+      if (spiderOnly || (c.inRooms && skeleton)) continue;
+      SCOPED_TRACE(NameOf(names.kind).toStdString() + ", " + c.what);
+      EXPECT_EQ(c.step(*this, names.kind), expected(german ? c.german : c.french));
+    }
+    if (spiderOnly) {
+      SCOPED_TRACE(spider.what);
+      EXPECT_EQ(spider.step(*this, names.kind), expected(german ? spider.german : spider.french));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(GermanAndFrench, MonsterSentencesTest, ::testing::Values("de", "fr"));
+
+// Qt's help lines that Qt's own catalogue lacks in a language come from the game's
+// translation, which is installed before the options are described.
+TEST(LanguageChoiceTest, TheHelpSpeaksTheLanguage) {
+  for (const char* language : {"de", "fr"}) {
+    const Speaking speaking{QLatin1String(language)};
+    for (const ToolkitText& text : kToolkitTexts) {
+      EXPECT_NE(QCoreApplication::translate(text.context, text.source), QLatin1String(text.source))
+          << language << ": " << text.source;
+    }
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addVersionOption();
+    EXPECT_FALSE(parser.helpText().contains(QLatin1String("Displays"))) << language << ":\n"
+                                                                        << parser.helpText().toStdString();
+  }
+}
 
 }  // namespace
 }  // namespace qlm::test

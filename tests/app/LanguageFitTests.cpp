@@ -1,6 +1,7 @@
 // Every window in every language the game speaks: each caption, label and button text
-// fits its control, measured with the control's own font. German runs a third longer
-// than English, French a fifth.
+// fits its control, measured with the control's own font, with its letters narrowed to
+// no less than 90 per cent and never made smaller. German runs a third longer than
+// English, French a fifth: where a caption needs more, the translation takes shorter words.
 //
 // With QLM_TEST_SCREENSHOTS set to a folder, each window is also saved there as
 // <window>-<language>.png, to be looked at.
@@ -32,24 +33,56 @@ bool Wraps(const QAbstractButton& button) {
   return kWrapping.contains(button.objectName());
 }
 
+// The narrowest a caption may be drawn. A little narrowing passes unseen; more looks
+// squeezed beside the captions that need none, and so does a smaller size.
+constexpr int kNarrowest = 90;
+
+// The few labels of the setup dialog that need more in every language. The dialog was
+// laid out for the window font, which runs narrower than its stand-in: "Max Life Points"
+// and the one-letter sex options ("M", "H") are narrowed in English already, and no
+// German word for "Age" fits in its three letters' room ("Alter").
+int Narrowest(const QWidget& window, const QWidget& control) {
+  struct Allowance {
+    const char* window;
+    const char* control;
+    int narrowest;
+  };
+  static const Allowance kAllowances[] = {
+      {"Dialog", "Label8", 70}, {"Dialog", "Option2", 82}, {"Dialog", "Label14", 78}};
+  for (const Allowance& a : kAllowances) {
+    if (window.objectName() == QLatin1String(a.window) && control.objectName() == QLatin1String(a.control))
+      return a.narrowest;
+  }
+  return kNarrowest;
+}
+
 // The texts of a window's labels and buttons (and list entries) that do not fit their
-// controls, measured with each control's own font.
+// controls, measured with each control's font as drawn, or that fit only because the
+// fitting narrowed their letters below the bound or made them smaller.
 QStringList Misfits(QWidget& window) {
   QStringList misfits;
-  const auto check = [&](const QWidget& control, const QFont& font, const QRect& area, const QString& text, bool wrap) {
-    if (text.trimmed().isEmpty() || TextFits(font, area.size(), text, wrap)) return;
-    misfits
-        << QStringLiteral("%1 \"%2\" (%3 x %4)").arg(control.objectName(), text).arg(area.width()).arg(area.height());
+  const auto check = [&](const QWidget& control, const QRect& area, const QString& text, bool wrap) {
+    if (text.trimmed().isEmpty()) return;
+    const QFont& drawn = control.font();
+    const int stretch = drawn.stretch() == QFont::AnyStretch ? 100 : drawn.stretch();
+    const bool smaller = drawn.pointSizeF() != OwnFont(control).pointSizeF();
+    if (TextFits(drawn, area.size(), text, wrap) && stretch >= Narrowest(window, control) && !smaller) return;
+    misfits << QStringLiteral("%1 \"%2\" (%3 x %4, drawn %5 % wide%6)")
+                   .arg(control.objectName(), text)
+                   .arg(area.width())
+                   .arg(area.height())
+                   .arg(stretch)
+                   .arg(smaller ? QStringLiteral(" and smaller") : QString());
   };
   for (QLabel* label : window.findChildren<QLabel*>())
-    check(*label, label->font(), TextArea(*label), label->text(), label->wordWrap());
+    check(*label, TextArea(*label), label->text(), label->wordWrap());
   for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
-    check(*button, button->font(), TextArea(*button), button->text(), Wraps(*button));
+    check(*button, TextArea(*button), button->text(), Wraps(*button));
   for (QComboBox* list : window.findChildren<QComboBox*>()) {
     QStyleOptionComboBox option;
     option.initFrom(list);
     const QRect area = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
-    for (int i = 0; i < list->count(); ++i) check(*list, list->font(), area, list->itemText(i), false);
+    for (int i = 0; i < list->count(); ++i) check(*list, area, list->itemText(i), false);
   }
   return misfits;
 }
