@@ -27,6 +27,11 @@ Try &apos;quillmere --help&apos; for the options.</source>
         <translation>quillmere: %1
 „quillmere --help“ zeigt die Optionen.</translation>
     </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>On the command line; %1 is what was typed.</extracomment>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>qlm::Adventure</name>
@@ -611,6 +616,36 @@ Willst du den Heilzauber wirklich wirken?</translation>
             <numerusform>noch %n Runde</numerusform>
             <numerusform>noch %n Runden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>I, your state</source>
+        <extracomment>A key and what it does, in the list of keys: the state key.</extracomment>
+        <translation>I, dein Zustand</translation>
+    </message>
+    <message>
+        <source>R, the last words again</source>
+        <extracomment>A key and what it does, in the list of keys: the repeat key.</extracomment>
+        <translation>R, das Letzte noch einmal</translation>
+    </message>
+    <message>
+        <source>F1, these keys</source>
+        <extracomment>A key and what it does, in the list of keys: this list.</extracomment>
+        <translation>F1, diese Tasten</translation>
+    </message>
+    <message>
+        <source>Keys here: %1.</source>
+        <extracomment>Spoken on F1: %1 lists the keys that work in the window, &quot;S, Search and Plunder; I, your state&quot;.</extracomment>
+        <translation>Tasten hier: %1.</translation>
+    </message>
+    <message>
+        <source>%1 does nothing here. F1 lists the keys.</source>
+        <extracomment>Spoken when a key does nothing in the window; %1 is the key (&quot;Q&quot;).</extracomment>
+        <translation>%1 bewirkt hier nichts. F1 nennt die Tasten.</translation>
+    </message>
+    <message>
+        <source>Nothing said yet.</source>
+        <extracomment>Spoken on the repeat key before anything was said in the window.</extracomment>
+        <translation>Noch nichts gesagt.</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1350,12 @@ Willst du die Datei ersetzen?</translation>
         <translation>Der Infotext lässt sich nicht anzeigen:
 %1</translation>
     </message>
+    <message>
+        <source>The game&apos;s windows do not fit on this screen at its present scale: part of them lies beyond its edge.
+A smaller scale in the desktop&apos;s display settings, or QT_SCALE_FACTOR=1 before quillmere, shows them whole.</source>
+        <translation>Die Fenster des Spiels passen bei diesem Skalierungsfaktor nicht auf den Bildschirm: Ein Teil von ihnen liegt außerhalb.
+Eine kleinere Skalierung in den Anzeigeeinstellungen des Desktops oder QT_SCALE_FACTOR=1 vor quillmere zeigt sie ganz.</translation>
+    </message>
 </context>
 <context>
     <name>qlm::frmDragon</name>
@@ -1584,7 +1625,6 @@ Die Begegnungen gehen ohne sie weiter.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>A value for a screen reader: %1 of %2 at most (&quot;12 of 30&quot;).</extracomment>
         <translation>%1 von %2</translation>
     </message>
     <message>
@@ -1688,6 +1728,50 @@ Die Begegnungen gehen ohne sie weiter.</translation>
             <numerusform>Noch %n Runde.</numerusform>
             <numerusform>Noch %n Runden.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A wall there. Ways open: %1.</source>
+        <extracomment>Spoken when an arrow key meets a wall; %1 lists the ways open (&quot;north, east&quot;) or says &quot;none&quot;.</extracomment>
+        <translation>Dort ist eine Wand. Offene Wege: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing to search here.</source>
+        <extracomment>Spoken when the search key is pressed where nothing can be searched.</extracomment>
+        <translation>Hier gibt es nichts zu durchsuchen.</translation>
+    </message>
+    <message>
+        <source>You have no potion.</source>
+        <extracomment>Spoken when the potion key is pressed without a potion.</extracomment>
+        <translation>Du hast keinen Trank.</translation>
+    </message>
+    <message>
+        <source>%1: not possible now.</source>
+        <extracomment>Spoken when a button&apos;s key is pressed while the button cannot be used; %1 is the button (&quot;Healing&quot;).</extracomment>
+        <translation>%1: jetzt nicht möglich.</translation>
+    </message>
+    <message>
+        <source>arrow keys, walk</source>
+        <extracomment>A key and what it does, in the list of keys: the arrow keys.</extracomment>
+        <translation>Pfeiltasten, gehen</translation>
+    </message>
+    <message>
+        <source>N, what lies around</source>
+        <extracomment>A key and what it does, in the list of keys: the neighbourhood key.</extracomment>
+        <translation>N, was ringsum liegt</translation>
+    </message>
+    <message>
+        <source>Explored around you: %1.</source>
+        <extracomment>Spoken on the neighbourhood key; %1 lists the squares around (&quot;north, east a tower&quot;).</extracomment>
+        <translation>Ringsum erkundet: %1.</translation>
+    </message>
+    <message>
+        <source>Not yet explored: %1.</source>
+        <extracomment>Spoken on the neighbourhood key; %1 lists the squares around (&quot;south, south-east&quot;).</extracomment>
+        <translation>Noch nicht erkundet: %1.</translation>
+    </message>
+    <message>
+        <source>You left the adventure unfinished: no score, no log.</source>
+        <translation>Du hast das Abenteuer abgebrochen: keine Wertung, keine Chronik.</translation>
     </message>
 </context>
 </TS>

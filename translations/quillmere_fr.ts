@@ -27,6 +27,11 @@ Try &apos;quillmere --help&apos; for the options.</source>
         <translation>quillmere&#xa0;: %1
 Essayez «&#xa0;quillmere --help&#xa0;» pour voir les options.</translation>
     </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>On the command line; %1 is what was typed.</extracomment>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>qlm::Adventure</name>
@@ -611,6 +616,36 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
             <numerusform>%n tour restant</numerusform>
             <numerusform>%n tours restants</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>I, your state</source>
+        <extracomment>A key and what it does, in the list of keys: the state key.</extracomment>
+        <translation>I, votre état</translation>
+    </message>
+    <message>
+        <source>R, the last words again</source>
+        <extracomment>A key and what it does, in the list of keys: the repeat key.</extracomment>
+        <translation>R, la dernière annonce</translation>
+    </message>
+    <message>
+        <source>F1, these keys</source>
+        <extracomment>A key and what it does, in the list of keys: this list.</extracomment>
+        <translation>F1, ces touches</translation>
+    </message>
+    <message>
+        <source>Keys here: %1.</source>
+        <extracomment>Spoken on F1: %1 lists the keys that work in the window, &quot;S, Search and Plunder; I, your state&quot;.</extracomment>
+        <translation>Touches ici&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 does nothing here. F1 lists the keys.</source>
+        <extracomment>Spoken when a key does nothing in the window; %1 is the key (&quot;Q&quot;).</extracomment>
+        <translation>%1 ne fait rien ici. F1 donne la liste des touches.</translation>
+    </message>
+    <message>
+        <source>Nothing said yet.</source>
+        <extracomment>Spoken on the repeat key before anything was said in the window.</extracomment>
+        <translation>Rien n&apos;a encore été annoncé.</translation>
     </message>
 </context>
 <context>
@@ -1315,6 +1350,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>Impossible d&apos;afficher le texte «&#xa0;À propos&#xa0;»&#xa0;:
 %1</translation>
     </message>
+    <message>
+        <source>The game&apos;s windows do not fit on this screen at its present scale: part of them lies beyond its edge.
+A smaller scale in the desktop&apos;s display settings, or QT_SCALE_FACTOR=1 before quillmere, shows them whole.</source>
+        <translation>Les fenêtres du jeu ne tiennent pas sur cet écran à l&apos;échelle actuelle&#xa0;: une partie dépasse du bord.
+Une échelle plus petite dans les réglages d&apos;affichage du bureau, ou QT_SCALE_FACTOR=1 devant quillmere, les montre en entier.</translation>
+    </message>
 </context>
 <context>
     <name>qlm::frmDragon</name>
@@ -1584,7 +1625,6 @@ Les rencontres continuent sans elles.</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <extracomment>A value for a screen reader: %1 of %2 at most (&quot;12 of 30&quot;).</extracomment>
         <translation>%1 sur %2</translation>
     </message>
     <message>
@@ -1688,6 +1728,50 @@ Les rencontres continuent sans elles.</translation>
             <numerusform>Il reste %n tour.</numerusform>
             <numerusform>Il reste %n tours.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>A wall there. Ways open: %1.</source>
+        <extracomment>Spoken when an arrow key meets a wall; %1 lists the ways open (&quot;north, east&quot;) or says &quot;none&quot;.</extracomment>
+        <translation>Un mur de ce côté. Passages ouverts&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing to search here.</source>
+        <extracomment>Spoken when the search key is pressed where nothing can be searched.</extracomment>
+        <translation>Rien à fouiller ici.</translation>
+    </message>
+    <message>
+        <source>You have no potion.</source>
+        <extracomment>Spoken when the potion key is pressed without a potion.</extracomment>
+        <translation>Vous n&apos;avez pas de potion.</translation>
+    </message>
+    <message>
+        <source>%1: not possible now.</source>
+        <extracomment>Spoken when a button&apos;s key is pressed while the button cannot be used; %1 is the button (&quot;Healing&quot;).</extracomment>
+        <translation>%1&#xa0;: impossible pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>arrow keys, walk</source>
+        <extracomment>A key and what it does, in the list of keys: the arrow keys.</extracomment>
+        <translation>flèches, marcher</translation>
+    </message>
+    <message>
+        <source>N, what lies around</source>
+        <extracomment>A key and what it does, in the list of keys: the neighbourhood key.</extracomment>
+        <translation>N, ce qui vous entoure</translation>
+    </message>
+    <message>
+        <source>Explored around you: %1.</source>
+        <extracomment>Spoken on the neighbourhood key; %1 lists the squares around (&quot;north, east a tower&quot;).</extracomment>
+        <translation>Salles explorées autour de vous&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Not yet explored: %1.</source>
+        <extracomment>Spoken on the neighbourhood key; %1 lists the squares around (&quot;south, south-east&quot;).</extracomment>
+        <translation>Salles encore inexplorées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>You left the adventure unfinished: no score, no log.</source>
+        <translation>Vous avez abandonné l&apos;aventure&#xa0;: ni score, ni journal.</translation>
     </message>
 </context>
 </TS>
