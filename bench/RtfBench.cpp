@@ -113,6 +113,18 @@ QByteArray Lists() {
   return rtf + "}";
 }
 
+// An East-Asian document as a word processor writes it: Western words in a font of the
+// Western character set and Japanese ones in a font of the Japanese, each run naming its
+// single- and double-byte fonts, every character outside ASCII a \'hh byte. As many
+// characters as the reader takes, in runs of 4, about 22 MB.
+QByteArray CodePages() {
+  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fcharset0 Serif;}{\\f1\\fcharset128 Mincho;}}\n";
+  for (qsizetype i = 0; i < kMaxOutputChars / 8 - 1; ++i) {
+    rtf += "\\hich\\af0\\dbch\\af1\\loch\\f0 caf\\'e9\\loch\\af0\\hich\\af0\\dbch\\f1 \\'82\\'a0\\'82\\'a2\\'82\\'a4 ";
+  }
+  return rtf + "}";
+}
+
 struct Kind {
   const char* name;
   std::function<QByteArray()> make;
@@ -121,7 +133,7 @@ struct Kind {
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {
       {"formats", Formats}, {"runs", Runs},   {"paragraphs", Paragraphs}, {"paragraph-formats", ParagraphFormats},
-      {"fonts", Fonts},     {"lists", Lists},
+      {"fonts", Fonts},     {"lists", Lists}, {"code-pages", CodePages},
   };
   return kinds;
 }

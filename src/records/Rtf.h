@@ -42,18 +42,28 @@ QByteArray Write(const QTextDocument& document);
 // string on success; otherwise a message for the player, and the document is left
 // empty: the file is empty, is not RTF (it must start with "{\rtf"; a UTF-8 byte-order
 // mark and blanks before it are allowed), is larger than kMaxInputBytes, nests groups
-// deeper than kMaxGroupDepth, or holds more than kMaxOutputChars characters or
-// kMaxParagraphs paragraphs. Unknown control words and destinations are skipped;
-// fields show their result, and a field without one what word processors show (the
-// display text of a MACROBUTTON, the text of an EQ formula without its ruby); the
-// Unicode half of \upr is shown; hidden (\v) and deleted text is not; footnotes and
-// endnotes show their numbered mark only; pictures and binary data are skipped; the text
-// of text boxes in shapes (\shptxt) and drawing objects (\dptxbxtext) is shown as
-// paragraphs of their own where the shape stands.
+// deeper than kMaxGroupDepth, holds more than kMaxOutputChars characters or
+// kMaxParagraphs paragraphs, or shows text in a code page that no decoder of this
+// machine reads (Mac Japanese, code page 10001, with Debian 12's Qt and ICU).
+// The bytes of the text are read in the code page of their font's character set, the
+// Western one (\fcharset0) being windows-1252 whatever the document's code page; the
+// font is that of the kind of characters \loch, \hich or \dbch names, where \af gives
+// one. Text in a font without a character set is in the document's code page.
+// Unknown control words and destinations are skipped; fields show their result, and a
+// field without one what word processors show (the display text of a MACROBUTTON, the
+// text of an EQ formula without its ruby); the Unicode half of \upr is shown; hidden (\v)
+// and deleted text is not; footnotes and endnotes show their numbered mark only; pictures
+// and binary data are skipped, and so is the text for readers without nested tables
+// (\nonesttables); the text of text boxes in shapes (\shptxt) and drawing objects
+// (\dptxbxtext) is shown as paragraphs of their own where the shape stands, which are no
+// list items: the rest of the paragraph they interrupt follows them without a number.
 // List items are numbered as word processors number them: from the list table (\ls,
 // \ilvl, with each level's number format, text, start and indents; each list override
-// counting on its own) where the file has one, otherwise with the number the file wrote (\pntext, \listtext), otherwise
-// from the item's old-style \pn definition, each outline level counting on its own. Formatting beyond kMaxCharFormats,
+// counting on its own, with the current numbers of the levels above, in Arabic figures
+// for a legal level) where the file has one, otherwise with the number the file wrote
+// (\pntext, \listtext; a bullet in a symbol font as the bullet it looks like), otherwise
+// from the item's old-style \pn definition, each outline level counting on its own and
+// counting the items whose number is written too. Formatting beyond kMaxCharFormats,
 // kMaxRuns, kMaxFontFamilies or kMaxParagraphFormats is dropped (the text goes on in the format before it, or in the
 // default font); the text itself is always kept. A \'h escape with fewer than two hex digits is dropped; a \u number
 // outside 16 bits reads as U+FFFD, and so do U+FDD0 and U+FDD1, which the document keeps for itself. The document wraps

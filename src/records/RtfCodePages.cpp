@@ -37,7 +37,17 @@ QString DecodeCp1252(const QByteArray& bytes) {
 
 int CharsetCodePage(int charset) {
   switch (charset) {
+    case 0: return 1252;
+    case 2: return 1252;  // symbol fonts: one byte for each character, never two
     case 77: return 10000;
+    case 78: return 10001;
+    case 79: return 10003;
+    case 80: return 10008;
+    case 81: return 10002;
+    case 85: return 10006;
+    case 86: return 10081;
+    case 88: return 10029;
+    case 89: return 10007;
     case 128: return 932;
     case 129: return 949;
     case 134: return 936;
@@ -52,7 +62,7 @@ int CharsetCodePage(int charset) {
     case 222: return 874;
     case 238: return 1250;
     case 255: return 437;
-    default: return 0;  // 0 ANSI, 1 default, 2 symbol and the rest
+    default: return 0;  // 1 default, and the rest
   }
 }
 
@@ -76,9 +86,58 @@ const char* CodePageName(int codePage) {
     case 1257: return "windows-1257";
     case 1258: return "windows-1258";
     case 10000: return "macintosh";
+    case 10001: return "x-mac-japanese";
+    case 10002: return "x-mac-chinesetrad";
+    case 10003: return "x-mac-korean";
+    case 10006: return "x-mac-greek";
+    case 10007: return "x-mac-cyrillic";
+    case 10008: return "x-mac-chinesesimp";
+    case 10029: return "x-mac-ce";
+    case 10081: return "x-mac-turkish";
     case 65001: return "UTF-8";
     default: return nullptr;
   }
+}
+
+bool EndsInLeadByte(const QByteArray& bytes, int codePage) {
+  // The first bytes of the double-byte characters of each code page.
+  const auto lead = [codePage](unsigned char byte) {
+    switch (codePage) {
+      case 932: return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+      case 936:
+      case 949:
+      case 950: return byte >= 0x81 && byte <= 0xFE;
+      default: return false;
+    }
+  };
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    if (!lead(static_cast<unsigned char>(bytes[i]))) continue;
+    if (i + 1 == bytes.size()) return true;
+    ++i;  // its second byte
+  }
+  return false;
+}
+
+QString CodePageDecoders::Decode(const QByteArray& bytes, int codePage, bool& unreadable) {
+  if (codePage == 1252) return DecodeCp1252(bytes);
+  const char* name = CodePageName(codePage);
+  if (name == nullptr) return QString::fromLatin1(bytes);
+  auto it = decoders_.find(codePage);
+  if (it == decoders_.end()) it = decoders_.emplace(codePage, QStringDecoder(name)).first;
+  QStringDecoder& decoder = it->second;
+  if (!decoder.isValid()) {
+    unreadable = true;
+    return QString::fromLatin1(bytes);
+  }
+  // The first byte of a double-byte character cut off from its second one by a control
+  // word or a group is a letter of its own: a writer that puts a Western letter in a
+  // font of an East-Asian code page. It reads as windows-1252 does, and never takes a
+  // byte of what follows with it.
+  const bool cut = EndsInLeadByte(bytes, codePage);
+  QString text = decoder.decode(cut ? bytes.first(bytes.size() - 1) : bytes);
+  decoder.resetState();
+  if (cut) text += DecodeCp1252(bytes.last(1));
+  return text;
 }
 
 }  // namespace qlm::rtf

@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
+
+#include <map>
 
 namespace qlm::rtf {
 
@@ -11,9 +14,28 @@ namespace qlm::rtf {
 int Cp1252Byte(char16_t unit);
 // windows-1252 bytes as text; the five bytes the code page leaves undefined read as in Latin-1.
 QString DecodeCp1252(const QByteArray& bytes);
-// The Windows code page of a font's \fcharset; 0 for "the document's code page".
+// The code page of a font's \fcharset; 0 for "the document's code page" (the default
+// character set and those we do not know). The Western character set (0) is
+// windows-1252 whatever the document's code page.
 int CharsetCodePage(int charset);
-// The name Qt's decoders know a Windows code page by, or nullptr for one they do not.
+// The name Qt's decoders know a Windows or Mac code page by, or nullptr for one we do
+// not know.
 const char* CodePageName(int codePage);
+// Whether `bytes`, read from their start, end with the first byte of a double-byte
+// character whose second byte is missing. Only the double-byte code pages have such bytes.
+bool EndsInLeadByte(const QByteArray& bytes, int codePage);
+
+// Text from the bytes of a document's code pages, with one decoder for each code page
+// named: a file naming thousands of code pages still makes a handful at most.
+class CodePageDecoders {
+ public:
+  // `bytes` as text in `codePage`. Bytes the code page cannot decode read as SUB
+  // (U+001A). A code page we do not know reads as Latin-1. One we know that no decoder
+  // of this machine reads sets `unreadable` and reads as Latin-1 too.
+  QString Decode(const QByteArray& bytes, int codePage, bool& unreadable);
+
+ private:
+  std::map<int, QStringDecoder> decoders_;
+};
 
 }  // namespace qlm::rtf

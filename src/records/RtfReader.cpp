@@ -127,8 +127,8 @@ Numbering LevelNumbering(int nfc) {
 // A list bullet from a symbol font (Symbol, Wingdings), given by the character's code
 // in that font: the Unicode character that looks like it. Word processors write such
 // bullets as U+F0xx or as the byte in the font; these are the bullets they offer, and
-// any other shows as a round bullet.
-char16_t SymbolBullet(int code) {
+// any other shows as `other`, a round bullet unless said otherwise.
+char16_t SymbolBullet(int code, char16_t other = 0x2022) {
   switch (code) {
     case 0xA7: return 0x25AA;  // small black square
     case 0xA8: return 0x25FB;  // white square
@@ -138,8 +138,21 @@ char16_t SymbolBullet(int code) {
     case 0x6E: return 0x25A0;  // black square
     case 0x6C: return 0x25CF;  // black circle
     case 0x71: return 0x2751;  // shadowed white square
-    default: return 0x2022;  // 0xB7 in Symbol, and the rest
+    case 0xB7: return 0x2022;  // Symbol's bullet
+    default: return other;
   }
+}
+
+// The code in a symbol font of a character read in a font: that of U+F0xx in any font,
+// and in a symbol font the windows-1252 byte the character was read from; -1 for others.
+int SymbolCode(char16_t unit, bool symbolFont) {
+  if (unit >= 0xF000 && unit <= 0xF0FF) return unit & 0xFF;
+  return symbolFont && unit > 0x20 ? Cp1252Byte(unit) : -1;
+}
+
+bool IsSymbolFamily(const QString& family) {
+  return family.contains(QLatin1String("symbol"), Qt::CaseInsensitive) ||
+         family.contains(QLatin1String("dings"), Qt::CaseInsensitive);
 }
 
 // Paragraph numbering as the old-style \pn words give it: the kind of number and its
@@ -211,16 +224,24 @@ struct State {
   int uc = 1;
   Chars chars;
   Para para;
+  // The kind of characters that follow (\loch 0, \hich 1, \dbch 2; -1 when none is named)
+  // and the font of each kind (\af, or \f after the kind), which the bytes of the text are
+  // read in: Word names all three before each run of text.
+  std::int8_t charKind = -1;
+  std::array<int, 3> kindFonts{-1, -1, -1};
 
   void PlainCharacters() {
     chars = Chars{};
     hidden = false;
+    charKind = -1;
+    kindFonts = {-1, -1, -1};
   }
 };
 
 struct FontEntry {
   QString name;
-  int codePage = 0;
+  int codePage = 0;  // 0: the document's
+  bool symbol = false;  // a symbol font (\fcharset2, Symbol, Wingdings)
 };
 
 // The longest text before or after a list number, of a list item's written number, and
@@ -511,6 +532,7 @@ class Reader {
     if (state_.listText && !stack_.back().listText) EndListText();
     if (state_.dest != stack_.back().dest) EndDestination(state_.dest, stack_.back().dest);
     while (!fields_.empty() && fields_.back().depth == stack_.size()) EndField();
+    while (!boxes_.empty() && boxes_.back().depth == stack_.size()) EndBox();
     state_ = stack_.back();
     stack_.pop_back();
   }
@@ -520,10 +542,6 @@ class Reader {
   void EndDestination(Dest closing, Dest outer) {
     switch (closing) {
       case Dest::PnDef: stack_.back().para.pn = pnDef_; break;
-      case Dest::Text:
-        // The end of a text box: its last paragraph ends with it.
-        if (outer == Dest::Shape && paragraphHasText_) Paragraph();
-        break;
       case Dest::LevelText: {
         // The first character is the length of the text.
         const qsizetype length = levelText_.isEmpty() ? 0 : levelText_.at(0).unicode();
@@ -695,8 +713,10 @@ class Reader {
           if (!fontName_.isEmpty()) CommitFont();
           tableFont_ = value;
           tableCodePage_ = 0;
+          tableSymbol_ = false;
         } else if (hasParam) {
           c.font = value;
+          if (s.charKind >= 0) s.kindFonts[static_cast<std::size_t>(s.charKind)] = value;
         }
         break;
       case Word::ColorFore: c.color = std::max(value, 0); break;
@@ -714,6 +734,14 @@ class Reader {
       case Word::Caps: c.caps = on ? 1 : 0; break;
       case Word::SmallCaps: c.caps = on ? 2 : 0; break;
       case Word::Hidden: s.hidden = on; break;
+      case Word::LowChars: s.charKind = 0; break;
+      case Word::HighChars: s.charKind = 1; break;
+      case Word::DoubleChars: s.charKind = 2; break;
+      case Word::AssocFont:
+        if (hasParam && s.charKind >= 0) s.kindFonts[static_cast<std::size_t>(s.charKind)] = value;
+        break;
+      // The \af after \rtlch or \ltrch is the font of right-to-left text, of no kind.
+      case Word::Direction: s.charKind = -1; break;
       default: break;
     }
   }
@@ -755,7 +783,10 @@ class Reader {
         }
         break;
       case Word::Charset:
-        if (s.dest == Dest::FontTable) tableCodePage_ = CharsetCodePage(value);
+        if (s.dest == Dest::FontTable) {
+          tableCodePage_ = CharsetCodePage(value);
+          tableSymbol_ = value == 2;
+        }
         break;
       case Word::CodePage:
         if (s.dest == Dest::FontTable && hasParam) tableCodePage_ = value;
@@ -969,12 +1000,37 @@ class Reader {
       case Word::BoxText:
         if (s.dest == Dest::Shape) {
           s.dest = Dest::Text;
-          // The text box's paragraphs stand apart from the one the shape is in.
-          if (paragraphHasText_) Paragraph();
+          StartBox();
         }
         break;
       default: break;
     }
+  }
+
+  // The text of a text box starts. Its paragraphs stand apart from the one the shape is
+  // in, which they interrupt, and are no items of that paragraph's list: they start
+  // without its paragraph format, and its written number stays with it.
+  void StartBox() {
+    Interrupted outer{stack_.size(), paragraphHasText_ || resume_, written_, writtenChars_, listNumbered_};
+    resume_ = false;
+    if (paragraphHasText_) Paragraph();
+    written_.clear();
+    listNumbered_ = false;
+    state_.para = Para{};
+    paragraphPara_ = state_.para;
+    boxes_.push_back(std::move(outer));
+  }
+
+  // The end of the group that holds the text of a text box, and of its last paragraph.
+  // What follows in the paragraph the box interrupted is the rest of that paragraph.
+  void EndBox() {
+    if (paragraphHasText_) Paragraph();
+    Interrupted& outer = boxes_.back();
+    resume_ = outer.resumes;
+    written_ = std::move(outer.written);
+    writtenChars_ = outer.writtenChars;
+    listNumbered_ = outer.numbered;
+    boxes_.pop_back();
   }
 
   // \uN: one UTF-16 unit, then the next \uc characters are the fallback for readers
@@ -1017,37 +1073,41 @@ class Reader {
     bytes_.append(static_cast<char>(byte));
   }
 
+  // The code page of the bytes of the text: that of the font of the kind of characters
+  // named (\loch, \hich, \dbch), otherwise of the current font, when its character set
+  // gives one; otherwise the document's.
   int CurrentCodePage() const {
-    if (state_.dest == Dest::FontTable) return tableCodePage_ != 0 ? tableCodePage_ : codePage_;
-    const auto it = fonts_.find(state_.chars.font < 0 ? defaultFont_ : state_.chars.font);
+    const State& s = state_;
+    if (s.dest == Dest::FontTable) return tableCodePage_ != 0 ? tableCodePage_ : codePage_;
+    int font = s.chars.font < 0 ? defaultFont_ : s.chars.font;
+    if (s.charKind >= 0 && s.kindFonts[static_cast<std::size_t>(s.charKind)] >= 0) {
+      font = s.kindFonts[static_cast<std::size_t>(s.charKind)];
+    }
+    const auto it = fonts_.find(font);
     if (it != fonts_.end() && it->second.codePage != 0) return it->second.codePage;
     return codePage_;
   }
 
   void FlushBytes() {
     if (bytes_.isEmpty()) return;
-    const QString text = Decode(bytes_, bytesCodePage_);
+    bool unreadable = false;
+    const QString text = decoders_.Decode(bytes_, bytesCodePage_, unreadable);
     bytes_.clear();
+    // Text that no decoder here reads is not shown as the wrong characters: the player is told once.
+    if (unreadable && state_.dest == Dest::Text && !state_.hidden) {
+      error_ =
+          //: %1 is a code page number, %2 its name, such as x-mac-japanese.
+          QCoreApplication::translate(
+              "qlm::Files", "The file's text is in a character set this program cannot read: code page %1 (%2).")
+              .arg(bytesCodePage_)
+              .arg(QLatin1String(CodePageName(bytesCodePage_)));
+      return;
+    }
     // The decoders mark bytes they cannot decode with SUB (U+001A).
     for (const QChar ch : text) {
       if (!error_.isEmpty()) return;  // over a limit: the rest is not read
       Char(ch.unicode() == 0x1A ? char16_t{0xFFFD} : ch.unicode());
     }
-  }
-
-  QString Decode(const QByteArray& bytes, int codePage) {
-    if (codePage == 1252) return DecodeCp1252(bytes);
-    // Only the code pages we know get a decoder of their own, so a file naming thousands
-    // of code pages still makes a handful at most; the rest read as Latin-1.
-    const char* name = CodePageName(codePage);
-    if (name == nullptr) return QString::fromLatin1(bytes);
-    auto it = decoders_.find(codePage);
-    if (it == decoders_.end()) it = decoders_.emplace(codePage, QStringDecoder(name)).first;
-    QStringDecoder& decoder = it->second;
-    if (!decoder.isValid()) return QString::fromLatin1(bytes);
-    QString text = decoder.decode(bytes);
-    decoder.resetState();
-    return text;
   }
 
   // One character for the current destination. A list level's text keeps the control
@@ -1095,12 +1155,23 @@ class Reader {
     }
     if (state_.hidden) return;
     if (state_.listText) {
+      // A bullet written in a symbol font shows as the list's other bullets do; the
+      // number's other characters stay.
+      const auto font = fonts_.find(state_.chars.font < 0 ? defaultFont_ : state_.chars.font);
+      const int code = SymbolCode(unit, font != fonts_.end() && font->second.symbol);
+      if (code >= 0) unit = SymbolBullet(code, code >= 0x80 ? char16_t{0x2022} : unit);
       if (listText_.size() < kMaxListText) listText_.append(QChar(unit));
       return;
     }
     if (!paragraphHasText_) {
       paragraphHasText_ = true;
-      NumberParagraph();
+      if (resume_) {
+        // The rest of a paragraph a text box interrupted: its number was shown before the box.
+        resume_ = false;
+        continuation_ = true;
+      } else {
+        NumberParagraph();
+      }
     }
     Show(unit);
     paragraphPara_ = state_.para;
@@ -1218,6 +1289,13 @@ class Reader {
   }
 
   void Paragraph() {
+    if (resume_ && !paragraphHasText_) {
+      // Nothing followed the text box in the paragraph it interrupted, which ended before it.
+      resume_ = false;
+      written_.clear();
+      listNumbered_ = false;
+      return;
+    }
     if (outputChars_ >= kMaxOutputChars) {
       TooMuchText();
       return;
@@ -1229,10 +1307,12 @@ class Reader {
     }
     // An empty list item still shows its number.
     if (!paragraphHasText_) NumberParagraph();
-    if (state_.para.pn.kind == ListNumber::Kind::None && !listNumbered_) {
+    // A paragraph that is no list item ends the old-style lists; one of a text box does not.
+    if (state_.para.pn.kind == ListNumber::Kind::None && !listNumbered_ && boxes_.empty()) {
       for (PnCounter& counter : pnCounters_) counter.live = false;
     }
     FinishParagraph(state_.para);
+    continuation_ = false;
     FlushText();
     cursor_.insertBlock();
     ++outputChars_;
@@ -1245,8 +1325,10 @@ class Reader {
 
   // Gives the paragraph being closed its alignment and indents (its list level's, where
   // it states none of its own), and an empty one the character format in force, so that
-  // its size and font survive. The document keeps at most kMaxParagraphFormats sets of
-  // alignment and indents; past them, a paragraph takes those of the one before.
+  // its size and font survive. The rest of a paragraph after a text box starts where the
+  // paragraph's text does, without a first-line indent. The document keeps at most
+  // kMaxParagraphFormats sets of alignment and indents; past them, a paragraph takes those
+  // of the one before.
   void FinishParagraph(const Para& para) {
     int left = para.left;
     int first = para.first;
@@ -1254,6 +1336,7 @@ class Reader {
       if (!para.hasLeft && level->hasLeft) left = level->left;
       if (!para.hasFirst && level->hasFirst) first = level->first;
     }
+    if (continuation_) first = 0;
     BlockKey key{static_cast<int>(para.align), left, para.right, first};
     if (!blockFormats_.contains(key)) {
       if (blockFormats_.size() < static_cast<std::size_t>(kMaxParagraphFormats)) {
@@ -1282,16 +1365,16 @@ class Reader {
   // The number of the paragraph being read, shown before its first character: made from
   // the list table when the paragraph is in a list the table defines, as word processors
   // number it; otherwise the number the file wrote (\listtext, \pntext); otherwise one
-  // made from the old-style definition (\pn).
+  // made from the old-style definition (\pn), which counts the item in either case.
   void NumberParagraph() {
     QString number;
     Chars chars = state_.chars;
-    if (ListTableNumber(state_.para, number)) {
-    } else if (!written_.isEmpty()) {
-      number = written_;
-      chars = writtenChars_;
-    } else {
+    if (!ListTableNumber(state_.para, number)) {
       number = PnNumber(state_.para.pn);
+      if (!written_.isEmpty()) {
+        number = written_;
+        chars = writtenChars_;
+      }
     }
     written_.clear();
     if (number.isEmpty()) return;
@@ -1383,9 +1466,7 @@ class Reader {
     level_.hasLeft = para.hasLeft;
     level_.hasFirst = para.hasFirst;
     const auto font = fonts_.find(state_.chars.font);
-    const QString family = font == fonts_.end() ? QString() : font->second.name;
-    const bool symbols = family.contains(QLatin1String("symbol"), Qt::CaseInsensitive) ||
-                         family.contains(QLatin1String("dings"), Qt::CaseInsensitive);
+    const bool symbols = font != fonts_.end() && font->second.symbol;
     level_.text.clear();
     for (qsizetype i = 0; i < levelRaw_.size(); ++i) {
       const char16_t unit = levelRaw_.at(i).unicode();
@@ -1394,10 +1475,8 @@ class Reader {
         if (!level_.hasNumbers || level_.numbers.contains(QChar(static_cast<char16_t>(i + 1)))) {
           level_.text.append(QChar(unit));
         }
-      } else if (unit >= 0xF000 && unit <= 0xF0FF) {
-        level_.text.append(QChar(SymbolBullet(unit & 0xFF)));
-      } else if (symbols && unit >= 0x20 && Cp1252Byte(unit) >= 0) {
-        level_.text.append(QChar(SymbolBullet(Cp1252Byte(unit))));
+      } else if (const int code = SymbolCode(unit, symbols); code >= 0) {
+        level_.text.append(QChar(SymbolBullet(code)));
       } else if (unit >= 0x20) {
         level_.text.append(QChar(unit));
       }
@@ -1460,14 +1539,18 @@ class Reader {
     int level = 0;
     if (!FindList(para, override, list, level)) return false;
     ListCounters& counters = counters_[override->ls];
+    ListCounters& current = listCurrent_[list->id];
     const auto at = static_cast<std::size_t>(level);
     counters.value[at] =
         counters.live[at] ? std::min(counters.value[at] + 1, kMaxListNumber) : StartOf(*override, *list, level);
     counters.live[at] = true;
+    current.value[at] = counters.value[at];
+    current.live[at] = true;
     const int levels = static_cast<int>(list->levels.size());
     for (int deeper = level + 1; deeper < kListLevels; ++deeper) {
       if (deeper >= levels || !LevelOf(*override, *list, deeper).noRestart) {
         counters.live[static_cast<std::size_t>(deeper)] = false;
+        current.live[static_cast<std::size_t>(deeper)] = false;
       }
     }
     const LevelDef& def = LevelOf(*override, *list, level);
@@ -1479,9 +1562,16 @@ class Reader {
         continue;
       }
       if (unit >= levels) continue;
-      const int value = counters.live[unit] ? counters.value[unit] : StartOf(*override, *list, unit);
-      const Numbering numbering = LevelOf(*override, *list, unit).numbering;
-      number += NumberText(value, def.legal && numbering != Numbering::None ? Numbering::Arabic : numbering);
+      // A level above takes its current number: this override's, or else the list's, as
+      // another override of the list left it.
+      const int value = counters.live[unit]  ? counters.value[unit]
+                        : current.live[unit] ? current.value[unit]
+                                             : StartOf(*override, *list, unit);
+      // Legal numbering writes the numbers of the levels above in Arabic figures; the
+      // level's own keeps its format.
+      Numbering numbering = LevelOf(*override, *list, unit).numbering;
+      if (def.legal && unit != level && numbering != Numbering::None) numbering = Numbering::Arabic;
+      number += NumberText(value, numbering);
     }
     if (!number.isEmpty() && def.follow < 2) number += QLatin1Char(def.follow == 0 ? '\t' : ' ');
     return true;
@@ -1550,7 +1640,7 @@ class Reader {
     const QString name = fontName_.trimmed();
     fontName_.clear();
     if (fonts_.size() >= 10000 && !fonts_.contains(tableFont_)) return;
-    fonts_[tableFont_] = FontEntry{name, tableCodePage_};
+    fonts_[tableFont_] = FontEntry{name, tableCodePage_, tableSymbol_ || IsSymbolFamily(name)};
   }
 
   void ResetColorEntry() { redValue_ = greenValue_ = blueValue_ = -1; }
@@ -1617,12 +1707,13 @@ class Reader {
   std::map<int, FontEntry> fonts_;
   int tableFont_ = 0;
   int tableCodePage_ = 0;
+  bool tableSymbol_ = false;
   QString fontName_;
   std::vector<QColor> colors_;
   int redValue_ = -1;
   int greenValue_ = -1;
   int blueValue_ = -1;
-  std::map<int, QStringDecoder> decoders_;
+  CodePageDecoders decoders_;
 
   QByteArray bytes_;
   int bytesCodePage_ = 1252;
@@ -1643,6 +1734,7 @@ class Reader {
   std::unordered_map<int, ListDef> lists_;
   std::unordered_map<int, OverrideDef> overrides_;
   std::unordered_map<int, ListCounters> counters_;
+  std::unordered_map<int, ListCounters> listCurrent_;  // by list, whichever override numbered last
   ListDef list_;
   LevelDef level_;
   QString levelText_;
@@ -1657,6 +1749,21 @@ class Reader {
   Chars writtenChars_;
   bool listNumbered_ = false;
   bool paragraphHasText_ = false;
+  // The paragraphs text boxes interrupted, the innermost last: the depth of the group
+  // that holds the box's text, whether the paragraph's text had begun (or a box before
+  // had interrupted it), and its written number.
+  struct Interrupted {
+    std::size_t depth = 0;
+    bool resumes = false;
+    QString written;
+    Chars writtenChars;
+    bool numbered = false;
+  };
+  std::vector<Interrupted> boxes_;
+  // After a text box: what follows is the rest of the paragraph it interrupted, and the
+  // paragraph being read is such a rest.
+  bool resume_ = false;
+  bool continuation_ = false;
 
   // The text not yet put into the document and its format; the format of the last run
   // put there; the formats, changes of format, font families and paragraph formats the

@@ -38,7 +38,12 @@ WordGroup GroupOf(Word word) {
     case Word::Down:
     case Word::Caps:
     case Word::SmallCaps:
-    case Word::Hidden: return WordGroup::Characters;
+    case Word::Hidden:
+    case Word::LowChars:
+    case Word::HighChars:
+    case Word::DoubleChars:
+    case Word::AssocFont:
+    case Word::Direction: return WordGroup::Characters;
     case Word::Pard:
     case Word::AlignLeft:
     case Word::AlignCenter:
@@ -124,7 +129,8 @@ const std::unordered_map<std::string_view, WordInfo>& Words() {
                                   "subject",     "operator",     "company",
                                   "private",     "ftnsep",       "ftnsepc",
                                   "aftnsep",     "aftnsepc",     "background",
-                                  "listpicture", "pnseclvl",     "listname"}) {
+                                  "listpicture", "pnseclvl",     "listname",
+                                  "nonesttables"}) {
       w.emplace(name, WordInfo{Word::SkipDest});
     }
     const std::pair<std::string_view, Word> plain[] = {{"fonttbl", Word::FontTable},
@@ -165,6 +171,12 @@ const std::unordered_map<std::string_view, WordInfo>& Words() {
                                                        {"scaps", Word::SmallCaps},
                                                        {"v", Word::Hidden},
                                                        {"deleted", Word::Hidden},
+                                                       {"loch", Word::LowChars},
+                                                       {"hich", Word::HighChars},
+                                                       {"dbch", Word::DoubleChars},
+                                                       {"af", Word::AssocFont},
+                                                       {"rtlch", Word::Direction},
+                                                       {"ltrch", Word::Direction},
                                                        {"par", Word::Par},
                                                        {"page", Word::Par},
                                                        {"sect", Word::Par},

@@ -56,6 +56,11 @@ enum class Word : std::uint8_t {
   Caps,
   SmallCaps,
   Hidden,
+  LowChars,  // \loch, \hich, \dbch: the kind of characters that follow, each with a
+  HighChars,  // font of its own (\af)
+  DoubleChars,
+  AssocFont,
+  Direction,
   Par,
   Line,
   Tab,

@@ -344,6 +344,21 @@ TEST(RtfTest, ReaderDecodesTheRtfText) {
       {"{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0\\'83\\'41}", QStringLiteral("あア")},
       {"{\\rtf1\\ansi\\ansicpg1252 \\'80\\'93\\'e9 raw \xe9}", QStringLiteral("€“é raw é")},
       {"{\\rtf1\\ansi\\ansicpg99999 \\'e9\\'80}", QStringLiteral("é\u0080")},
+      // In a double-byte document, each font's character set decides: the Western one is
+      // windows-1252, also in the font Word names for the kind of characters (\loch,
+      // \hich, \dbch with \af); a font without one takes the document's code page.
+      {"{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl{\\f0\\fcharset0 Century;}{\\f1\\fcharset128 Mincho;}{\\f2 Plain;}}"
+       "Espa\\'f1a, \\'a1Hola! {\\loch\\af0\\hich\\af0\\dbch\\af1\\hich\\f0 M\\'fcnchen}, {\\f2\\'82\\'a0}"
+       "{\\plain\\loch\\af0\\hich\\af0\\dbch\\af1 \\'82\\'a2}{\\f1 \\'82\\'a4}\\'85}",
+       QStringLiteral("Espa\u00f1a, \u00a1Hola! M\u00fcnchen, \u3042\u3044\u3046\u2026")},
+      // A lead byte cut off by a control word is a letter of its own, not taken with the next.
+      {"{\\rtf1\\ansi\\ansicpg950{\\fonttbl\\f0\\fswiss\\fcharset0 Helvetica;\\f1\\fnil\\fcharset136 PMingLiU;}"
+       "\\f0 \\'a9 Espa\\'f1\\loch ol, \\f1 caf\\'e9\\loch !\\'a4Q}",
+       QStringLiteral("\u00a9 Espa\u00f1ol, caf\u00e9!\u5341")},
+      // Mac code pages that Qt reads, and one it does not with its text written as \u.
+      {"{\\rtf1\\mac{\\fonttbl{\\f0\\fcharset89 Times CY;}}\\f0 \\'84\\'f0\\'e0\\'ea\\'ee\\'ed}",
+       QStringLiteral("Дракон")},
+      {"{\\rtf1\\mac\\ansicpg10001\\uc0 \\u12354 \\u12356 ok}", QStringLiteral("\u3042\u3044ok")},
       // Bytes a code page cannot decode, and control characters, which have no place.
       {"{\\rtf1\\ansi\\ansicpg932 a\\'ff\\'ffb\\'01\\'00\\u7?\\'1a\\u26?c}", QStringLiteral("a\uFFFD\uFFFDbc")},
       // \u with its fallback characters: \uc0, \uc1 (default), \uc2, negative numbers.
@@ -360,6 +375,10 @@ TEST(RtfTest, ReaderDecodesTheRtfText) {
       {"{\\rtf1 {\\*\\unknown hidden}{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}}a{\\pict\\pngblip 89504e}b}",
        QStringLiteral("ab")},
       {"{\\rtf1 {\\header top}{\\footnote note}x{\\unknownword y}}", QStringLiteral("xy")},
+      // A nested table's text, and again for readers without nested tables.
+      {"{\\rtf1 Outer\\cell {\\pard\\intbl\\itap2 one\\nestcell two\\nestcell{\\*\\nesttableprops\\trowd\\cellx900"
+       "\\nestrow}{\\nonesttables one\\tab two\\par}}end\\cell\\row}",
+       QStringLiteral("Outer\tone\ttwo\tend\t\u2029")},
       {"{\\rtf1 a{\\pict\\bin5 }{}}b}c}", QStringLiteral("ac")},
       {"{\\rtf1 a\\bin3 \\'}b}", QStringLiteral("ab")},
       {"{\\rtf1 a\\bin4294967296 xyz}", QStringLiteral("a")},
@@ -602,13 +621,21 @@ const char kListTable[] =
     "\\fi-360\\li1440}\\listid3}"
     // 4: bullets from the symbol fonts, as the byte in Symbol and as U+F0A7 in Wingdings.
     "{\\list\\listtemplateid4{\\listlevel\\levelnfc23{\\leveltext\\'01\\'b7;}{\\levelnumbers;}\\f1\\fi-360\\li720}"
-    "{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3929 ?;}{\\levelnumbers;}\\f2\\fi-360\\li1440}\\listid4}}"
+    "{\\listlevel\\levelnfc23{\\leveltext\\'01\\u-3929 ?;}{\\levelnumbers;}\\f2\\fi-360\\li1440}\\listid4}"
+    // 5: "Sect I", then legal numbers under it: "Sect 1.01", "1.1.i".
+    "{\\list\\listtemplateid5{\\listlevel\\levelnfc1{\\leveltext\\'06Sect \\'00;}{\\levelnumbers\\'06;}}"
+    "{\\listlevel\\levelnfc22\\levellegal{\\leveltext\\'08Sect \\'00.\\'01;}{\\levelnumbers\\'06\\'08;}}"
+    "{\\listlevel\\levelnfc2\\levellegal{\\leveltext\\'05\\'00.\\'01.\\'02;}{\\levelnumbers\\'01\\'03\\'05;}}"
+    "\\listid5}}"
     "{\\*\\listoverridetable{\\listoverride\\listid1\\listoverridecount0\\ls1}"
     "{\\listoverride\\listid2\\listoverridecount0\\ls2}{\\listoverride\\listid3\\listoverridecount0\\ls3}"
     "{\\listoverride\\listid4\\listoverridecount0\\ls4}"
     // 5: list 1 again, counting on its own; 6: list 1 again, started at 5.
     "{\\listoverride\\listid1\\listoverridecount0\\ls5}"
-    "{\\listoverride\\listid1\\listoverridecount1{\\lfolevel\\listoverridestartat\\levelstartat5}\\ls6}}\n";
+    "{\\listoverride\\listid1\\listoverridecount1{\\lfolevel\\listoverridestartat\\levelstartat5}\\ls6}"
+    // 7: list 1 again, its second level started again; 8: list 5.
+    "{\\listoverride\\listid1\\listoverridecount2{\\lfolevel}{\\lfolevel\\listoverridestartat\\levelstartat1}\\ls7}"
+    "{\\listoverride\\listid5\\listoverridecount0\\ls8}}\n";
 
 TEST(RtfTest, ListsAreNumberedAsWordProcessorsNumberThem) {
   const struct {
@@ -637,6 +664,18 @@ TEST(RtfTest, ListsAreNumberedAsWordProcessorsNumberThem) {
       {"the paragraph's own indents win over the level's; an empty item shows its number",
        "\\pard\\ls1\\li300\\fi-150 own\\par\\pard\\ls1\\par\\pard\\ls1\\fi0 first",
        {"1.\town @ 20, -10", "2.\t @ 48, -24", "3.\tfirst @ 48, 0"}},
+      {"a level's number takes the current numbers of the levels above, from another override too",
+       "\\pard\\ls1 One\\par\\pard\\ls1 Two\\par\\pard\\ls7\\ilvl1 under two\\par\\pard\\ls7\\ilvl1 again",
+       {"1.\tOne @ 48, -24", "2.\tTwo @ 48, -24", "2.1.\tunder two @ 96, -24", "2.2.\tagain @ 96, -24"}},
+      {"legal numbering writes the levels above in Arabic figures, the level's own in its format",
+       "\\pard\\ls8 Intro\\par\\pard\\ls8\\ilvl1 Scope\\par\\pard\\ls8\\ilvl2 note",
+       {"Sect I\tIntro @ 0, 0", "Sect 1.01\tScope @ 0, 0", "1.1.i\tnote @ 0, 0"}},
+      {"text boxes in list items: the box's paragraphs are no items, the rest of the item has no number of its own",
+       "\\pard\\ls1 First {\\shp{\\*\\shpinst{\\sp{\\sn shapeType}{\\sv 202}}{\\shptxt Box text\\par}}}continues\\par"
+       "\\pard\\ls1 Second{\\shp{\\*\\shpinst{\\shptxt\\pard Boxed\\par}}} goes on\\par"
+       "\\pard\\ls1 Third{\\shp{\\*\\shpinst{\\shptxt\\pard Last}}}\\par\\pard\\ls1 Fourth",
+       {"1.\tFirst  @ 48, -24", "Box text @ 0, 0", "continues @ 48, 0", "2.\tSecond @ 48, -24", "Boxed @ 0, 0",
+        " goes on @ 48, 0", "3.\tThird @ 48, -24", "Last @ 0, 0", "4.\tFourth @ 48, -24"}},
       {"the number from the list table, not the one the file wrote",
        "\\pard{\\listtext 7.\\tab}\\ls1 table\\par\\pard{\\listtext 7.\\tab}\\ls99 unknown list",
        {"1.\ttable @ 48, -24", "7.\tunknown list @ 0, 0"}},
@@ -652,6 +691,10 @@ TEST(RtfTest, ListsAreNumberedAsWordProcessorsNumberThem) {
        "\\pard{\\*\\pn\\pnlvl1\\pndec{\\pntxta .}}Two\\par"
        "\\pard{\\*\\pn\\pnlvl2\\pnlcltr{\\pntxta )}}inner again",
        {"1.\tOne @ 0, 0", "a)\tinner a @ 0, 0", "b)\tinner b @ 0, 0", "2.\tTwo @ 0, 0", "a)\tinner again @ 0, 0"}},
+      {"an item whose number is written counts too; a bullet written in Symbol is a bullet",
+       "\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}One\\par Two\\par Three\\par"
+       "\\pard{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1{\\pntxtb\\'b7}}Dot\\par Dash",
+       {"1.\tOne @ 0, 0", "2.\tTwo @ 0, 0", "3.\tThree @ 0, 0", "\u2022\tDot @ 0, 0", "\u2022\tDash @ 0, 0"}},
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.what);
@@ -772,6 +815,9 @@ TEST(RtfTest, ReaderRefusesWhatItCannotReadWithAPlainMessage) {
       {"too much text", tooMuchText, "The file holds too much text to show (more than 2,000,000 characters)."},
       {"too many paragraphs", tooManyParagraphs, "The file holds too many paragraphs to show (more than 100,000)."},
       {"too many separators", tooManySeparators, "The file holds too many paragraphs to show (more than 100,000)."},
+      // Neither Qt nor ICU reads Mac Japanese: its bytes are not shown as Latin-1.
+      {"Mac Japanese", "{\\rtf1\\mac\\ansicpg10001 Kanji: \\'8a\\'bf\\'8e\\'9a}",
+       "The file's text is in a character set this program cannot read: code page 10001 (x-mac-japanese)."},
   };
   for (const auto& row : table) {
     SCOPED_TRACE(row.name);
