@@ -1266,6 +1266,11 @@ Willst du die Datei ersetzen?</translation>
         <source>This is not a rich-text (RTF) file.</source>
         <translation>Das ist keine RTF-Datei (Rich Text).</translation>
     </message>
+    <message>
+        <source>The file&apos;s text is in a character set this program cannot read: code page %1 (%2).</source>
+        <extracomment>%1 is a code page number, %2 its name, such as x-mac-japanese.</extracomment>
+        <translation>Der Text der Datei steht in einem Zeichensatz, den dieses Programm nicht lesen kann: Codepage %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>qlm::HighScoreFile</name>

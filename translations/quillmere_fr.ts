@@ -1266,6 +1266,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>This is not a rich-text (RTF) file.</source>
         <translation>Ce n&apos;est pas un fichier RTF (texte enrichi).</translation>
     </message>
+    <message>
+        <source>The file&apos;s text is in a character set this program cannot read: code page %1 (%2).</source>
+        <extracomment>%1 is a code page number, %2 its name, such as x-mac-japanese.</extracomment>
+        <translation>Le texte du fichier est dans un jeu de caractères que ce programme ne sait pas lire&#xa0;: page de code %1 (%2).</translation>
+    </message>
 </context>
 <context>
     <name>qlm::HighScoreFile</name>
