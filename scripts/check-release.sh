@@ -5,7 +5,8 @@
 # FFmpeg (the clips are decoded by the program itself), the program carries the
 # distribution's hardening and lintian finds no error and no missing hardening, the
 # game starts from a read-only copy of the package's files without writing anything
-# there, and the package is reproducible: the same source built again from scratch in
+# there, a release build configured without dpkg-buildflags hardens the program with
+# flags of its own, and the package is reproducible: the same source built again from scratch in
 # another folder, later, gives the same bytes. Exits non-zero when anything fails.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -150,6 +151,33 @@ game=
 [ "$(wc -l <"$highscore")" -eq 2 ] || fail "the new high-score file has not two lines"
 listing >"$work/after"
 diff "$work/before" "$work/after" >&2 || fail "the game changed its read-only install"
+
+# Off Debian's family there is no dpkg-buildflags: the release build then hardens the
+# program with flags of its own. Configured with a path that lacks it, the compile and
+# link commands carry them; one file of the game is compiled with them, to show that
+# they build.
+echo "=== a release build without dpkg-buildflags ==="
+bare="$work/no-dpkg"
+mkdir -p "$bare/bin"
+IFS=: read -ra dirs <<<"$PATH"
+for dir in "${dirs[@]}"; do
+  case "$dir" in /*) [ -d "$dir" ] && cp -sn "$dir"/* "$bare/bin/" 2>/dev/null || true ;; esac  # the first of a name wins
+done
+rm -f "$bare/bin/dpkg-buildflags"
+PATH="$bare/bin" cmake -S "$root" -B "$bare/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQLM_TESTS=OFF \
+  -DQLM_BENCH=OFF -DQLM_AUTOPLAY=OFF -DQLM_UNITY=OFF -DQLM_PCH=OFF -DQLM_WERROR=ON -DQLM_ART_FROM="$build" \
+  >"$bare/configure.log" 2>&1 || fail "configure without dpkg-buildflags: $(cat "$bare/configure.log")"
+grep -q 'dpkg-buildflags not found' "$bare/configure.log" || fail "the build without it still found dpkg-buildflags"
+command="$(grep -m1 '"command".*game/Dice.cpp' "$bare/build/compile_commands.json")" ||
+  fail "no compile command for game/Dice.cpp"
+for flag in -D_FORTIFY_SOURCE=2 -O2 -fstack-protector-strong -fstack-clash-protection -fcf-protection -Wformat \
+            -Werror=format-security "-ffile-prefix-map=$root=."; do
+  [[ " ${command//\"/ } " == *" $flag "* ]] || fail "the compile command without dpkg-buildflags lacks $flag: $command"
+done
+link="$(PATH="$bare/bin" ninja -C "$bare/build" -t commands quillmere | tail -1)"
+[[ "$link" == *"-Wl,-z,relro -Wl,-z,now"* ]] || fail "the program's link without dpkg-buildflags lacks -z relro, -z now: $link"
+PATH="$bare/bin" ninja -C "$bare/build" src/CMakeFiles/qlm_rules.dir/game/Dice.cpp.o >/dev/null ||
+  fail "game/Dice.cpp does not compile with the flags of our own"
 
 # Reproducible: the source copied to another folder and built there from scratch, with
 # nothing but the package in the build, gives the same bytes as the build above, made
