@@ -190,7 +190,8 @@ mkdir "$again/quillmere"
 (cd "$root" && git ls-files -z --cached --others --exclude-standard 2>/dev/null || find . -path ./build -prune -o -type f -print0) |
   (cd "$root" && xargs -0 cp --parents -t "$again/quillmere" 2>/dev/null) || true
 [ -f "$again/quillmere/CMakeLists.txt" ] || fail "cannot copy the source to $again"
-package "$again/quillmere" "$again/build" -DQLM_BENCH=OFF -DQLM_AUTOPLAY=OFF
+# Compiled for real: not one object from the compiler cache.
+CCACHE_DISABLE=1 package "$again/quillmere" "$again/build" -DQLM_BENCH=OFF -DQLM_AUTOPLAY=OFF
 if ! cmp "$deb" "$again/build/package/$debname"; then
   mkdir "$work/one" "$work/two"
   dpkg-deb -R "$deb" "$work/one"

@@ -9,7 +9,8 @@
 #             from a read-only copy of it (scripts/check-release.sh).
 # Warnings are errors in both builds, and every test has a timeout. With CI=true, as CI
 # runs it, a test that skips fails the run: CI has every tool the tests need. Exits
-# non-zero when anything fails, and says how long each step took.
+# non-zero when anything fails, and says how long each step took. The builds go through
+# ccache when it is installed.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
@@ -33,10 +34,21 @@ step() {
     'BEGIN { split(t, f, " "); printf "%-16s %5.0f s   (processor time %5.0f s)", name, f[1], f[2] + f[3] }')")
 }
 
+# The compiler cache (ccache, which setup.sh installs), when it is there: a second run on
+# the same machine compiles little, in this clone or in a fresh one in another folder
+# (paths under the source folder are taken as relative ones, the working folder is not
+# hashed, and the precompiled headers, remade in every tree, may come from the cache).
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+
 build() {
   local preset="$1"
   shift
-  cmake --preset "$preset" -DQLM_WERROR=ON "$@" >/dev/null
+  cmake --preset "$preset" -DQLM_WERROR=ON "${launcher[@]}" "$@" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
 }
 
