@@ -67,9 +67,11 @@ dpkg-deb --info "$deb" >"$work/info"
 [ "$(field Section)" = games ] || fail "section: $(field Section)"
 [ "$(grep -c '^  ' "$work/info")" -ge 3 ] || fail "no long description"
 depends="$(field Depends)"
-for need in fonts-texgyre fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6printsupport6 libqt6gui6 libc6 libstdc++6; do
+for need in qt6-translations-l10n libqt6widgets6 libqt6printsupport6 libqt6gui6 libc6 libstdc++6; do
   [[ "$depends" == *"$need"* ]] || fail "Depends lacks $need: $depends"
 done
+# The windows' faces travel inside the program: no font package is needed.
+if grep -Eq 'fonts-' <<<"$depends"; then fail "Depends holds a font package: $depends"; fi
 # Qt's JPEG image reader, which decodes the clips' frames, comes with libqt6gui6; no
 # FFmpeg library is needed.
 if grep -Eq 'libav[a-z]*[0-9]|libsw(scale|resample)[0-9]|libpostproc[0-9]' <<<"$depends"; then
