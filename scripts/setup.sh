@@ -16,6 +16,7 @@ packages=(
   qt6-wayland weston adwaita-qt6
   dbus at-spi2-core python3-pyatspi openbox
   dpkg-dev file desktop-file-utils appstream lintian
+  patchelf  # the portable folder's run paths
 )
 
 missing=()

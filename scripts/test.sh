@@ -6,7 +6,9 @@
 #             every test again, 20,000 random adventures of the autoplay tool, and each
 #             fuzz target once over its seeds (it takes its art from build/release);
 #   package   the Debian package from build/release, validated, and the game started
-#             from a read-only copy of it (scripts/check-release.sh).
+#             from a read-only copy of it (scripts/check-release.sh);
+#   portable  the portable folder (scripts/make-portable.sh): every library found inside
+#             it or on the system as it should be, the game started from it read-only.
 # Warnings are errors in both builds, and every test has a timeout. With CI=true, as CI
 # runs it, a test that skips fails the run: CI has every tool the tests need. Exits
 # non-zero when anything fails, and says how long each step took. The builds go through
@@ -68,3 +70,6 @@ step "release tests" tests release
 step "sanitize build" build sanitize -DQLM_ART_FROM="$root/build/release"
 step "sanitize tests" tests sanitize
 step "package" bash "$root/scripts/check-release.sh"
+# The portable folder, checked on this machine (its check in a minimal Debian takes
+# minutes: scripts/check-portable.sh, run on its own).
+step "portable" bash "$root/scripts/check-portable.sh" --quick
