@@ -94,7 +94,9 @@ for tool in debootstrap xdotool xwd Xvfb; do
 done
 # The system's packages that hold the libraries the folder takes from the system.
 packages="$(objects | LD_LIBRARY_PATH='' xargs ldd 2>/dev/null | awk '$2 == "=>" && $3 ~ /^\// { print $3 }' |
-  grep -v "^$folder/" | sort -u | sed 's|^/lib/|/usr/lib/|' | xargs -r dpkg -S | cut -d: -f1 | sort -u)"
+  grep -v "^$folder/" | sort -u | while read -r path; do
+    dpkg -S "$path" 2>/dev/null || dpkg -S "/usr$path" 2>/dev/null || dpkg -S "${path#/usr}" 2>/dev/null || true
+  done | cut -d: -f1 | sort -u)"
 packages+=$'\n'"xvfb xauth xdotool x11-apps fonts-dejavu-core"
 packages="$(tr ' \n' ',,' <<<"$packages" | tr -s , | sed 's/^,//; s/,$//')"
 chroot="$root/build/portable-chroot"
