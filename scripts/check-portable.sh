@@ -26,6 +26,7 @@ quick=false
 [ "${1:-}" = --quick ] && quick=true
 source "$root/scripts/portable-system.sh"
 
+source "$root/scripts/wait-high-score.sh"
 fail() { echo "portable check: $*" >&2; exit 1; }
 
 bash "$root/scripts/make-portable.sh" >/dev/null
@@ -74,12 +75,7 @@ listing() { (cd "$folder" && find . -printf '%p %s %T@ %m\n' | sort); }
 listing >"$work/before"
 start_game "$work/home" QT_QPA_PLATFORM=offscreen "$folder/quillmere"
 highscore="$work/home/.local/share/Quillmere/Quillmere/qlm.ini"
-for _ in $(seq 300); do
-  [ -s "$highscore" ] && break
-  kill -0 "$game" 2>/dev/null || fail "the game ended before its splash screen wrote $highscore"
-  sleep 0.1
-done
-[ -s "$highscore" ] || fail "no high-score file in the user's data folder after 30 s"
+wait_high_score "$highscore" "$game"
 kill -TERM "$game"
 wait "$game" || true
 listing >"$work/after"

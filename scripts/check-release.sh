@@ -13,6 +13,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/release"
 id=org.quillmere.Quillmere
 
+source "$root/scripts/wait-high-score.sh"
 fail() { echo "release check: $*" >&2; exit 1; }
 
 # Every time stamp in the package is the last commit's (the change log's date where the
@@ -139,12 +140,7 @@ env HOME="$user/home" XDG_DATA_HOME="$user/home/.local/share" XDG_CONFIG_HOME="$
     XDG_CACHE_HOME="$user/home/.cache" XDG_STATE_HOME="$user/home/.local/state" XDG_RUNTIME_DIR="$user/run" \
     TMPDIR="$user/tmp" QT_QPA_PLATFORM=offscreen "$work/root/usr/games/quillmere" &
 game=$!
-for _ in $(seq 300); do
-  [ -s "$highscore" ] && break
-  kill -0 "$game" 2>/dev/null || fail "the game ended before its splash screen wrote $highscore"
-  sleep 0.1
-done
-[ -s "$highscore" ] || fail "no high-score file in the user's data folder after 30 s"
+wait_high_score "$highscore" "$game"
 sleep 1
 kill -0 "$game" 2>/dev/null || fail "the game ended while its splash screen was up"
 kill -TERM "$game"
