@@ -5,13 +5,15 @@
 # FFmpeg (the clips are decoded by the program itself), the program carries the
 # distribution's hardening and lintian finds no error and no missing hardening, the
 # game starts from a read-only copy of the package's files without writing anything
-# there, and the package is reproducible: the same source built again from scratch in
+# there, a release build configured without dpkg-buildflags hardens the program with
+# flags of its own, and the package is reproducible: the same source built again from scratch in
 # another folder, later, gives the same bytes. Exits non-zero when anything fails.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build/release"
 id=org.quillmere.Quillmere
 
+source "$root/scripts/wait-high-score.sh"
 fail() { echo "release check: $*" >&2; exit 1; }
 
 # Every time stamp in the package is the last commit's (the change log's date where the
@@ -66,9 +68,11 @@ dpkg-deb --info "$deb" >"$work/info"
 [ "$(field Section)" = games ] || fail "section: $(field Section)"
 [ "$(grep -c '^  ' "$work/info")" -ge 3 ] || fail "no long description"
 depends="$(field Depends)"
-for need in fonts-texgyre fonts-liberation2 qt6-translations-l10n libqt6widgets6 libqt6printsupport6 libqt6gui6 libc6 libstdc++6; do
+for need in qt6-translations-l10n libqt6widgets6 libqt6printsupport6 libqt6gui6 libc6 libstdc++6; do
   [[ "$depends" == *"$need"* ]] || fail "Depends lacks $need: $depends"
 done
+# The windows' faces travel inside the program: no font package is needed.
+if grep -Eq 'fonts-' <<<"$depends"; then fail "Depends holds a font package: $depends"; fi
 # Qt's JPEG image reader, which decodes the clips' frames, comes with libqt6gui6; no
 # FFmpeg library is needed.
 if grep -Eq 'libav[a-z]*[0-9]|libsw(scale|resample)[0-9]|libpostproc[0-9]' <<<"$depends"; then
@@ -136,12 +140,7 @@ env HOME="$user/home" XDG_DATA_HOME="$user/home/.local/share" XDG_CONFIG_HOME="$
     XDG_CACHE_HOME="$user/home/.cache" XDG_STATE_HOME="$user/home/.local/state" XDG_RUNTIME_DIR="$user/run" \
     TMPDIR="$user/tmp" QT_QPA_PLATFORM=offscreen "$work/root/usr/games/quillmere" &
 game=$!
-for _ in $(seq 300); do
-  [ -s "$highscore" ] && break
-  kill -0 "$game" 2>/dev/null || fail "the game ended before its splash screen wrote $highscore"
-  sleep 0.1
-done
-[ -s "$highscore" ] || fail "no high-score file in the user's data folder after 30 s"
+wait_high_score "$highscore" "$game"
 sleep 1
 kill -0 "$game" 2>/dev/null || fail "the game ended while its splash screen was up"
 kill -TERM "$game"
@@ -150,6 +149,33 @@ game=
 [ "$(wc -l <"$highscore")" -eq 2 ] || fail "the new high-score file has not two lines"
 listing >"$work/after"
 diff "$work/before" "$work/after" >&2 || fail "the game changed its read-only install"
+
+# Off Debian's family there is no dpkg-buildflags: the release build then hardens the
+# program with flags of its own. Configured with a path that lacks it, the compile and
+# link commands carry them; one file of the game is compiled with them, to show that
+# they build.
+echo "=== a release build without dpkg-buildflags ==="
+bare="$work/no-dpkg"
+mkdir -p "$bare/bin"
+IFS=: read -ra dirs <<<"$PATH"
+for dir in "${dirs[@]}"; do
+  case "$dir" in /*) [ -d "$dir" ] && cp -sn "$dir"/* "$bare/bin/" 2>/dev/null || true ;; esac  # the first of a name wins
+done
+rm -f "$bare/bin/dpkg-buildflags"
+PATH="$bare/bin" cmake -S "$root" -B "$bare/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQLM_TESTS=OFF \
+  -DQLM_BENCH=OFF -DQLM_AUTOPLAY=OFF -DQLM_UNITY=OFF -DQLM_PCH=OFF -DQLM_WERROR=ON -DQLM_ART_FROM="$build" \
+  >"$bare/configure.log" 2>&1 || fail "configure without dpkg-buildflags: $(cat "$bare/configure.log")"
+grep -q 'dpkg-buildflags not found' "$bare/configure.log" || fail "the build without it still found dpkg-buildflags"
+command="$(grep -m1 '"command".*game/Dice.cpp' "$bare/build/compile_commands.json")" ||
+  fail "no compile command for game/Dice.cpp"
+for flag in -D_FORTIFY_SOURCE=2 -O2 -fstack-protector-strong -fstack-clash-protection -fcf-protection -Wformat \
+            -Werror=format-security "-ffile-prefix-map=$root=."; do
+  [[ " ${command//\"/ } " == *" $flag "* ]] || fail "the compile command without dpkg-buildflags lacks $flag: $command"
+done
+link="$(PATH="$bare/bin" ninja -C "$bare/build" -t commands quillmere | tail -1)"
+[[ "$link" == *"-Wl,-z,relro -Wl,-z,now"* ]] || fail "the program's link without dpkg-buildflags lacks -z relro, -z now: $link"
+PATH="$bare/bin" ninja -C "$bare/build" src/CMakeFiles/qlm_rules.dir/game/Dice.cpp.o >/dev/null ||
+  fail "game/Dice.cpp does not compile with the flags of our own"
 
 # Reproducible: the source copied to another folder and built there from scratch, with
 # nothing but the package in the build, gives the same bytes as the build above, made
@@ -162,7 +188,8 @@ mkdir "$again/quillmere"
 (cd "$root" && git ls-files -z --cached --others --exclude-standard 2>/dev/null || find . -path ./build -prune -o -type f -print0) |
   (cd "$root" && xargs -0 cp --parents -t "$again/quillmere" 2>/dev/null) || true
 [ -f "$again/quillmere/CMakeLists.txt" ] || fail "cannot copy the source to $again"
-package "$again/quillmere" "$again/build" -DQLM_BENCH=OFF -DQLM_AUTOPLAY=OFF
+# Compiled for real: not one object from the compiler cache.
+CCACHE_DISABLE=1 package "$again/quillmere" "$again/build" -DQLM_BENCH=OFF -DQLM_AUTOPLAY=OFF
 if ! cmp "$deb" "$again/build/package/$debname"; then
   mkdir "$work/one" "$work/two"
   dpkg-deb -R "$deb" "$work/one"

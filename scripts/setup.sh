@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   clang libclang-rt-dev clang-format  # the sanitizer build, the fuzz targets, the layout check
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   qt6-l10n-tools qt6-translations-l10n  # lupdate/lrelease for the game's translations; Qt's own
@@ -16,6 +16,7 @@ packages=(
   qt6-wayland weston adwaita-qt6
   dbus at-spi2-core python3-pyatspi openbox
   dpkg-dev file desktop-file-utils appstream lintian
+  patchelf  # the portable folder's run paths
 )
 
 missing=()

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QRadioButton>
@@ -15,21 +16,43 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
+// The faces the game's windows are drawn in, compiled into this static library (see
+// src/CMakeLists.txt): registered by hand.
+static void RegisterFaceResources() { Q_INIT_RESOURCE(fonts); }
+
 namespace qlm {
 
+namespace {
+
+// The family of a face the program carries, loaded into the application's font
+// database once; the family asked for where the face cannot be read.
+QString CarriedFamily(const QString& file, const QString& family) {
+  const QStringList loaded = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file));
+  return loaded.isEmpty() ? family : loaded.front();
+}
+
+}  // namespace
+
 void RegisterFonts() {
-  // The stand-ins come with the packages fonts-texgyre and fonts-liberation2; Liberation
-  // Serif is drawn to Times New Roman's measures, so that a caption wraps and fits as
-  // it was laid out. Naming them draws the same on every machine that lacks the face
-  // asked for, and spares the search through every installed face for the nearest one.
-  // A machine that has the face asked for uses it.
-  const std::pair<QString, QString> standIns[] = {
-      {kWindowFont, QStringLiteral("TeX Gyre Chorus")},
-      {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
-  };
+  // The stand-ins travel inside the program (the faces of fonts-texgyre and
+  // fonts-liberation2 that the windows use), so that the windows draw the same on any
+  // machine, whatever it has installed; only the game's windows name them, and Qt's own
+  // dialogs keep the desktop's fonts. Liberation Serif is drawn to Times New Roman's
+  // measures, so that a caption wraps and fits as it was laid out. A machine that has
+  // the face asked for uses it.
+  static const auto standIns = [] {
+    RegisterFaceResources();
+    return std::array{
+        std::pair{kWindowFont, CarriedFamily(QStringLiteral(":/fonts/texgyrechorus-mediumitalic.otf"),
+                                             QStringLiteral("TeX Gyre Chorus"))},
+        std::pair{QStringLiteral("Times New Roman"), CarriedFamily(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf"),
+                                                                   QStringLiteral("Liberation Serif"))},
+    };
+  }();
   for (const auto& [face, standIn] : standIns) {
     if (!QFont::substitutes(face).contains(standIn)) QFont::insertSubstitution(face, standIn);
   }
