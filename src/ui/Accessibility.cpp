@@ -41,6 +41,21 @@ QString OneRun(int characterCount, int* startOffset, int* endOffset) {
   return QString();
 }
 
+// What a text box's interface says of it beyond what its widget's does.
+QAccessible::State TextBoxState(QAccessible::State s, bool readOnly) {
+  s.readOnly = readOnly;
+  s.editable = !readOnly;
+  s.selectableText = true;
+  return s;
+}
+
+// The text from start to end, an end past the text (or -1) meaning its end.
+QString Slice(const QString& all, int start, int end) {
+  if (end < 0 || end > all.size()) end = static_cast<int>(all.size());
+  start = std::clamp(start, 0, end);
+  return all.mid(start, end - start);
+}
+
 // A widget with a role Qt does not give it: a window, the announcer and its notes.
 class RoleAccessible final : public QAccessibleWidget, public Ours {
  public:
@@ -108,12 +123,9 @@ class LogAccessible final : public QAccessibleWidget, public QAccessibleTextInte
   }
 
   QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
-    if (!Box()) return s;
-    s.readOnly = Box()->isReadOnly();
-    s.editable = !s.readOnly;
+    if (!Box()) return QAccessibleWidget::state();
+    QAccessible::State s = TextBoxState(QAccessibleWidget::state(), Box()->isReadOnly());
     s.multiLine = true;
-    s.selectableText = true;
     return s;
   }
 
@@ -155,12 +167,7 @@ class LogAccessible final : public QAccessibleWidget, public QAccessibleTextInte
   }
 
   // Text.
-  QString text(int startOffset, int endOffset) const override {
-    const QString all = Read().text;
-    if (endOffset < 0 || endOffset > all.size()) endOffset = static_cast<int>(all.size());
-    startOffset = std::clamp(startOffset, 0, endOffset);
-    return all.mid(startOffset, endOffset - startOffset);
-  }
+  QString text(int startOffset, int endOffset) const override { return Slice(Read().text, startOffset, endOffset); }
   int characterCount() const override { return static_cast<int>(Read().text.size()); }
 
   // A line is a line as the box shows it, wrapped where the box wraps it.
@@ -301,12 +308,9 @@ class LineAccessible final : public QAccessibleWidget,
   }
 
   QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
-    if (!Box()) return s;
-    s.readOnly = Box()->isReadOnly();
-    s.editable = !s.readOnly;
+    if (!Box()) return QAccessibleWidget::state();
+    QAccessible::State s = TextBoxState(QAccessibleWidget::state(), Box()->isReadOnly());
     s.passwordEdit = Box()->echoMode() != QLineEdit::Normal;
-    s.selectableText = true;
     return s;
   }
 
@@ -341,12 +345,7 @@ class LineAccessible final : public QAccessibleWidget,
   void setCursorPosition(int position) override { Box()->setCursorPosition(position); }
 
   // Text: one line, the whole of it, wherever the offset.
-  QString text(int startOffset, int endOffset) const override {
-    const QString all = Shown();
-    if (endOffset < 0 || endOffset > all.size()) endOffset = static_cast<int>(all.size());
-    startOffset = std::clamp(startOffset, 0, endOffset);
-    return all.mid(startOffset, endOffset - startOffset);
-  }
+  QString text(int startOffset, int endOffset) const override { return Slice(Shown(), startOffset, endOffset); }
   int characterCount() const override { return static_cast<int>(Shown().size()); }
   QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
                        int* endOffset) const override {

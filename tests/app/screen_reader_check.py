@@ -349,7 +349,8 @@ def inner(game):
         check.expect(board is not None and board.description.startswith("You stand in a tower"),
                      "the map tells where the adventurer stands")
         log = find(main, lambda o: o.name == "Log" and o.getRole() == pyatspi.ROLE_TEXT)
-        life = find(main, lambda o: o.name == "Life" and o.getRole() == pyatspi.ROLE_LABEL)
+        # The value "17 of 17", not the caption before it, which is named "Life" as well.
+        life = find(main, lambda o: o.name == "Life" and o.getRole() == pyatspi.ROLE_LABEL and " of " in o.description)
         turn_bar = find(main, lambda o: o.name == "Turns")
 
         def no_value(obj):
@@ -435,7 +436,8 @@ def inner(game):
                                                             "I found a", "I found the", "The room was full")),
                                      "back from %s, the square once and not the encounter again: %r"
                                      % (came_back["title"], back))
-                        if came_back["bite"] and life is not None:
+                        # (A bite that did no harm leaves the life as it was, and unsaid.)
+                        if came_back["bite"] and life is not None and lives and life.description != lives[-1]:
                             check.expect("Life %s." % life.description in back,
                                          "after %s the life after the bite (%s) is said: %r"
                                          % (came_back["title"], life.description, back))
