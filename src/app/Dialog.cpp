@@ -99,6 +99,7 @@ QLabel* MakeValueLabel(QWidget* parent, const char* name, const QRect& rect) {
 QLineEdit* MakeTextBox(QWidget* parent, const char* name, const QRect& rect, const QString& text, bool selectOnFocus) {
   QLineEdit* box = selectOnFocus ? new SelectingTextBox(text, parent) : new QLineEdit(text, parent);
   Place(box, name, rect);
+  ReadWhole(*box);
   box->setCursorPosition(0);
   UseColours(*box, Surface::TextBox);
   return box;

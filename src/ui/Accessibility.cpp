@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -30,6 +31,30 @@ class Ours {
  public:
   virtual ~Ours() = default;
 };
+
+// The attributes of a text that has none of its own: one run, the whole text. (A run
+// that ends where it starts makes a screen reader that joins runs stop a character
+// early.)
+QString OneRun(int characterCount, int* startOffset, int* endOffset) {
+  *startOffset = 0;
+  *endOffset = characterCount;
+  return QString();
+}
+
+// What a text box's interface says of it beyond what its widget's does.
+QAccessible::State TextBoxState(QAccessible::State s, bool readOnly) {
+  s.readOnly = readOnly;
+  s.editable = !readOnly;
+  s.selectableText = true;
+  return s;
+}
+
+// The text from start to end, an end past the text (or -1) meaning its end.
+QString Slice(const QString& all, int start, int end) {
+  if (end < 0 || end > all.size()) end = static_cast<int>(all.size());
+  start = std::clamp(start, 0, end);
+  return all.mid(start, end - start);
+}
 
 // A widget with a role Qt does not give it: a window, the announcer and its notes.
 class RoleAccessible final : public QAccessibleWidget, public Ours {
@@ -98,12 +123,9 @@ class LogAccessible final : public QAccessibleWidget, public QAccessibleTextInte
   }
 
   QAccessible::State state() const override {
-    QAccessible::State s = QAccessibleWidget::state();
-    if (!Box()) return s;
-    s.readOnly = Box()->isReadOnly();
-    s.editable = !s.readOnly;
+    if (!Box()) return QAccessibleWidget::state();
+    QAccessible::State s = TextBoxState(QAccessibleWidget::state(), Box()->isReadOnly());
     s.multiLine = true;
-    s.selectableText = true;
     return s;
   }
 
@@ -145,12 +167,7 @@ class LogAccessible final : public QAccessibleWidget, public QAccessibleTextInte
   }
 
   // Text.
-  QString text(int startOffset, int endOffset) const override {
-    const QString all = Read().text;
-    if (endOffset < 0 || endOffset > all.size()) endOffset = static_cast<int>(all.size());
-    startOffset = std::clamp(startOffset, 0, endOffset);
-    return all.mid(startOffset, endOffset - startOffset);
-  }
+  QString text(int startOffset, int endOffset) const override { return Slice(Read().text, startOffset, endOffset); }
   int characterCount() const override { return static_cast<int>(Read().text.size()); }
 
   // A line is a line as the box shows it, wrapped where the box wraps it.
@@ -208,12 +225,8 @@ class LogAccessible final : public QAccessibleWidget, public QAccessibleTextInte
     QScrollBar* bar = Box()->verticalScrollBar();
     bar->setValue(bar->value() + rect.top());
   }
-  // The text has no attributes of its own: one run, the whole text. (A run that ends
-  // where it starts makes a screen reader that joins runs stop a character early.)
   QString attributes(int, int* startOffset, int* endOffset) const override {
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return QString();
+    return OneRun(characterCount(), startOffset, endOffset);
   }
 
  private:
@@ -278,6 +291,140 @@ class LogAccessible final : public QAccessibleWidget, public QAccessibleTextInte
   QTextEdit* Box() const { return qobject_cast<QTextEdit*>(widget()); }
 };
 
+// A line edit as Qt's own interface shows it to a screen reader, the text one line, and
+// one run of attributes over it. Offsets are those of the text the box shows; edits
+// go through the box as typing does (its validator, its length, its undo).
+class LineAccessible final : public QAccessibleWidget,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface,
+                             public Ours {
+ public:
+  explicit LineAccessible(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (Box() && t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (Box() && t == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QAccessible::State state() const override {
+    if (!Box()) return QAccessibleWidget::state();
+    QAccessible::State s = TextBoxState(QAccessibleWidget::state(), Box()->isReadOnly());
+    s.passwordEdit = Box()->echoMode() != QLineEdit::Normal;
+    return s;
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value && Box()) return Shown();
+    return QAccessibleWidget::text(t);
+  }
+  void setText(QAccessible::Text t, const QString& text) override {
+    if (t == QAccessible::Value && Box()) {
+      Replace(0, characterCount(), text);
+      return;
+    }
+    QAccessibleWidget::setText(t, text);
+  }
+
+  // Selection and caret.
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !Box()->hasSelectedText()) return;
+    *startOffset = Box()->selectionStart();
+    *endOffset = Box()->selectionEnd();
+  }
+  int selectionCount() const override { return Box()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+  void removeSelection(int selectionIndex) override {
+    if (selectionIndex == 0) Box()->deselect();
+  }
+  void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+    if (selectionIndex == 0) Box()->setSelection(startOffset, endOffset - startOffset);
+  }
+  int cursorPosition() const override { return Box()->cursorPosition(); }
+  void setCursorPosition(int position) override { Box()->setCursorPosition(position); }
+
+  // Text: one line, the whole of it, wherever the offset.
+  QString text(int startOffset, int endOffset) const override { return Slice(Shown(), startOffset, endOffset); }
+  int characterCount() const override { return static_cast<int>(Shown().size()); }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                       int* endOffset) const override {
+    if (type != QAccessible::LineBoundary)
+      return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return Shown();
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                           int* endOffset) const override {
+    if (type != QAccessible::LineBoundary)
+      return QAccessibleTextInterface::textBeforeOffset(offset, type, startOffset, endOffset);
+    *startOffset = *endOffset = 0;
+    return QString();
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                          int* endOffset) const override {
+    if (type != QAccessible::LineBoundary)
+      return QAccessibleTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
+    *startOffset = *endOffset = characterCount();
+    return QString();
+  }
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    return OneRun(characterCount(), startOffset, endOffset);
+  }
+
+  // Geometry, measured from the caret: the box tells where its caret stands (in the
+  // middle of the rectangle it gives for it), scrolled as it is; a character stands
+  // as far from it as the text between them is wide.
+  QRect characterRect(int offset) const override {
+    const QString all = Shown();
+    offset = std::clamp(offset, 0, static_cast<int>(all.size()));
+    const QFontMetrics metrics = Box()->fontMetrics();
+    const QRect caret = Box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int x = caret.left() + caret.width() / 2 + metrics.horizontalAdvance(all.left(offset)) -
+                  metrics.horizontalAdvance(all.left(Box()->cursorPosition()));
+    const QChar c = offset < all.size() ? all.at(offset) : QChar(u' ');
+    return QRect(Box()->mapToGlobal(QPoint(x, caret.top())),
+                 QSize(std::max(1, metrics.horizontalAdvance(c)), caret.height()));
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const QPoint inside = Box()->mapFromGlobal(point);
+    if (!Box()->rect().contains(inside)) return -1;
+    // The box gives the caret position nearest the point: the character is the one
+    // that begins there, or the one before if that begins to the right of the point.
+    const int at = Box()->cursorPositionAt(inside);
+    return at > 0 && characterRect(at).x() > point.x() ? at - 1 : at;
+  }
+  // The box scrolls only to keep its caret in view.
+  void scrollToSubstring(int startIndex, int endIndex) override {
+    Box()->setCursorPosition(endIndex);
+    Box()->setCursorPosition(startIndex);
+  }
+
+  // Editing.
+  void deleteText(int startOffset, int endOffset) override { Replace(startOffset, endOffset, QString()); }
+  void insertText(int offset, const QString& text) override { Replace(offset, offset, text); }
+  void replaceText(int startOffset, int endOffset, const QString& text) override {
+    Replace(startOffset, endOffset, text);
+  }
+
+ private:
+  QString Shown() const { return Box()->displayText(); }
+
+  // Replaces the text from start to end as a player would: selects it and types.
+  void Replace(int start, int end, const QString& text) {
+    if (Box()->isReadOnly()) return;
+    const int count = characterCount();
+    if (end < 0 || end > count) end = count;
+    start = std::clamp(start, 0, end);
+    Box()->setSelection(start, end - start);
+    Box()->insert(text);
+  }
+
+  // Null while the box is being destroyed: nothing of it is read any more.
+  QLineEdit* Box() const { return qobject_cast<QLineEdit*>(widget()); }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (!widget) return nullptr;
@@ -297,6 +444,10 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (kind == "log") {
     auto* box = qobject_cast<QTextEdit*>(widget);
     return box ? new LogAccessible(box) : nullptr;
+  }
+  if (kind == "line") {
+    auto* box = qobject_cast<QLineEdit*>(widget);
+    return box ? new LineAccessible(box) : nullptr;
   }
   return nullptr;
 }
@@ -327,6 +478,8 @@ void JoinOptionGroup(QAbstractButton& option, QLabel& groupName) {
 }
 
 void ReadWithoutMarker(QTextEdit& box) { Install(box, "log"); }
+
+void ReadWhole(QLineEdit& box) { Install(box, "line"); }
 
 void ReadAsWords(QWidget& bar) { Install(bar, "words"); }
 

@@ -18,6 +18,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QLineEdit;
 class QTextEdit;
 
 namespace qlm {
@@ -35,6 +36,12 @@ void JoinOptionGroup(QAbstractButton& option, QLabel& groupName);
 // line: the marker stays on screen and in the text, only the reader skips it. Lines
 // are the lines the box shows. Call before the box's name or text is first set.
 void ReadWithoutMarker(QTextEdit& box);
+
+// A text box read by a screen reader as Qt's own, its text one line, but read whole:
+// Qt 6.4 gives a line edit's text an attribute run that ends where it starts, and a
+// screen reader that builds a line from the runs drops its last character. Call
+// before the box is shown.
+void ReadWhole(QLineEdit& box);
 
 // Shows a log's text in its box as AddLog leaves it, the caret at `caret` and the
 // caret's line in view: only what changed is replaced, so that a screen reader is

@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -369,6 +370,85 @@ TEST_F(AccessibilityTest, EveryLineIsReadWholeThroughItsBreak) {
     next = end;
   }
   EXPECT_EQ(whole, read->text(0, read->characterCount()));
+}
+
+// The line at the offset as a screen reader that builds it from the attribute runs
+// hears it: the line's range, cut where the runs joined from its start end.
+QString HeardLine(QAccessibleTextInterface& read, int offset) {
+  int start = 0, end = 0;
+  const QString line = read.textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+  int at = start, runsEnd = start;
+  while (at < end) {
+    int runStart = 0;
+    read.attributes(at, &runStart, &runsEnd);
+    at = std::max(runsEnd, at + 1);
+  }
+  return line.left(std::min(end, runsEnd) - start);
+}
+
+// The setup dialog's text boxes are read as Qt reads a line edit, their text one line
+// heard whole, and a screen reader's edits act on them as typing does.
+TEST_F(AccessibilityTest, ATextBoxIsReadWholeAndEditedAsTyped) {
+  Dialog& dialog = SetupDialog();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 10000));
+  auto& box = Child<QLineEdit>(dialog, QStringLiteral("Text1"));
+  QAccessibleInterface* face = Face(box);
+  EXPECT_EQ(face->role(), QAccessible::EditableText);
+  EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("Unknown Adventurer"));
+  const QAccessible::State state = face->state();
+  EXPECT_TRUE(state.editable && state.selectableText && state.focusable && state.focused);
+  EXPECT_FALSE(state.readOnly || state.multiLine || state.passwordEdit);
+  QAccessibleTextInterface* read = face->textInterface();
+  QAccessibleEditableTextInterface* edit = face->editableTextInterface();
+  ASSERT_TRUE(read && edit);
+
+  // Wherever the offset, the end too: the one line, heard whole.
+  const int count = read->characterCount();
+  ASSERT_EQ(count, 18);
+  for (int offset = 0; offset <= count; ++offset) {
+    SCOPED_TRACE(offset);
+    int start = -1, end = -1;
+    EXPECT_EQ(read->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), box.text());
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, count));
+    EXPECT_EQ(HeardLine(*read, offset), box.text());
+    EXPECT_TRUE(read->textAfterOffset(offset, QAccessible::LineBoundary, &start, &end).isEmpty());
+  }
+  int start = -1, end = -1;
+  EXPECT_EQ(read->textAtOffset(8, QAccessible::WordBoundary, &start, &end), QStringLiteral("Adventurer"));
+
+  // Each character where the box draws it: the box puts its caret at the character's
+  // left part, and the character found at its middle is the character.
+  for (int offset = 0; offset < count; ++offset) {
+    SCOPED_TRACE(offset);
+    const QRect rect = read->characterRect(offset);
+    EXPECT_EQ(box.cursorPositionAt(box.mapFromGlobal(rect.center() - QPoint(rect.width() / 4, 0))), offset);
+    EXPECT_EQ(read->offsetAtPoint(rect.center()), offset);
+  }
+  EXPECT_EQ(read->offsetAtPoint(box.mapToGlobal(QPoint(-5, 5))), -1);
+
+  // Caret and selection are the box's.
+  read->setSelection(0, 2, 5);
+  EXPECT_EQ(box.selectedText(), QStringLiteral("kno"));
+  read->selection(0, &start, &end);
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(2, 5));
+  read->removeSelection(0);
+  EXPECT_FALSE(box.hasSelectedText());
+  EXPECT_EQ(read->selectionCount(), 0);
+  read->setCursorPosition(3);
+  EXPECT_EQ(box.cursorPosition(), 3);
+
+  // Edits go through the box as typing: the caret after them, each one undone.
+  edit->replaceText(0, 7, QStringLiteral("Brave"));
+  edit->deleteText(5, 16);
+  edit->insertText(5, QStringLiteral(" Knight"));
+  EXPECT_EQ(box.text(), QStringLiteral("Brave Knight"));
+  EXPECT_EQ(read->cursorPosition(), 12);
+  for (int undo = 0; undo < 3 && box.isUndoAvailable(); ++undo) box.undo();
+  EXPECT_EQ(box.text(), QStringLiteral("Unknown Adventurer"));
+  box.setReadOnly(true);
+  edit->insertText(0, QStringLiteral("Sir "));
+  EXPECT_EQ(box.text(), QStringLiteral("Unknown Adventurer")) << "a read-only box is not edited";
+  EXPECT_TRUE(face->state().readOnly);
 }
 
 // The keys that speak: R the last words again, N what lies around, F1 the keys that

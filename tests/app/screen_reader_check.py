@@ -16,7 +16,8 @@ keys, the message boxes answered by their buttons), and checks on the way:
   that comes back), with the life whenever it changed;
 - the log is read without the marker "_" that ends its newest line, and every line
   of it whole, as a screen reader reads a line (its range, cut to the attribute runs
-  that cover it);
+  that cover it); so are the setup dialog's text boxes, and what is typed into one,
+  selected in it or edited through the screen reader is told as it happens;
 - the state key speaks life, gold and the turns left;
 - the turn bar is read as the turns left, never as a value (a percentage);
 - an encounter's first line is heard once (read with the focused box as the window
@@ -113,6 +114,7 @@ def inner(game):
     check = Check()
     notes = []   # (window name, text) of every notification shown, in order
     inserted = []  # (box, offset, text) of what was inserted into the text boxes
+    edits = []  # (event, box, detail1, data) of every change of a text box's text, caret or selection
 
     def top(obj):
         while obj is not None and obj.getRole() not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
@@ -125,12 +127,15 @@ def inner(game):
                     and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
                 window = top(event.source)
                 notes.append((window.name if window else "", event.source.name))
-            elif event.type.startswith("object:text-changed:insert"):
-                inserted.append((event.source.name, event.detail1, event.any_data))
+            elif event.type.startswith("object:text"):
+                edits.append((event.type, event.source.name, event.detail1, event.any_data))
+                if event.type.startswith("object:text-changed:insert"):
+                    inserted.append((event.source.name, event.detail1, event.any_data))
         except Exception:  # a source gone meanwhile
             pass
 
-    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing", "object:text-changed:insert")
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing", "object:text-changed",
+                                           "object:text-caret-moved", "object:text-selection-changed")
 
     # In English, whatever language the machine's user speaks: the names below are English.
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
@@ -226,7 +231,8 @@ def inner(game):
 
     def key(name):
         keysyms = {"Right": 0xff53, "Left": 0xff51, "Up": 0xff52, "Down": 0xff54, "space": 0x20,
-                   "i": ord("i"), "f": ord("f"), "g": ord("g"), "s": ord("s"), "e": ord("e")}
+                   "i": ord("i"), "f": ord("f"), "g": ord("g"), "s": ord("s"), "e": ord("e"),
+                   "4": ord("4"), "2": ord("2"), "BackSpace": 0xff08}
         pyatspi.Registry.generateKeyboardEvent(keysyms[name], None, pyatspi.KEY_SYM)
 
     def text_of(obj):
@@ -288,12 +294,42 @@ def inner(game):
         male = find(setup, lambda o: o.getRole() == pyatspi.ROLE_RADIO_BUTTON and o.name == "Male")
         check.expect(male is not None and labels(male) == ["Sex"], "Male belongs to the group Sex")
 
-        # Qt's own line edit: its lines as a screen reader reads them (reported, not
-        # checked: Qt 6.4 gives its text an attribute run that ends where it starts).
-        name_box = find(setup, lambda o: o.getRole() == pyatspi.ROLE_TEXT and o.name == "Name")
-        if name_box is not None and name_box.queryText().characterCount:
-            line, heard, _ = as_read(name_box, 0)
-            print("the Name box: line %r, read as %r" % (line, heard), flush=True)
+        # The text boxes, read whole; then the credit card box, typed into, selected and
+        # edited through the screen reader, each told as it happens and read whole.
+        boxes = [find(setup, lambda o, n=n: o.getRole() == pyatspi.ROLE_TEXT and o.name == n)
+                 for n in ("Name", "Age", "Credit Card No")]
+        check.expect(None not in boxes and text_of(boxes[0]) == "Unknown Adventurer" and text_of(boxes[1]) == "99",
+                     "the setup dialog's text boxes are there, with their text")
+        for box in boxes[:2]:
+            if box is not None:
+                lines_read_whole(box, "the %s box" % box.name)
+        card = boxes[2]
+        if card is not None:
+            def told(kind, detail=None, data=None):
+                return wait_for(lambda: any(e[0].startswith(kind) and e[1] == card.name
+                                            and detail in (None, e[2]) and data in (None, e[3]) for e in edits),
+                                "%s (%s, %r) from the credit card box" % (kind, detail, data))
+
+            card.queryComponent().grabFocus()
+            wait_for(lambda: card.getState().contains(pyatspi.STATE_FOCUSED), "the focus in the credit card box")
+            key("4")
+            key("2")
+            told("object:text-changed:insert", 1, "2")
+            told("object:text-caret-moved", 2)
+            lines_read_whole(card, "the credit card box, typed into")
+            del edits[:]
+            card.queryText().addSelection(0, 1)
+            told("object:text-selection-changed")
+            check.expect(card.queryText().getSelection(0) == (0, 1), "the selection is the one made")
+            key("BackSpace")
+            told("object:text-changed:delete", 0, "4")
+            editing = card.queryEditableText()
+            editing.insertText(1, "1234", 4)
+            told("object:text-changed:insert", 1, "1234")
+            editing.deleteText(0, 1)
+            told("object:text-changed:delete", 0, "2")
+            check.expect(text_of(card) == "1234", "the credit card box reads %r" % text_of(card))
+            lines_read_whole(card, "the credit card box, edited")
 
         reroll = find(setup, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == "Reroll")
         before = len(notes)
@@ -313,7 +349,8 @@ def inner(game):
         check.expect(board is not None and board.description.startswith("You stand in a tower"),
                      "the map tells where the adventurer stands")
         log = find(main, lambda o: o.name == "Log" and o.getRole() == pyatspi.ROLE_TEXT)
-        life = find(main, lambda o: o.name == "Life" and o.getRole() == pyatspi.ROLE_LABEL)
+        # The value "17 of 17", not the caption before it, which is named "Life" as well.
+        life = find(main, lambda o: o.name == "Life" and o.getRole() == pyatspi.ROLE_LABEL and " of " in o.description)
         turn_bar = find(main, lambda o: o.name == "Turns")
 
         def no_value(obj):
@@ -399,7 +436,8 @@ def inner(game):
                                                             "I found a", "I found the", "The room was full")),
                                      "back from %s, the square once and not the encounter again: %r"
                                      % (came_back["title"], back))
-                        if came_back["bite"] and life is not None:
+                        # (A bite that did no harm leaves the life as it was, and unsaid.)
+                        if came_back["bite"] and life is not None and lives and life.description != lives[-1]:
                             check.expect("Life %s." % life.description in back,
                                          "after %s the life after the bite (%s) is said: %r"
                                          % (came_back["title"], life.description, back))
