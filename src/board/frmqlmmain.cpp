@@ -194,12 +194,9 @@ void frmqlmmain::BuildControls() {
   LblGold->setAccessibleName(tr("Gold"));
   speech_ = new Announcer(*this);
   // While another window is in front the map keeps where the adventurer stands to
-  // itself: coming back, a screen reader reads the map as it takes the focus, and
-  // the new lines come first, then the square, once.
-  connect(speech_, &Announcer::Settled, this, [this] {
-    boardDescribed_ = true;
-    if (!closed_ && rules_) Picture1->setAccessibleDescription(BoardDescription());
-  });
+  // itself, and goes on keeping it once the window is back until the player acts
+  // here: coming back, a screen reader reads the map as it takes the focus (later,
+  // the busier the machine), and the new lines come first, then the square, once.
 
   // The game's keys reach the window before any control: the log box never takes them.
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
@@ -451,7 +448,15 @@ QString frmqlmmain::WhyNot(const QPushButton& button) const {
   return tr("%1: not possible now.").arg(name);
 }
 
+void frmqlmmain::DescribeBoardOnAction(const QEvent& e) {
+  if (boardDescribed_ || closed_ || !rules_) return;
+  if (e.type() != QEvent::KeyPress && e.type() != QEvent::MouseButtonPress) return;
+  boardDescribed_ = true;
+  Picture1->setAccessibleDescription(BoardDescription());
+}
+
 bool frmqlmmain::eventFilter(QObject* watched, QEvent* e) {
+  DescribeBoardOnAction(*e);
   if (e->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(e);
     // In the log, reached with Tab, the arrows and the page keys move its caret.
@@ -628,6 +633,7 @@ QString frmqlmmain::Neighbourhood() const {
 }
 
 bool frmqlmmain::event(QEvent* e) {
+  DescribeBoardOnAction(*e);
   if (e->type() == QEvent::WindowActivate && !closed_ && rules_) rules_->Form_Activate();
   return QWidget::event(e);
 }

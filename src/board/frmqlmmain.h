@@ -116,6 +116,9 @@ class frmqlmmain final : public QWidget, public AdventureFace {
   QString WhyNot(const QPushButton& button) const;
   // Another window comes in front: the map says where the adventurer stands again
   // once this window has spoken.
+  // The map's description (where the adventurer stands) comes back on the player's
+  // first key or click after KeepBoardQuiet.
+  void DescribeBoardOnAction(const QEvent& e);
   void KeepBoardQuiet();
   // The focus leaves a control that is about to be disabled or hidden for the board,
   // rather than falling to the next control in order.

@@ -564,10 +564,7 @@ Announcer::Announcer(QWidget& window) : QWidget(&window), window_(window) {
   }
   settling_.setSingleShot(true);
   settling_.setInterval(kSettle);
-  connect(&settling_, &QTimer::timeout, this, [this] {
-    Flush();
-    emit Settled();
-  });
+  connect(&settling_, &QTimer::timeout, this, &Announcer::Flush);
   window_.installEventFilter(this);
 }
 

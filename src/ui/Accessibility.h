@@ -106,10 +106,6 @@ class Announcer final : public QWidget {
     std::array<Announcer*, 4> held_{};
   };
 
- signals:
-  // The window has become active and settled: what waited is said.
-  void Settled();
-
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
 

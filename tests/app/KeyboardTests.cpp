@@ -250,13 +250,13 @@ TEST_F(KeyboardTest, EveryControlOfEveryWindowHasAnAccessibleName) {
   // The turn bar is read as the turns left, with no value a screen reader would say as a percentage.
   EXPECT_EQ(bar->text(QAccessible::Description), QStringLiteral("29 turns left."));
   EXPECT_EQ(bar->valueInterface(), nullptr);
-  // The map tells the square again once the main window is back and has spoken.
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] {
-        return board->text(QAccessible::Description)
-            .startsWith(QStringLiteral("You stand in a room, column 2, row 1."));
-      },
-      10000));
+  // Back on the main window the map keeps the square to itself, however long the
+  // screen reader takes to read it (the announcement says it, after the new lines),
+  // and tells it again once the player acts here.
+  QTest::qWait(500);
+  EXPECT_EQ(board->text(QAccessible::Description), QString());
+  Type(*window, Qt::Key_I);
+  EXPECT_TRUE(board->text(QAccessible::Description).startsWith(QStringLiteral("You stand in a room, column 2, row 1.")));
 }
 
 }  // namespace
