@@ -85,8 +85,8 @@ $quick && exit 0
 
 # --- In a minimal Debian without Qt ---
 [ "$(id -u)" -eq 0 ] || fail "the check in a minimal Debian runs as root (debootstrap, chroot)"
-for tool in debootstrap xdotool xwd Xvfb; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (apt-get install debootstrap xdotool x11-apps xvfb)"
+for tool in debootstrap xdotool xwd xprop Xvfb; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (apt-get install debootstrap xdotool x11-apps x11-utils xvfb)"
 done
 # The system's packages that hold the libraries the folder takes from the system.
 packages="$(objects | LD_LIBRARY_PATH='' xargs ldd 2>/dev/null | awk '$2 == "=>" && $3 ~ /^\// { print $3 }' |
@@ -114,7 +114,9 @@ rm -rf "${opt:?}/$name" "$chroot/tmp/check"
 tar -C "$opt" -xzf "$tarball"
 chmod -R a-w "$opt/$name"
 mkdir -p "$chroot/tmp/check"
-chmod 1777 "$chroot/tmp" "$chroot/tmp/check"
+chmod 1777 "$chroot/tmp"
+chroot "$chroot" chown player:player /tmp/check
+chmod 700 "$chroot/tmp/check"
 
 # The outside Xvfb's socket is the chroot's: the game runs inside, the shots are taken outside.
 mkdir -p "$chroot/tmp/.X11-unix" /tmp/.X11-unix
@@ -126,10 +128,16 @@ mount --bind /tmp/.X11-unix "$chroot/tmp/.X11-unix"
 mounted+=("$chroot/tmp/.X11-unix")
 export DISPLAY="$display"
 
-wait_window() {  # name pattern; prints the id of the visible window
-  local id
+# The game's windows are found by their class and told apart by their title as the
+# window system has it (_NET_WM_NAME; the plain WM_NAME that xdotool's --name reads may
+# be empty, and a search by name lists the root window first).
+wait_window() {  # title pattern; prints the id of the visible window
+  local id title
   for _ in $(seq 300); do
-    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)" && [ -n "$id" ] && { echo "$id"; return; }
+    for id in $(xdotool search --onlyvisible --class quillmere 2>/dev/null); do
+      title="$(xprop -id "$id" _NET_WM_NAME 2>/dev/null | sed -n 's/^[^=]*= "\(.*\)"$/\1/p')"
+      [[ "$title" =~ $1 ]] && { echo "$id"; return; }
+    done
     sleep 0.1
   done
   return 1
@@ -142,14 +150,14 @@ play() {
   "$@" &
   pids+=($!)
   game=$!
-  splash="$(wait_window '.*')" || fail "no splash screen within 30 s"
+  splash="$(wait_window '^Quillmere$')" || fail "no splash screen within 30 s"
   sleep 1
   xwd -silent -id "$splash" >"$shot.splash.xwd"
   xdotool mousemove --window "$splash" 20 20 click 1
   setup="$(wait_window '^Quillmere - Setup$')" || fail "no setup dialog after a click on the splash screen"
   sleep 1
   xwd -silent -id "$setup" >"$shot"
-  xdotool key --window "$setup" Return
+  xdotool windowfocus --sync "$setup" key Return
   wait_window '^Quillmere$' >/dev/null || fail "no main window after Enter Dungeon!"
   kill -TERM "$game"
   for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
@@ -160,12 +168,12 @@ echo "=== the portable folder in the minimal Debian, as a user on Xvfb ==="
 play "$work/portable.xwd" chroot --userspec=player:player "$chroot" env -i PATH=/usr/bin:/bin HOME=/home/player \
   DISPLAY="$display" XDG_RUNTIME_DIR=/tmp/check "/opt/$name/quillmere"
 [ -s "$chroot/home/player/.local/share/Quillmere/Quillmere/qlm.ini" ] || fail "no high score in the user's home"
-chroot "$chroot" su player -s /bin/sh -c "ldd /opt/$name/bin/quillmere" | grep 'libQt6' | grep -v "/opt/$name/lib/" &&
+chroot "$chroot" su player -s /bin/sh -c "ldd /opt/$name/bin/quillmere" | grep 'libQt6' | grep -v "=> /opt/$name/" &&
   fail "Qt from outside the folder in the minimal Debian"
 echo "portable folder: splash screen, setup dialog and dungeon in the minimal Debian"
 
 echo "=== the Debian package's program on this machine ==="
-deb="$(ls "$build"/package/quillmere_*.deb 2>/dev/null | head -1)"
+deb="$(ls "$build"/package/quillmere_*.deb 2>/dev/null | head -1 || true)"
 [ -n "$deb" ] || (cd "$build" && cpack -G DEB --config CPackConfig.cmake >/dev/null)
 deb="$(ls "$build"/package/quillmere_*.deb | head -1)"
 dpkg-deb -x "$deb" "$work/deb"
