@@ -13,7 +13,7 @@
 // The kind "log" is an ordinary log of about 2 KB, as the game saves it.
 
 #include "records/LogFiles.h"
-#include "records/Rtf.h"
+#include "rtf/Rtf.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>

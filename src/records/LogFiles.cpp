@@ -1,6 +1,6 @@
 #include "records/LogFiles.h"
 
-#include "records/Rtf.h"
+#include "rtf/Rtf.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The RTF reader: any ordinary RTF document into a QTextDocument, within the limits
 // Rtf.h names.
-#include "records/Rtf.h"
-#include "records/RtfCodePages.h"
-#include "records/RtfWords.h"
+#include "rtf/Rtf.h"
+#include "rtf/CodePages.h"
+#include "rtf/Words.h"
 
 #include <QColor>
 #include <QCoreApplication>
