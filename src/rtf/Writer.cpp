@@ -1,6 +1,6 @@
 // The RTF writer: a QTextDocument as standard RTF, every character in 7-bit ASCII.
-#include "rtf/Rtf.h"
 #include "rtf/CodePages.h"
+#include "rtf/Rtf.h"
 #include "rtf/Words.h"
 
 #include <QColor>
