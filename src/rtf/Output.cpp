@@ -25,25 +25,6 @@ void Output::End(bool read) {
   document.setDefaultTextOption(option);
 }
 
-// The character format a run of text in `wanted` gets. The document keeps at most
-// kMaxCharFormats formats and kMaxRuns changes of format: past either, the text goes
-// on in the format of the run before it, so that it is all kept.
-Chars Output::RunChars(const Chars& wanted) {
-  const Chars& current = text_.isEmpty() ? lastRunChars_ : textChars_;
-  if (wanted == current) return wanted;
-  if (runs_ >= kMaxRuns) return current;
-  if (formats_.contains(wanted)) return wanted;
-  if (formats_.size() >= static_cast<std::size_t>(kMaxCharFormats)) return current;
-  formats_.emplace(wanted, MakeFormat(wanted));
-  return wanted;
-}
-
-const QTextCharFormat& Output::FormatFor(const Chars& chars) {
-  auto it = formats_.find(chars);
-  if (it == formats_.end()) it = formats_.emplace(chars, MakeFormat(chars)).first;
-  return it->second;
-}
-
 QTextCharFormat Output::MakeFormat(const Chars& c) {
   QTextCharFormat format;
   const FontEntry* font = tables_.RunFont(c.font);

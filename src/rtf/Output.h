@@ -10,6 +10,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
+#include <cstddef>
 #include <set>
 #include <tuple>
 #include <unordered_map>
@@ -69,8 +70,23 @@ class Output {
   // a blank took minutes. Past this many, the document wraps anywhere instead.
   static constexpr qsizetype kLongestWord = 2000;
 
-  Chars RunChars(const Chars& wanted);
-  const QTextCharFormat& FormatFor(const Chars& chars);
+  // The character format a run of text in `wanted` gets. The document keeps at most
+  // kMaxCharFormats formats and kMaxRuns changes of format: past either, the text goes
+  // on in the format of the run before it, so that it is all kept.
+  Chars RunChars(const Chars& wanted) {
+    const Chars& current = text_.isEmpty() ? lastRunChars_ : textChars_;
+    if (wanted == current) return wanted;
+    if (runs_ >= kMaxRuns) return current;
+    if (formats_.contains(wanted)) return wanted;
+    if (formats_.size() >= static_cast<std::size_t>(kMaxCharFormats)) return current;
+    formats_.emplace(wanted, MakeFormat(wanted));
+    return wanted;
+  }
+  const QTextCharFormat& FormatFor(const Chars& chars) {
+    auto it = formats_.find(chars);
+    if (it == formats_.end()) it = formats_.emplace(chars, MakeFormat(chars)).first;
+    return it->second;
+  }
   QTextCharFormat MakeFormat(const Chars& c);
   bool KeepFamily(const QString& family);
 
