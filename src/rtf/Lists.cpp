@@ -171,7 +171,7 @@ int ListTable::StartOf(const OverrideDef& override, const ListDef& list, int k) 
   return LevelOf(override, list, k).start;
 }
 
-void ListTable::LevelIndents(const Para& para, int& left, int& first) const {
+void ListTable::TableLevelIndents(const Para& para, int& left, int& first) const {
   const OverrideDef* override = nullptr;
   const ListDef* list = nullptr;
   int k = 0;
@@ -183,7 +183,7 @@ void ListTable::LevelIndents(const Para& para, int& left, int& first) const {
 
 // Each list override (\ls) counts on its own, and a level counts from its start again
 // after an item of a level above.
-bool ListTable::Number(const Para& para, QString& number) {
+bool ListTable::TableNumber(const Para& para, QString& number) {
   const OverrideDef* override = nullptr;
   const ListDef* list = nullptr;
   int level = 0;
@@ -277,10 +277,8 @@ void OldLists::Char(Dest dest, QChar c) {
   if (text.size() < kMaxListText) text.append(c);
 }
 
-QString OldLists::Number(const ListNumber& list) {
-  using Kind = ListNumber::Kind;
-  if (list.kind == Kind::None || list.kind == Kind::Continue) return QString();
-  if (list.kind == Kind::Bullet) {
+QString OldLists::CountedNumber(const ListNumber& list) {
+  if (list.kind == ListNumber::Kind::Bullet) {
     // The bullet is usually the Symbol font's 0xB7, which is U+2022 in Unicode.
     const QString before = list.before.trimmed();
     return (before.isEmpty() || before == QStringLiteral("\u00b7") || before == QStringLiteral("\uf0b7")

@@ -31,10 +31,12 @@ class ListTable {
   void EndDestination(Dest closing, Dest outer, const State& closingState, const Tables& tables);
 
   // A paragraph's indents from its list level, where it states none of its own.
-  void LevelIndents(const Para& para, int& left, int& first) const;
+  void LevelIndents(const Para& para, int& left, int& first) const {
+    if (para.inList) TableLevelIndents(para, left, first);
+  }
   // The number of a paragraph in a list of the list table, counted on: false when the
   // list table does not define the paragraph's list.
-  bool Number(const Para& para, QString& number);
+  bool Number(const Para& para, QString& number) { return para.inList && TableNumber(para, number); }
 
  private:
   // A level of a list in the list table (\listlevel).
@@ -75,6 +77,8 @@ class ListTable {
     std::array<bool, kListLevels> live{};
   };
 
+  void TableLevelIndents(const Para& para, int& left, int& first) const;
+  bool TableNumber(const Para& para, QString& number);
   void EndListLevel(Dest outer, const State& closingState, const Tables& tables);
   bool FindList(const Para& para, const OverrideDef*& override, const ListDef*& list, int& level) const;
   static const LevelDef& LevelOf(const OverrideDef& override, const ListDef& list, int k);
@@ -106,13 +110,18 @@ class OldLists {
   const ListNumber& Definition() const { return pnDef_; }
   // The number of an old-style list item, made from its \pn definition. Each outline
   // level counts on its own and starts again under a new item of a level above it.
-  QString Number(const ListNumber& list);
+  QString Number(const ListNumber& list) {
+    using Kind = ListNumber::Kind;
+    return list.kind == Kind::None || list.kind == Kind::Continue ? QString() : CountedNumber(list);
+  }
   // A paragraph that is no list item ends the lists.
   void EndLists() {
     for (PnCounter& counter : pnCounters_) counter.live = false;
   }
 
  private:
+  QString CountedNumber(const ListNumber& list);
+
   // An old-style outline level's count.
   struct PnCounter {
     bool live = false;
