@@ -152,25 +152,6 @@ bool ListTable::FindList(const Para& para, const OverrideDef*& override, const L
   return true;
 }
 
-// Level `k` of a list as an override shows it.
-const ListTable::LevelDef& ListTable::LevelOf(const OverrideDef& override, const ListDef& list, int k) {
-  const auto at = static_cast<std::size_t>(k);
-  if (at < override.levels.size() && override.levels[at].format && override.levels[at].hasLevel) {
-    return override.levels[at].level;
-  }
-  return list.levels[at];
-}
-
-int ListTable::StartOf(const OverrideDef& override, const ListDef& list, int k) {
-  const auto at = static_cast<std::size_t>(k);
-  if (at < override.levels.size() && override.levels[at].restart) {
-    const OverrideLevelDef& own = override.levels[at];
-    if (own.start >= 0) return own.start;
-    if (own.hasLevel) return own.level.start;
-  }
-  return LevelOf(override, list, k).start;
-}
-
 void ListTable::TableLevelIndents(const Para& para, int& left, int& first) const {
   const OverrideDef* override = nullptr;
   const ListDef* list = nullptr;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <unordered_map>
 #include <vector>
 
@@ -81,8 +82,24 @@ class ListTable {
   bool TableNumber(const Para& para, QString& number);
   void EndListLevel(Dest outer, const State& closingState, const Tables& tables);
   bool FindList(const Para& para, const OverrideDef*& override, const ListDef*& list, int& level) const;
-  static const LevelDef& LevelOf(const OverrideDef& override, const ListDef& list, int k);
-  static int StartOf(const OverrideDef& override, const ListDef& list, int k);
+  // Level `k` of a list as an override shows it.
+  static const LevelDef& LevelOf(const OverrideDef& override, const ListDef& list, int k) {
+    const auto at = static_cast<std::size_t>(k);
+    if (at < override.levels.size() && override.levels[at].format && override.levels[at].hasLevel) {
+      return override.levels[at].level;
+    }
+    return list.levels[at];
+  }
+
+  static int StartOf(const OverrideDef& override, const ListDef& list, int k) {
+    const auto at = static_cast<std::size_t>(k);
+    if (at < override.levels.size() && override.levels[at].restart) {
+      const OverrideLevelDef& own = override.levels[at];
+      if (own.start >= 0) return own.start;
+      if (own.hasLevel) return own.level.start;
+    }
+    return LevelOf(override, list, k).start;
+  }
 
   std::unordered_map<int, ListDef> lists_;
   std::unordered_map<int, OverrideDef> overrides_;
