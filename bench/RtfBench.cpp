@@ -7,8 +7,13 @@
 //   qlm_rtf_bench read <file>           reads it, lays it out and prints the figures
 //   qlm_rtf_bench read-only <file>      reads it without the layout
 //   qlm_rtf_bench kinds                 lists the kinds
+//   qlm_rtf_bench load-log <file>       reads a log as the log viewer loads it, nothing
+//                                       else (for a heap profiler: what reading a log takes)
+//
+// The kind "log" is an ordinary log of about 2 KB, as the game saves it.
 
-#include "records/Rtf.h"
+#include "records/LogFiles.h"
+#include "rtf/Rtf.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
@@ -125,6 +130,15 @@ QByteArray CodePages() {
   return rtf + "}";
 }
 
+// An adventure's log of 40 lines, about 2 KB, saved as the game saves it.
+QByteArray Log() {
+  QString text;
+  for (int i = 1; i <= 40; ++i) text += QStringLiteral("Turn %1: the adventurer walks on.\n").arg(i);
+  QTextDocument document;
+  qlm::FillLogDocument(document, text);
+  return qlm::rtf::Write(document);
+}
+
 struct Kind {
   const char* name;
   std::function<QByteArray()> make;
@@ -133,7 +147,7 @@ struct Kind {
 const std::vector<Kind>& Kinds() {
   static const std::vector<Kind> kinds = {
       {"formats", Formats}, {"runs", Runs},   {"paragraphs", Paragraphs}, {"paragraph-formats", ParagraphFormats},
-      {"fonts", Fonts},     {"lists", Lists}, {"code-pages", CodePages},
+      {"fonts", Fonts},     {"lists", Lists}, {"code-pages", CodePages},  {"log", Log},
   };
   return kinds;
 }
@@ -192,7 +206,8 @@ int Read(const char* path, bool layout) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: qlm_rtf_bench write <kind> <file> | read <file> | read-only <file> | kinds\n");
+  std::fprintf(stderr,
+               "usage: qlm_rtf_bench write <kind> <file> | read <file> | read-only <file> | load-log <file> | kinds\n");
   return 2;
 }
 
@@ -207,6 +222,13 @@ int main(int argc, char** argv) {
   }
   if (argc == 3 && std::strcmp(argv[1], "read") == 0) return Read(argv[2], true);
   if (argc == 3 && std::strcmp(argv[1], "read-only") == 0) return Read(argv[2], false);
+  if (argc == 3 && std::strcmp(argv[1], "load-log") == 0) {
+    QTextDocument document;
+    const QString error = qlm::LoadLogFile(QString::fromLocal8Bit(argv[2]), document);
+    std::printf("%s, %lld characters\n", error.isEmpty() ? "read" : qPrintable(error),
+                static_cast<long long>(document.characterCount()));
+    return error.isEmpty() ? 0 : 1;
+  }
   if (argc != 4 || std::strcmp(argv[1], "write") != 0) return Usage();
   for (const Kind& kind : Kinds()) {
     if (std::strcmp(kind.name, argv[2]) != 0) continue;

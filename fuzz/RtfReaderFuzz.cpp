@@ -2,7 +2,7 @@
 // reader's limits and survive our own writer: reading the written file again gives the
 // same text.
 
-#include "records/Rtf.h"
+#include "rtf/Rtf.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>

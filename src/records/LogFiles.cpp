@@ -1,12 +1,14 @@
 #include "records/LogFiles.h"
 
-#include "records/Rtf.h"
+#include "rtf/Rtf.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace qlm {
 
@@ -44,9 +46,21 @@ QString LoadLogFile(const QString& path, QTextDocument& document) {
   if (!file.open(QIODevice::ReadOnly)) return file.errorString();
   if (file.isSequential()) return QCoreApplication::translate("qlm::Files", "This is not an ordinary file.");
   // One byte more than the reader takes is enough to tell that a file is too large,
-  // even one that grows while it is read.
-  const QByteArray data = file.read(rtf::kMaxInputBytes + 1);
+  // even one that grows while it is read. The buffer starts at the file's size (and the
+  // byte that tells whether more follows) and grows only for a file that grows.
+  constexpr qsizetype kEnough = rtf::kMaxInputBytes + 1;
+  QByteArray data(std::min<qint64>(file.size(), rtf::kMaxInputBytes) + 1, Qt::Uninitialized);
+  qsizetype length = 0;
+  for (;;) {
+    const qint64 got = file.read(data.data() + length, data.size() - length);
+    if (got <= 0) break;
+    length += got;
+    if (length < data.size()) continue;
+    if (length == kEnough) break;
+    data.resize(std::min(2 * length, kEnough));
+  }
   if (file.error() != QFileDevice::NoError) return file.errorString();
+  data.truncate(length);
   return rtf::Read(data, document);
 }
 

@@ -1,7 +1,7 @@
 // The RTF writer: a QTextDocument as standard RTF, every character in 7-bit ASCII.
-#include "records/Rtf.h"
-#include "records/RtfCodePages.h"
-#include "records/RtfWords.h"
+#include "rtf/CodePages.h"
+#include "rtf/Rtf.h"
+#include "rtf/Words.h"
 
 #include <QColor>
 #include <QFont>

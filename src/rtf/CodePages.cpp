@@ -1,4 +1,4 @@
-#include "records/RtfCodePages.h"
+#include "rtf/CodePages.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "records/RtfWords.h"
+#include "rtf/Words.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "records/Rtf.h"
+#include "rtf/Rtf.h"
 #include "support/QtPrinters.h"
 
 #include <QColor>
