@@ -256,7 +256,8 @@ TEST_F(KeyboardTest, EveryControlOfEveryWindowHasAnAccessibleName) {
   QTest::qWait(500);
   EXPECT_EQ(board->text(QAccessible::Description), QString());
   Type(*window, Qt::Key_I);
-  EXPECT_TRUE(board->text(QAccessible::Description).startsWith(QStringLiteral("You stand in a room, column 2, row 1.")));
+  EXPECT_TRUE(
+      board->text(QAccessible::Description).startsWith(QStringLiteral("You stand in a room, column 2, row 1.")));
 }
 
 }  // namespace
