@@ -31,6 +31,9 @@ namespace qlm {
 
 class Encounter;
 class HighScoreFile;
+namespace catalogue {
+struct Odds;
+}
 
 // What the rules ask of the window around them.
 class AdventureFace {
@@ -198,6 +201,7 @@ class Adventure final : public AdventureActions {
   void TryUntilSunset(int attribute, const QString& success, const QString& failure, const QString& prompt,
                       const QString& title);
   void SearchRoomTrap();
+  void PlayDrawn(const catalogue::Odds& drawn);
 
   // A position set up by hand, for the tests.
   friend class PositionEditor;

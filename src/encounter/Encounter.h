@@ -15,18 +15,24 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <cstdint>
+
 namespace qlm {
+
+// What a monster does, as a reaction table writes it ("Combat", "Flee", "Slash",
+// "Escape"); None for an empty field or a word the tables do not use.
+enum class MonsterMove : std::uint8_t { None, Combat, Flee, Slash, Escape };
 
 // One row of a monster's reaction table: what it does when the adventurer fights,
 // waits or runs.
 struct ReactionRow {
-  QString FightReaction;
+  MonsterMove FightReaction = MonsterMove::None;
   int FightValue = 0;
-  QString WaitReaction;
+  MonsterMove WaitReaction = MonsterMove::None;
   int WaitValue = 0;
-  QString SlashReaction;
+  MonsterMove SlashReaction = MonsterMove::None;
   int SlashValue = 0;
-  QString EscapeReaction;
+  MonsterMove EscapeReaction = MonsterMove::None;
   int EscapeValue = 0;
 };
 

@@ -2,6 +2,7 @@
 // casting the Healing or Opening spell.
 
 #include "board/Adventure.h"
+#include "game/Catalogue.h"
 #include "game/Dice.h"
 #include "game/LogBox.h"
 
@@ -22,36 +23,17 @@ void Adventure::buttsearch_Click() {
 
   AddLog(RTB, tr("I searched the room."));
   controls_.buttsearch.Enabled = false;
-  const int r = RandomRange(0, 8);
-  if (r <= 2) {
+  const catalogue::Odds& found = catalogue::Pick(catalogue::kRoomSearch, RandomRange(0, catalogue::kRoomSearchLast));
+  if (found.what == catalogue::Draw::Nothing) {
     AddLog(RTB, tr("Nothing!"));
-  } else if (r == 3) {
-    ShortEvent(EventKind::MutantCentipede, D12());
-  } else if (r <= 6) {
-    FindGold(RandomRange(10, 200));
-  } else if (r == 7) {
-    FindPotion();
   } else {
-    SearchRoomTrap();
+    PlayDrawn(found);
   }
 }
 
 // What a search sets off when it finds more than it bargained for.
 void Adventure::SearchRoomTrap() {
-  const int t = RandomRange(0, 13);
-  if (t <= 3) {
-    Trap(TrapKind::Trapdoor);
-  } else if (t <= 5) {
-    Trap(TrapKind::PoisonousGas);
-  } else if (t <= 7) {
-    Trap(TrapKind::Explosion);
-  } else if (t <= 9) {
-    Trap(TrapKind::CrossfireTrap);
-  } else if (t <= 11) {
-    Trap(TrapKind::CaveIn);
-  } else {
-    ShortEvent(EventKind::Snakes, D6());
-  }
+  PlayDrawn(catalogue::Pick(catalogue::kSearchTraps, RandomRange(0, catalogue::kSearchTrapLast)));
 }
 
 void Adventure::buttpotion_Click() {
