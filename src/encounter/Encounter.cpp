@@ -69,6 +69,13 @@ void Encounter::MainLog(const QString& line) {
   if (main_) main_->Log(line);
 }
 
+void Encounter::Fought(std::optional<RunRecord::Fight::End> end) {
+  if (!main_ || main_->Record().fights.empty()) return;
+  RunRecord::Fight& fight = main_->Record().fights.back();
+  if (end) fight.end = *end;
+  else ++fight.rounds;
+}
+
 // ---------------------------------------------------------------------------
 // The window's media and life
 
@@ -142,7 +149,9 @@ void Encounter::buttfight_Click() {
     // A single hit kills the spider; it has no table and no life points.
     const int attack = D12();
     const int defence = D12();
+    Fought();
     if (attack <= Shared.Ability) {
+      Fought(RunRecord::Fight::End::Won);
       AddLog(rtb2, tr("You kill the Giant Spider!"));
       MainLog(tr("I killed the Giant Spider!"));
       GetJPG(PictureId(catalogue::Picture::Empty));
@@ -156,7 +165,7 @@ void Encounter::buttfight_Click() {
     if (!Alive()) return;
     if (defence > Shared.Toughness) {
       AddLog(rtb2, tr("You loose 1 life point."));
-      main_->TakeDamage(1);
+      main_->TakeDamage(1, Harm::Of(Harm::By::Monster, Shared.EventKind));
     }
     return;
   }
@@ -204,6 +213,7 @@ void Encounter::EnemyFled() {
   AddLog(rtb2, tr("The %1 flees.").arg(name));
   //: %1 is the monster, definite, as the subject at the start of a sentence.
   MainLog(tr("The %1 fled.").arg(name));
+  Fought(RunRecord::Fight::End::Fled);
   StopAVI();
   GetJPG(PictureId(catalogue::Picture::Empty));
 }
@@ -215,6 +225,7 @@ void Encounter::buttcomb_Click() {
   const int r = RandomRange(1, 10);
   const bool hit = D12() <= Shared.Ability;
   const bool wounded = D12() > Shared.Toughness;
+  Fought();
   //: Neither side hits (the tennis word).
   const QString deuce = tr("Deuce.");
   auto monsterLoses = [&](int k) {
@@ -224,7 +235,7 @@ void Encounter::buttcomb_Click() {
   };
   auto adventurerLoses = [&] {
     AddLog(rtb2, tr("You loose %n LP.", nullptr, 1));
-    main_->TakeDamage(1);
+    main_->TakeDamage(1, Harm::Of(Harm::By::Monster, Shared.EventKind));
   };
 
   if (r <= 3) {
@@ -251,6 +262,7 @@ void Encounter::buttcomb_Click() {
     AddLog(rtb2, tr("You defeat the %1.").arg(object));
     //: %1 is the monster, definite, as the object.
     MainLog(tr("I defeated the %1.").arg(object));
+    Fought(RunRecord::Fight::End::Won);
     GetJPG(PictureId(catalogue::Picture::Empty));
   }
 }
@@ -287,12 +299,13 @@ void Encounter::Slash(int dam) {
   //: %1 is the monster, definite, as the subject; %n the life points lost.
   AddLog(rtb2, tr("As you try to escape, the %1 slashes you for %n lifepoints.", nullptr, dam)
                    .arg(ShownName(Shared.EventKind, NameForm::Subject)));
-  if (main_) main_->TakeDamage(dam);
+  if (main_) main_->TakeDamage(dam, Harm::Of(Harm::By::Monster, Shared.EventKind));
 }
 
 void Encounter::EscapeOK() {
   AddLog(rtb2, tr("You manage to escape."));
   MainLog(tr("I managed to escape."));
+  Fought(RunRecord::Fight::End::Escaped);
   buttfight.Visible = false;
   buttwnsee.Visible = false;
   buttcont.Visible = true;
@@ -329,7 +342,8 @@ void Encounter::CryptSearch() {
       break;
     case catalogue::CryptFind::Trap: {
       const int damage = RollOf(found.roll) - (found.lessLuck ? Shared.Luck : 0);
-      TrapDamage(damage, QCoreApplication::translate("qlm::Encounter", found.word));
+      TrapDamage(damage, QCoreApplication::translate("qlm::Encounter", found.word),
+                 Harm::Of(Harm::By::CryptTrap, Shared.EventKind));
       break;
     }
     case catalogue::CryptFind::Potion:
@@ -368,6 +382,7 @@ void Encounter::Skeleton() {
   AddLog(rtb2, tr("The skeleton springs to life!"));
   MainLog(tr("The skeleton sprang to life!"));
   Shared.EventKind = EventKind::Skeleton;
+  main_->Record().fights.push_back({EventKind::Skeleton});
   Caption = ShownName(EventKind::Skeleton);
   buttcont.Visible = false;
   buttfight.Visible = true;
@@ -386,7 +401,7 @@ void Encounter::CorpseSearch() {
   } else if (r <= 6) {
     const int sting = D6();
     int damage = sting - RandomRange(0, 2);
-    TrapDamage(damage, tr("Scorpion"));
+    TrapDamage(damage, tr("Scorpion"), Harm::Of(Harm::By::Scorpion, Shared.EventKind));
   } else if (r == 7) {
     AddLog(rtb2, tr("You come across a vial containing a mysterious potion..."));
     main_->GainPotion();
@@ -411,7 +426,7 @@ void Encounter::Rope() {
   }
 }
 
-void Encounter::TrapDamage(int dam, const QString& reason) {
+void Encounter::TrapDamage(int dam, const QString& reason, const Harm& harm) {
   if (dam < 0) dam = 0;
   if (dam == 0) {
     //: %1 is what struck: "Trapped", "Trap" or "Scorpion".
@@ -424,7 +439,7 @@ void Encounter::TrapDamage(int dam, const QString& reason) {
   AddLog(rtb2, tr("%1! You loose %n LP.", nullptr, dam).arg(reason));
   //: %1 is what struck: "Trapped", "Trap" or "Scorpion".
   MainLog(tr("%1!").arg(reason));
-  if (main_) main_->TakeDamage(dam);
+  if (main_) main_->TakeDamage(dam, harm);
 }
 
 void Encounter::buttsex_Click() {

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace qlm {
 
@@ -94,7 +95,7 @@ class Encounter {
   void Slash(int dam);
   void EscapeOK();
   void NotEscape();
-  void TrapDamage(int dam, const QString& reason);
+  void TrapDamage(int dam, const QString& reason, const Harm& harm);
 
   // --- The controls, as data ------------------------------------------------
   QString Caption;
@@ -119,6 +120,8 @@ class Encounter {
   // True while the adventure the encounter belongs to goes on.
   bool Alive() const { return main_ && main_->IsRunning(); }
   void MainLog(const QString& line);
+  // The fight under way in the record: one more exchange of blows, or its end.
+  void Fought(std::optional<RunRecord::Fight::End> end = std::nullopt);
   void CryptSearch();
   void CorpseSearch();
   void Skeleton();

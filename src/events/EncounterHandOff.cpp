@@ -66,7 +66,7 @@ void Adventure::ShortEvent(EventKind cause, int dam) {
     AddLog(encounter.rtb2, tr("You are not harmed."));
   }
   face_.ShowEncounter();
-  if (!stranger) SetDamage(dam);
+  if (!stranger) SetDamage(dam, Harm::Of(Harm::By::Swarm, cause));
 }
 
 void Adventure::Enemy(EventKind kind, bool sneak) {
@@ -95,6 +95,8 @@ void Adventure::Enemy(EventKind kind, bool sneak) {
                      tr("%1!").arg(subject)) == MsgAnswer::Yes) {
       //: %1 is the monster, definite, as the object.
       AddLog(RTB, tr("Using the Blinding spell, I defeated the %1.").arg(ShownName(kind, NameForm::Object)));
+      record_.spellsCast.push_back(Spell::Blinding);
+      record_.fights.push_back({kind, sneak, 0, RunRecord::Fight::End::Blinded});
       Shared.Spell = Spell::None;
       controls_.LblSpell.Visible = false;
       return;
@@ -105,13 +107,14 @@ void Adventure::Enemy(EventKind kind, bool sneak) {
   if (sneak) {
     damage = D12() - Shared.Luck;
     AddLog(RTB, tr("It slashed me!"));
-    SetDamage(damage);
+    SetDamage(damage, Harm::Of(Harm::By::SneakAttack, kind));
     if (!Running()) return;
   }
 
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
   Shared.EventKind = kind;
+  record_.fights.push_back({kind, sneak});
   encounter.Caption = sneak ? tr("%1 sneak attack").arg(enname) : enname;
   if (sneak) {
     //: %1 is the monster, indefinite, as the subject ("an Orc").

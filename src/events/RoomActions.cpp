@@ -49,13 +49,15 @@ void Adventure::buttpotion_Click() {
     Heal(r);
   } else if (r == 5) {
     AddLog(RTB, tr("Weak poison!"));
-    SetDamage(2);
+    SetDamage(2, Harm::Of(Harm::By::Potion));
   } else if (r == 6) {
     const int damage = life_.Points() / 2;
     AddLog(RTB, tr("Strong poison!"));
-    SetDamage(damage);
+    SetDamage(damage, Harm::Of(Harm::By::Potion));
   } else if (r == 7) {
     AddLog(RTB, tr("Deadly poison!"));
+    record_.ending = RunRecord::Ending::Killed;
+    record_.killedBy = Harm::Of(Harm::By::Potion);
     GameOver(tr("Deadly poison!"));
   } else {
     AddLog(RTB, tr("Bliahh!"));
@@ -74,6 +76,7 @@ void Adventure::butthealopen_Click() {
                                  .arg(Shared.MaxLife);
     if (face_.MsgBox(question, MsgButtons::YesNo, TitleOf(Spell::Healing)) != MsgAnswer::Yes) return;
     AddLog(RTB, tr("I used the Healing spell."));
+    record_.spellsCast.push_back(Spell::Healing);
     Heal(6);
     controls_.butthealopen.Visible = false;
     return;
@@ -90,6 +93,7 @@ void Adventure::butthealopen_Click() {
       tr("Are you sure you want to use the Opening spell? You have %n  left.", nullptr, life_.OpeningLeft());
   if (face_.MsgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return;
   AddLog(RTB, tr("I used the Opening spell."));
+  record_.spellsCast.push_back(Spell::Opening);
   const RoomCell& here = Shared.CurrentRoom;
   controls_.buttmove[North].Enabled = here.Row > 0;
   controls_.buttmove[East].Enabled = here.Col < 10;
