@@ -31,6 +31,9 @@ namespace qlm {
 
 class Encounter;
 class HighScoreFile;
+namespace catalogue {
+struct Odds;
+}
 
 // What the rules ask of the window around them.
 class AdventureFace {
@@ -84,7 +87,8 @@ class Adventure final : public AdventureActions {
 
   // --- What the encounter rules may do to the adventure ----------------------
   bool IsRunning() const override { return Running(); }
-  void TakeDamage(int damage) override { SetDamage(damage); }
+  void TakeDamage(int damage, const Harm& harm) override { SetDamage(damage, harm); }
+  RunRecord& Record() override { return record_; }
   void GainGold(int quant) override { FindGold(quant); }
   void GainPotion() override { FindPotion(); }
   bool CarriesRope() const override { return controls_.imgrope.Visible; }
@@ -128,7 +132,8 @@ class Adventure final : public AdventureActions {
   void ArriveOnSquare(Arrival how);
 
   // --- Life and gold ------------------------------------------------------
-  void SetDamage(int damage);
+  // The harm says what struck, for the record.
+  void SetDamage(int damage, const Harm& harm = {});
   void SetGold(std::int32_t gld);
 
   // --- Room events and the player's actions in a room ---------------------
@@ -170,6 +175,7 @@ class Adventure final : public AdventureActions {
   const GameBoard& Board() const { return board_; }
   const std::array<QString, 8>& JokeTexts() const { return Jokes; }
   const GlobalState& State() const { return Shared; }  // the state every window shares
+  const RunRecord& Record() const { return record_; }  // what has happened so far
 
   // --- The controls, as the window shows them -----------------------------
   const MainWindowControls& Controls() const { return controls_; }
@@ -182,7 +188,11 @@ class Adventure final : public AdventureActions {
  private:
   void CloseAdventure();
   // Tells the sink of a room event; false when the event is not to be played.
-  bool Told(const RoomEvent& event) { return sink_ == nullptr || sink_->Begin(event); }
+  bool Told(const RoomEvent& event) {
+    if (sink_ != nullptr && !sink_->Begin(event)) return false;
+    if (Running()) record_.events.push_back(event);
+    return true;
+  }
   // The steps of Initialize, in the order of the rules.
   void DealRoomDeck();
   void LayOutBoard();
@@ -198,6 +208,7 @@ class Adventure final : public AdventureActions {
   void TryUntilSunset(int attribute, const QString& success, const QString& failure, const QString& prompt,
                       const QString& title);
   void SearchRoomTrap();
+  void PlayDrawn(const catalogue::Odds& drawn);
 
   // A position set up by hand, for the tests.
   friend class PositionEditor;
@@ -221,6 +232,7 @@ class Adventure final : public AdventureActions {
   CardDecks decks_;
   GameBoard board_;
   RoomEventSink* sink_ = nullptr;
+  RunRecord record_;
   QDate (*today_)() = &QDate::currentDate;
 };
 

@@ -12,6 +12,8 @@ namespace qlm {
 
 void Adventure::EndGame() {
   if (closed_) return;
+  record_.ending = RunRecord::Ending::Tower;
+  record_.goldCarriedOut = life_.Gold();
 
   if (life_.Gold() > 0) {
     //: %1 is the gold, grouped by thousands as the locale does.
@@ -67,6 +69,7 @@ void Adventure::SaveLog(const QString& m) {
 }
 
 void Adventure::CloseAdventure() {
+  if (record_.ending == RunRecord::Ending::Running) record_.ending = RunRecord::Ending::Closed;
   closed_ = true;
   face_.CloseMainWindow();
   face_.ShowSetupDialog();

@@ -54,6 +54,7 @@ void Adventure::ArriveOnSquare(Arrival how) {
   // What the square is is settled here, on entry: an escape during the room event may
   // move the adventurer back to where he came from.
   const SquareKind kind = Shared.CurrentRoom.Kind;
+  record_.entries.push_back({Shared.CurrentRoom.Col, Shared.CurrentRoom.Row, record_.turns});
   if (kind == SquareKind::Tower) AddLog(RTB, tr("Tower room"));
   // A step costs a turn; an escape does not.
   if (how == Arrival::Step) {
@@ -75,6 +76,7 @@ void Adventure::ArriveOnSquare(Arrival how) {
   }
   if (kind == SquareKind::TreasureChamber && Running()) {
     AddLog(RTB, tr("Treasure Chamber!"));
+    record_.chamberReached = true;
     Loot();
   }
 }
@@ -82,6 +84,7 @@ void Adventure::ArriveOnSquare(Arrival how) {
 void Adventure::ModifyTurns(int incr) {
   if (closed_) return;
   turns_.Spend(incr);
+  record_.turns += incr;
 
   if (turns_.Sunset()) {
     // Sunset.
@@ -90,6 +93,7 @@ void Adventure::ModifyTurns(int incr) {
       EndGame();
     } else {
       AddLog(RTB, tr("The sun is setting..."));
+      record_.ending = RunRecord::Ending::Sunset;
       GameOver(tr("Night falls...\nSo do you."));
     }
   }

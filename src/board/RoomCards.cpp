@@ -2,6 +2,7 @@
 // the direction of travel; every entry into an ordinary square rolls a room event.
 
 #include "board/Adventure.h"
+#include "game/Catalogue.h"
 #include "game/Dice.h"
 #include "game/LogBox.h"
 
@@ -59,60 +60,31 @@ void Adventure::ProcessRoom(int lastexit) {
 
 void Adventure::DrawRoomCard() {
   controls_.buttsearch.Enabled = false;
-  const int r = RandomRange(0, 97);
-
-  if (r <= 45) {
+  const catalogue::Odds& drawn = catalogue::Pick(catalogue::kRoomEvents, RandomRange(0, catalogue::kRoomEventLast));
+  if (drawn.what == catalogue::Draw::Nothing) {
     AddLog(RTB, tr("Empty."));
     controls_.buttsearch.Enabled = true;
     SayJoke();
-  } else if (r <= 50) {
-    Enemy(EventKind::FemaleOrc, false);
-  } else if (r <= 53) {
-    Enemy(EventKind::Orc, false);
-  } else if (r <= 55) {
-    Enemy(EventKind::Orc, true);
-  } else if (r <= 58) {
-    Enemy(EventKind::UndeadWarrior, false);
-  } else if (r == 59) {
-    Enemy(EventKind::UndeadWarrior, true);
-  } else if (r <= 62) {
-    Enemy(EventKind::CaveTroll, false);
-  } else if (r == 63) {
-    Enemy(EventKind::CaveTroll, true);
-  } else if (r <= 65) {
-    Enemy(EventKind::CursedChampion, false);
-  } else if (r <= 68) {
-    Enemy(EventKind::GiantSpider, false);
-  } else if (r <= 71) {
-    ShortEvent(EventKind::VampireBats, D6() - 2);
-  } else if (r == 72) {
-    ShortEvent(EventKind::Snakes, D6());
-  } else if (r <= 74) {
-    Trap(TrapKind::Trapdoor);
-  } else if (r == 75) {
-    Trap(TrapKind::CaveIn);
-  } else if (r == 76) {
-    Trap(TrapKind::CrossfireTrap);
-  } else if (r == 77) {
-    Trap(TrapKind::PoisonousGas);
-  } else if (r == 78) {
-    Trap(TrapKind::Explosion);
-  } else if (r <= 81) {
-    Crypt(EventKind::Sarcophage);
-  } else if (r <= 84) {
-    Crypt(EventKind::Chest);
-  } else if (r <= 89) {
-    Corps();
-  } else if (r <= 91) {
-    FindGold(RandomRange(30, 40));
-  } else if (r == 92) {
-    FindPotion();
-  } else if (r <= 95) {
-    Torch();
-  } else if (r == 96) {
-    ShortEvent(EventKind::Adv1, 0);
-  } else {
-    ShortEvent(EventKind::Adv2, 0);
+    return;
+  }
+  PlayDrawn(drawn);
+}
+
+// What a room card or a search drew, its amount rolled before it is played.
+void Adventure::PlayDrawn(const catalogue::Odds& drawn) {
+  using catalogue::Draw;
+  const int amount = RollOf(drawn.amount);
+  switch (drawn.what) {
+    case Draw::Nothing: break;
+    case Draw::Trap: Trap(drawn.trap); break;
+    case Draw::FindGold: FindGold(amount); break;
+    case Draw::FindPotion: FindPotion(); break;
+    case Draw::Torch: Torch(); break;
+    case Draw::ShortEvent: ShortEvent(drawn.kind, amount); break;
+    case Draw::Enemy: Enemy(drawn.kind, drawn.sneak); break;
+    case Draw::Crypt: Crypt(drawn.kind); break;
+    case Draw::Corps: Corps(); break;
+    case Draw::SearchTrap: SearchRoomTrap(); break;
   }
 }
 

@@ -57,6 +57,9 @@ void Adventure::Initialize() {
   LayOutBoard();
   EnterByTheEntryTower();
   StartAdventurer();
+  record_ = RunRecord{};
+  record_.adventurer = {Shared.PlayerName, Shared.Sex,     Shared.Age,   Shared.Ability,   Shared.Toughness,
+                        Shared.Luck,       Shared.MaxLife, Shared.Spell, Shared.EntryTower};
   NameTemporaryFiles();
   ResetDragon();
   InitCounters();

@@ -3,6 +3,7 @@
 
 #include "encounter/Encounter.h"
 
+#include "game/Catalogue.h"
 #include "game/Dice.h"
 #include "game/LogBox.h"
 #include "game/TextAndSums.h"
@@ -11,17 +12,8 @@ namespace qlm {
 
 namespace {
 
-// The reaction table and clip of each monster that can be fought.
-QString MonsterResource(EventKind kind) {
-  switch (kind) {
-    case EventKind::Orc: return QStringLiteral("ORC");
-    case EventKind::FemaleOrc: return QStringLiteral("SHEORC");
-    case EventKind::UndeadWarrior: return QStringLiteral("UNDEAD");
-    case EventKind::CaveTroll: return QStringLiteral("TROLL");
-    case EventKind::CursedChampion: return QStringLiteral("CHAMPION");
-    default: return QString();
-  }
-}
+QString PictureId(catalogue::Picture picture) { return QLatin1String(catalogue::IdOf(picture)); }
+QString ClipId(catalogue::Clip clip) { return QLatin1String(catalogue::IdOf(clip)); }
 
 // The number a field's leading digits make; 0 for an empty field.
 int FieldValue(const QString& field) {
@@ -32,6 +24,20 @@ int FieldValue(const QString& field) {
     if (value > 100000) break;  // the tables hold single digits
   }
   return value;
+}
+
+MonsterMove MoveOf(const QString& field) {
+  static const struct {
+    const char* word;
+    MonsterMove move;
+  } kMoves[] = {{"Combat", MonsterMove::Combat},
+                {"Flee", MonsterMove::Flee},
+                {"Slash", MonsterMove::Slash},
+                {"Escape", MonsterMove::Escape}};
+  for (const auto& known : kMoves) {
+    if (field == QLatin1String(known.word)) return known.move;
+  }
+  return MonsterMove::None;
 }
 
 }  // namespace
@@ -46,13 +52,13 @@ bool ParseReactionLine(const QString& line, ReactionRow& row) {
     rest = CutFirst(rest, fields[i] + QStringLiteral(";"));
   }
   fields[7] = rest;
-  row.FightReaction = fields[0];
+  row.FightReaction = MoveOf(fields[0]);
   row.FightValue = FieldValue(fields[1]);
-  row.WaitReaction = fields[2];
+  row.WaitReaction = MoveOf(fields[2]);
   row.WaitValue = FieldValue(fields[3]);
-  row.SlashReaction = fields[4];
+  row.SlashReaction = MoveOf(fields[4]);
   row.SlashValue = FieldValue(fields[5]);
-  row.EscapeReaction = fields[6];
+  row.EscapeReaction = MoveOf(fields[6]);
   row.EscapeValue = FieldValue(fields[7]);
   return true;
 }
@@ -61,6 +67,13 @@ Encounter::Encounter(GlobalState& state, EncounterFace& face) : Shared(state), f
 
 void Encounter::MainLog(const QString& line) {
   if (main_) main_->Log(line);
+}
+
+void Encounter::Fought(std::optional<RunRecord::Fight::End> end) {
+  if (!main_ || main_->Record().fights.empty()) return;
+  RunRecord::Fight& fight = main_->Record().fights.back();
+  if (end) fight.end = *end;
+  else ++fight.rounds;
 }
 
 // ---------------------------------------------------------------------------
@@ -101,15 +114,13 @@ void Encounter::GetMonstrAttr(const QString& id) {
 }
 
 void Encounter::Form_Activate() {
-  const EventKind kind = Shared.EventKind;
-  if (kind == EventKind::Adv1 || kind == EventKind::Adv2) {
-    GetAVI(NameOf(kind).toUpper() + LetterOf(Shared.Sex));
-    return;
-  }
-  const QString resource = MonsterResource(kind);
-  if (!resource.isEmpty()) {
-    GetMonstrAttr(resource);
-    GetAVI(resource);
+  const catalogue::EventRow& row = catalogue::RowOf(Shared.EventKind);
+  const catalogue::Clip clip = row.clip[static_cast<std::size_t>(Shared.Sex)];
+  if (row.group == catalogue::Group::Stranger) {
+    GetAVI(ClipId(clip));
+  } else if (row.group == catalogue::Group::Monster && row.table) {
+    GetMonstrAttr(QLatin1String(row.table));
+    GetAVI(ClipId(clip));
   }
 }
 
@@ -138,10 +149,12 @@ void Encounter::buttfight_Click() {
     // A single hit kills the spider; it has no table and no life points.
     const int attack = D12();
     const int defence = D12();
+    Fought();
     if (attack <= Shared.Ability) {
+      Fought(RunRecord::Fight::End::Won);
       AddLog(rtb2, tr("You kill the Giant Spider!"));
       MainLog(tr("I killed the Giant Spider!"));
-      GetJPG(QStringLiteral("EMPTY"));
+      GetJPG(PictureId(catalogue::Picture::Empty));
       buttfight.Visible = false;
       buttcont.Visible = true;
       return;
@@ -152,7 +165,7 @@ void Encounter::buttfight_Click() {
     if (!Alive()) return;
     if (defence > Shared.Toughness) {
       AddLog(rtb2, tr("You loose 1 life point."));
-      main_->TakeDamage(1);
+      main_->TakeDamage(1, Harm::Of(Harm::By::Monster, Shared.EventKind));
     }
     return;
   }
@@ -160,7 +173,7 @@ void Encounter::buttfight_Click() {
   buttfight.Visible = false;
   //: %1 is the monster, definite, as the object.
   MainLog(tr("I attacked the %1.").arg(ShownName(Shared.EventKind, NameForm::Object)));
-  if (Reaction.FightReaction == QLatin1String("Flee")) {
+  if (Reaction.FightReaction == MonsterMove::Flee) {
     EnemyFled();
     return;
   }
@@ -180,7 +193,7 @@ void Encounter::buttwnsee_Click() {
   buttescape.Visible = false;
   buttfight.Visible = false;
   MainLog(tr("I waited..."));
-  if (Reaction.WaitReaction == QLatin1String("Flee")) {
+  if (Reaction.WaitReaction == MonsterMove::Flee) {
     EnemyFled();
     return;
   }
@@ -200,8 +213,9 @@ void Encounter::EnemyFled() {
   AddLog(rtb2, tr("The %1 flees.").arg(name));
   //: %1 is the monster, definite, as the subject at the start of a sentence.
   MainLog(tr("The %1 fled.").arg(name));
+  Fought(RunRecord::Fight::End::Fled);
   StopAVI();
-  GetJPG(QStringLiteral("EMPTY"));
+  GetJPG(PictureId(catalogue::Picture::Empty));
 }
 
 // One exchange of blows.
@@ -211,6 +225,7 @@ void Encounter::buttcomb_Click() {
   const int r = RandomRange(1, 10);
   const bool hit = D12() <= Shared.Ability;
   const bool wounded = D12() > Shared.Toughness;
+  Fought();
   //: Neither side hits (the tennis word).
   const QString deuce = tr("Deuce.");
   auto monsterLoses = [&](int k) {
@@ -220,7 +235,7 @@ void Encounter::buttcomb_Click() {
   };
   auto adventurerLoses = [&] {
     AddLog(rtb2, tr("You loose %n LP.", nullptr, 1));
-    main_->TakeDamage(1);
+    main_->TakeDamage(1, Harm::Of(Harm::By::Monster, Shared.EventKind));
   };
 
   if (r <= 3) {
@@ -247,7 +262,8 @@ void Encounter::buttcomb_Click() {
     AddLog(rtb2, tr("You defeat the %1.").arg(object));
     //: %1 is the monster, definite, as the object.
     MainLog(tr("I defeated the %1.").arg(object));
-    GetJPG(QStringLiteral("EMPTY"));
+    Fought(RunRecord::Fight::End::Won);
+    GetJPG(PictureId(catalogue::Picture::Empty));
   }
 }
 
@@ -266,11 +282,11 @@ void Encounter::buttescape_Click() {
   }
   buttfight.Visible = false;
   MainLog(tr("I tried to escape."));
-  if (Reaction.SlashReaction == QLatin1String("Slash")) {
+  if (Reaction.SlashReaction == MonsterMove::Slash) {
     Slash(Reaction.SlashValue);
     if (!Alive()) return;
   }
-  if (Reaction.EscapeReaction == QLatin1String("Escape")) {
+  if (Reaction.EscapeReaction == MonsterMove::Escape) {
     EscapeOK();
   } else {
     buttcomb.Visible = true;
@@ -283,12 +299,13 @@ void Encounter::Slash(int dam) {
   //: %1 is the monster, definite, as the subject; %n the life points lost.
   AddLog(rtb2, tr("As you try to escape, the %1 slashes you for %n lifepoints.", nullptr, dam)
                    .arg(ShownName(Shared.EventKind, NameForm::Subject)));
-  if (main_) main_->TakeDamage(dam);
+  if (main_) main_->TakeDamage(dam, Harm::Of(Harm::By::Monster, Shared.EventKind));
 }
 
 void Encounter::EscapeOK() {
   AddLog(rtb2, tr("You manage to escape."));
   MainLog(tr("I managed to escape."));
+  Fought(RunRecord::Fight::End::Escaped);
   buttfight.Visible = false;
   buttwnsee.Visible = false;
   buttcont.Visible = true;
@@ -316,48 +333,44 @@ void Encounter::buttsearch_Click() {
 }
 
 void Encounter::CryptSearch() {
-  const int r = RandomRange(0, 16);
-  int damage = 0;
-  if (r <= 3) {
-    AddLog(rtb2, tr("Empty!"));
-    MainLog(tr("Empty!"));
-  } else if (r == 4) {
-    damage = D6() - 3;
-    TrapDamage(damage, tr("Trapped"));
-  } else if (r == 5) {
-    damage = D12() - 3 - Shared.Luck;
-    TrapDamage(damage, tr("Trapped"));
-  } else if (r == 6) {
-    damage = D12() - Shared.Luck;
-    TrapDamage(damage, tr("Trapped"));
-  } else if (r == 7) {
-    damage = D6();
-    TrapDamage(damage, tr("Trap"));
-  } else if (r == 8) {
-    damage = D6() + 3 - Shared.Luck;
-    TrapDamage(damage, tr("Trapped"));
-  } else if (r <= 11) {
-    AddLog(rtb2, tr("You come across a vial containing a mysterious potion..."));
-    main_->GainPotion();
-  } else if (r <= 15) {
-    const int gold = RandomRange(50, 250);
-    main_->GainGold(gold);
-    //: %1 is the gold, in plain digits.
-    AddLog(rtb2, tr("You find treasure worth %1 GP inside.").arg(gold));
-  } else if (Shared.EventKind == EventKind::Chest) {
-    Drawing();
-  } else {
-    Skeleton();
+  const catalogue::CryptOdds& found =
+      catalogue::Pick(catalogue::kCryptSearch, RandomRange(0, catalogue::kCryptSearchLast));
+  switch (found.what) {
+    case catalogue::CryptFind::Empty:
+      AddLog(rtb2, tr("Empty!"));
+      MainLog(tr("Empty!"));
+      break;
+    case catalogue::CryptFind::Trap: {
+      const int damage = RollOf(found.roll) - (found.lessLuck ? Shared.Luck : 0);
+      TrapDamage(damage, QCoreApplication::translate("qlm::Encounter", found.word),
+                 Harm::Of(Harm::By::CryptTrap, Shared.EventKind));
+      break;
+    }
+    case catalogue::CryptFind::Potion:
+      AddLog(rtb2, tr("You come across a vial containing a mysterious potion..."));
+      main_->GainPotion();
+      break;
+    case catalogue::CryptFind::Gold: {
+      const int gold = RollOf(found.roll);
+      main_->GainGold(gold);
+      //: %1 is the gold, in plain digits.
+      AddLog(rtb2, tr("You find treasure worth %1 GP inside.").arg(gold));
+      break;
+    }
+    case catalogue::CryptFind::Inside:
+      if (Shared.EventKind == EventKind::Chest) Drawing();
+      else Skeleton();
+      break;
   }
 }
 
 void Encounter::Drawing() {
   MainLog(tr("I found a drawing inside."));
   if (RandomRange(0, 1) == 0) {
-    GetJPG(QStringLiteral("DRAGONPIPE"));
+    GetJPG(PictureId(catalogue::Picture::DragonPipe));
     AddLog(rtb2, tr("A drawing... This must be Smauk! The fierce, tobacco-breathing Dragon!"));
   } else {
-    GetJPG(QStringLiteral("DRAGONWALK"));
+    GetJPG(PictureId(catalogue::Picture::DragonWalk));
     AddLog(rtb2, tr("A drawing... The Dragon and Mrs. Dragon, I presume."));
   }
 }
@@ -369,13 +382,15 @@ void Encounter::Skeleton() {
   AddLog(rtb2, tr("The skeleton springs to life!"));
   MainLog(tr("The skeleton sprang to life!"));
   Shared.EventKind = EventKind::Skeleton;
+  main_->Record().fights.push_back({EventKind::Skeleton});
   Caption = ShownName(EventKind::Skeleton);
   buttcont.Visible = false;
   buttfight.Visible = true;
   buttescape.Visible = true;
   buttwnsee.Visible = true;
-  GetMonstrAttr(QStringLiteral("UNDEAD"));
-  GetAVI(QStringLiteral("UNDEAD"));
+  const catalogue::EventRow& risen = catalogue::RowOf(EventKind::Skeleton);
+  GetMonstrAttr(QLatin1String(risen.table));
+  GetAVI(ClipId(risen.clip[static_cast<std::size_t>(Shared.Sex)]));
 }
 
 void Encounter::CorpseSearch() {
@@ -386,7 +401,7 @@ void Encounter::CorpseSearch() {
   } else if (r <= 6) {
     const int sting = D6();
     int damage = sting - RandomRange(0, 2);
-    TrapDamage(damage, tr("Scorpion"));
+    TrapDamage(damage, tr("Scorpion"), Harm::Of(Harm::By::Scorpion, Shared.EventKind));
   } else if (r == 7) {
     AddLog(rtb2, tr("You come across a vial containing a mysterious potion..."));
     main_->GainPotion();
@@ -411,7 +426,7 @@ void Encounter::Rope() {
   }
 }
 
-void Encounter::TrapDamage(int dam, const QString& reason) {
+void Encounter::TrapDamage(int dam, const QString& reason, const Harm& harm) {
   if (dam < 0) dam = 0;
   if (dam == 0) {
     //: %1 is what struck: "Trapped", "Trap" or "Scorpion".
@@ -424,7 +439,7 @@ void Encounter::TrapDamage(int dam, const QString& reason) {
   AddLog(rtb2, tr("%1! You loose %n LP.", nullptr, dam).arg(reason));
   //: %1 is what struck: "Trapped", "Trap" or "Scorpion".
   MainLog(tr("%1!").arg(reason));
-  if (main_) main_->TakeDamage(dam);
+  if (main_) main_->TakeDamage(dam, harm);
 }
 
 void Encounter::buttsex_Click() {
@@ -434,12 +449,7 @@ void Encounter::buttsex_Click() {
          tr("After a pleasant, but time-consuming intercourse, you discover some clues of the Dragon's whereabouts."));
   MainLog(tr("After a pleasant, but time-consuming intercourse, I discovered some clues of the Dragon's whereabouts."));
   StopAVI();
-  const bool male = Shared.Sex == Sex::Male;
-  if (Shared.EventKind == EventKind::Adv1) {
-    GetJPG(male ? QStringLiteral("GIRLBREASTS") : QStringLiteral("MANARM"));
-  } else {
-    GetJPG(male ? QStringLiteral("GIRLTHIGHS") : QStringLiteral("MANCHEST"));
-  }
+  GetJPG(PictureId(catalogue::RowOf(Shared.EventKind).afterwards[static_cast<std::size_t>(Shared.Sex)]));
   main_->SpendTurns(1);
 }
 

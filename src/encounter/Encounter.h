@@ -15,18 +15,25 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
 namespace qlm {
+
+// What a monster does, as a reaction table writes it ("Combat", "Flee", "Slash",
+// "Escape"); None for an empty field or a word the tables do not use.
+enum class MonsterMove : std::uint8_t { None, Combat, Flee, Slash, Escape };
 
 // One row of a monster's reaction table: what it does when the adventurer fights,
 // waits or runs.
 struct ReactionRow {
-  QString FightReaction;
+  MonsterMove FightReaction = MonsterMove::None;
   int FightValue = 0;
-  QString WaitReaction;
+  MonsterMove WaitReaction = MonsterMove::None;
   int WaitValue = 0;
-  QString SlashReaction;
+  MonsterMove SlashReaction = MonsterMove::None;
   int SlashValue = 0;
-  QString EscapeReaction;
+  MonsterMove EscapeReaction = MonsterMove::None;
   int EscapeValue = 0;
 };
 
@@ -88,7 +95,7 @@ class Encounter {
   void Slash(int dam);
   void EscapeOK();
   void NotEscape();
-  void TrapDamage(int dam, const QString& reason);
+  void TrapDamage(int dam, const QString& reason, const Harm& harm);
 
   // --- The controls, as data ------------------------------------------------
   QString Caption;
@@ -113,6 +120,8 @@ class Encounter {
   // True while the adventure the encounter belongs to goes on.
   bool Alive() const { return main_ && main_->IsRunning(); }
   void MainLog(const QString& line);
+  // The fight under way in the record: one more exchange of blows, or its end.
+  void Fought(std::optional<RunRecord::Fight::End> end = std::nullopt);
   void CryptSearch();
   void CorpseSearch();
   void Skeleton();

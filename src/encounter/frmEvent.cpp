@@ -1,6 +1,7 @@
 #include "encounter/frmEvent.h"
 
 #include "encounter/ClipDecoder.h"
+#include "game/Catalogue.h"
 #include "media/Art.h"
 #include "media/Resources.h"
 #include "ui/Accessibility.h"
@@ -19,6 +20,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <string_view>
 
 namespace qlm {
 
@@ -47,31 +49,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, const QStri
 
 // What a picture or a clip of the catalogue shows, for a screen reader.
 QString WhatItShows(const QString& id) {
-  static const struct {
-    const char* id;
-    const char* shows;
-  } kShown[] = {
-      {"BATS", QT_TRANSLATE_NOOP("qlm::frmEvent", "A swarm of vampire bats.")},
-      {"SNAKES", QT_TRANSLATE_NOOP("qlm::frmEvent", "Snakes coiling on the floor.")},
-      {"CENTIPEDE", QT_TRANSLATE_NOOP("qlm::frmEvent", "A huge centipede rearing up.")},
-      {"SPIDER", QT_TRANSLATE_NOOP("qlm::frmEvent", "A giant spider on its web.")},
-      {"SARCOPHAGE", QT_TRANSLATE_NOOP("qlm::frmEvent", "A stone sarcophagus with a knight carved on its lid.")},
-      {"CHEST", QT_TRANSLATE_NOOP("qlm::frmEvent", "An old chest bound with iron.")},
-      {"CORPS", QT_TRANSLATE_NOOP("qlm::frmEvent", "A long-dead adventurer lying on the floor.")},
-      {"EMPTY", QT_TRANSLATE_NOOP("qlm::frmEvent", "An empty room with a doorway leading on.")},
-      {"DRAGONPIPE", QT_TRANSLATE_NOOP("qlm::frmEvent", "A drawing of the Dragon in an armchair with his pipe.")},
-      {"DRAGONWALK", QT_TRANSLATE_NOOP("qlm::frmEvent", "A drawing of the Dragon and Mrs. Dragon.")},
-      {"ORC", QT_TRANSLATE_NOOP("qlm::frmEvent", "An Orc.")},
-      {"SHEORC", QT_TRANSLATE_NOOP("qlm::frmEvent", "A female Orc.")},
-      {"UNDEAD", QT_TRANSLATE_NOOP("qlm::frmEvent", "An undead warrior.")},
-      {"TROLL", QT_TRANSLATE_NOOP("qlm::frmEvent", "A cave troll.")},
-      {"CHAMPION", QT_TRANSLATE_NOOP("qlm::frmEvent", "A cursed champion.")},
-  };
-  for (const auto& picture : kShown) {
-    if (id == QLatin1String(picture.id)) return frmEvent::tr(picture.shows);
-  }
-  if (id.startsWith(QLatin1String("ADV"))) return frmEvent::tr("Another adventurer, greeting you.");
-  return frmEvent::tr("The other adventurer, resting by a small fire.");
+  return frmEvent::tr(catalogue::ShowsOf(std::string_view(id.toLatin1().constData())));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "board/Adventure.h"
 #include "encounter/Encounter.h"
+#include "game/Catalogue.h"
 #include "game/Dice.h"
 #include "game/LogBox.h"
 
@@ -18,6 +19,13 @@ void Adventure::ResetEvent() {
 
 void Adventure::GetJPG(const QString& id) { face_.EncounterWindow().GetJPG(id); }
 
+namespace {
+
+// The picture an event shows as it begins; empty for one that shows none.
+QString PictureOf(EventKind kind) { return QLatin1String(catalogue::IdOf(catalogue::RowOf(kind).picture)); }
+
+}  // namespace
+
 void Adventure::ShortEvent(EventKind cause, int dam) {
   if (!Told({RoomEvent::What::ShortEvent, {}, cause, dam})) return;
   if (!Running()) return;
@@ -27,19 +35,15 @@ void Adventure::ShortEvent(EventKind cause, int dam) {
   encounter.Caption = ShownName(cause);
 
   const bool stranger = cause == EventKind::Adv1 || cause == EventKind::Adv2;
-  QString picture;
   if (cause == EventKind::VampireBats) {
     AddLog(RTB, tr("I was attacked by a swarm of vampire bats!"));
     AddLog(encounter.rtb2, tr("You are attacked by a swarm of vampire bats!"));
-    picture = QStringLiteral("BATS");
   } else if (cause == EventKind::Snakes) {
     AddLog(RTB, tr("The room was full of snakes!"));
     AddLog(encounter.rtb2, tr("The room is full of snakes!"));
-    picture = QStringLiteral("SNAKES");
   } else if (cause == EventKind::MutantCentipede) {
     AddLog(RTB, tr("I was attacked by a Mutant Centipede!"));
     AddLog(encounter.rtb2, tr("You are attacked by a Mutant Centipede!"));
-    picture = QStringLiteral("CENTIPEDE");
   } else if (stranger) {
     // The stranger's clip is played by the window itself.
     // The stranger is a woman to a man and a man to a woman (as the clip shows).
@@ -52,6 +56,7 @@ void Adventure::ShortEvent(EventKind cause, int dam) {
                 : tr("You encounter another wandering adventurer.", "the adventurer is a woman, the stranger a man"));
     encounter.buttsex.Visible = true;
   }
+  const QString picture = PictureOf(cause);
   if (!picture.isEmpty()) GetJPG(picture);
 
   encounter.buttcont.Visible = true;
@@ -61,7 +66,7 @@ void Adventure::ShortEvent(EventKind cause, int dam) {
     AddLog(encounter.rtb2, tr("You are not harmed."));
   }
   face_.ShowEncounter();
-  if (!stranger) SetDamage(dam);
+  if (!stranger) SetDamage(dam, Harm::Of(Harm::By::Swarm, cause));
 }
 
 void Adventure::Enemy(EventKind kind, bool sneak) {
@@ -90,6 +95,8 @@ void Adventure::Enemy(EventKind kind, bool sneak) {
                      tr("%1!").arg(subject)) == MsgAnswer::Yes) {
       //: %1 is the monster, definite, as the object.
       AddLog(RTB, tr("Using the Blinding spell, I defeated the %1.").arg(ShownName(kind, NameForm::Object)));
+      record_.spellsCast.push_back(Spell::Blinding);
+      record_.fights.push_back({kind, sneak, 0, RunRecord::Fight::End::Blinded});
       Shared.Spell = Spell::None;
       controls_.LblSpell.Visible = false;
       return;
@@ -100,13 +107,14 @@ void Adventure::Enemy(EventKind kind, bool sneak) {
   if (sneak) {
     damage = D12() - Shared.Luck;
     AddLog(RTB, tr("It slashed me!"));
-    SetDamage(damage);
+    SetDamage(damage, Harm::Of(Harm::By::SneakAttack, kind));
     if (!Running()) return;
   }
 
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
   Shared.EventKind = kind;
+  record_.fights.push_back({kind, sneak});
   encounter.Caption = sneak ? tr("%1 sneak attack").arg(enname) : enname;
   if (sneak) {
     //: %1 is the monster, indefinite, as the subject ("an Orc").
@@ -123,7 +131,7 @@ void Adventure::Enemy(EventKind kind, bool sneak) {
   encounter.buttwnsee.Visible = !sneak;
   if (spider) {
     encounter.buttwnsee.Visible = false;
-    GetJPG(QStringLiteral("SPIDER"));
+    GetJPG(PictureOf(kind));
   }
   face_.ShowEncounter();
   if (Running() && Shared.EscapeGranted) ProceedEscape();
@@ -142,7 +150,7 @@ void Adventure::Crypt(EventKind crypt) {
   encounter.Caption = ShownName(crypt);
   //: %1 is the crypt, indefinite, as the object ("a Chest").
   AddLog(encounter.rtb2, tr("You find %1.").arg(aKind));
-  GetJPG(crypt == EventKind::Sarcophage ? QStringLiteral("SARCOPHAGE") : QStringLiteral("CHEST"));
+  GetJPG(PictureOf(crypt));
   encounter.buttsearch.Visible = true;
   encounter.buttcont.Visible = true;
   face_.ShowEncounter();
@@ -157,7 +165,7 @@ void Adventure::Corps() {
   ResetEvent();
   Encounter& encounter = face_.EncounterWindow();
   Shared.EventKind = EventKind::Corps;
-  GetJPG(QStringLiteral("CORPS"));
+  GetJPG(PictureOf(EventKind::Corps));
   encounter.Caption = ShownName(EventKind::Corps);
   AddLog(encounter.rtb2, tr("You find the corps of a dead adventurer."));
   encounter.buttsearch.Visible = true;

@@ -12,6 +12,7 @@ void Adventure::FindGold(int quant) {
   if (!Running()) return;
   //: %1 is the gold, in plain digits (10 to 250).
   AddLog(RTB, tr("I found treasure worth %1 GP.").arg(quant));
+  record_.goldFound.push_back(quant);
   SetGold(quant);
 }
 

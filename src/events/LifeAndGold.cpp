@@ -6,9 +6,10 @@
 
 namespace qlm {
 
-void Adventure::SetDamage(int damage) {
+void Adventure::SetDamage(int damage, const Harm& harm) {
   if (!Running()) return;
   if (damage < 0) damage = 0;
+  record_.damages.push_back({damage, harm});
   life_.Lose(damage);
   if (damage > 0) {
     AddLog(RTB, tr("I lost %n LP.", nullptr, damage));
@@ -16,7 +17,11 @@ void Adventure::SetDamage(int damage) {
     AddLog(RTB, tr("I was not harmed."));
   }
   ShowLife();
-  if (life_.Dead()) GameOver(tr("You die..."));
+  if (life_.Dead()) {
+    record_.ending = RunRecord::Ending::Killed;
+    record_.killedBy = harm;
+    GameOver(tr("You die..."));
+  }
 }
 
 void Adventure::SetGold(std::int32_t gld) {

@@ -2,6 +2,7 @@
 // casting the Healing or Opening spell.
 
 #include "board/Adventure.h"
+#include "game/Catalogue.h"
 #include "game/Dice.h"
 #include "game/LogBox.h"
 
@@ -22,36 +23,17 @@ void Adventure::buttsearch_Click() {
 
   AddLog(RTB, tr("I searched the room."));
   controls_.buttsearch.Enabled = false;
-  const int r = RandomRange(0, 8);
-  if (r <= 2) {
+  const catalogue::Odds& found = catalogue::Pick(catalogue::kRoomSearch, RandomRange(0, catalogue::kRoomSearchLast));
+  if (found.what == catalogue::Draw::Nothing) {
     AddLog(RTB, tr("Nothing!"));
-  } else if (r == 3) {
-    ShortEvent(EventKind::MutantCentipede, D12());
-  } else if (r <= 6) {
-    FindGold(RandomRange(10, 200));
-  } else if (r == 7) {
-    FindPotion();
   } else {
-    SearchRoomTrap();
+    PlayDrawn(found);
   }
 }
 
 // What a search sets off when it finds more than it bargained for.
 void Adventure::SearchRoomTrap() {
-  const int t = RandomRange(0, 13);
-  if (t <= 3) {
-    Trap(TrapKind::Trapdoor);
-  } else if (t <= 5) {
-    Trap(TrapKind::PoisonousGas);
-  } else if (t <= 7) {
-    Trap(TrapKind::Explosion);
-  } else if (t <= 9) {
-    Trap(TrapKind::CrossfireTrap);
-  } else if (t <= 11) {
-    Trap(TrapKind::CaveIn);
-  } else {
-    ShortEvent(EventKind::Snakes, D6());
-  }
+  PlayDrawn(catalogue::Pick(catalogue::kSearchTraps, RandomRange(0, catalogue::kSearchTrapLast)));
 }
 
 void Adventure::buttpotion_Click() {
@@ -67,13 +49,15 @@ void Adventure::buttpotion_Click() {
     Heal(r);
   } else if (r == 5) {
     AddLog(RTB, tr("Weak poison!"));
-    SetDamage(2);
+    SetDamage(2, Harm::Of(Harm::By::Potion));
   } else if (r == 6) {
     const int damage = life_.Points() / 2;
     AddLog(RTB, tr("Strong poison!"));
-    SetDamage(damage);
+    SetDamage(damage, Harm::Of(Harm::By::Potion));
   } else if (r == 7) {
     AddLog(RTB, tr("Deadly poison!"));
+    record_.ending = RunRecord::Ending::Killed;
+    record_.killedBy = Harm::Of(Harm::By::Potion);
     GameOver(tr("Deadly poison!"));
   } else {
     AddLog(RTB, tr("Bliahh!"));
@@ -92,6 +76,7 @@ void Adventure::butthealopen_Click() {
                                  .arg(Shared.MaxLife);
     if (face_.MsgBox(question, MsgButtons::YesNo, TitleOf(Spell::Healing)) != MsgAnswer::Yes) return;
     AddLog(RTB, tr("I used the Healing spell."));
+    record_.spellsCast.push_back(Spell::Healing);
     Heal(6);
     controls_.butthealopen.Visible = false;
     return;
@@ -108,6 +93,7 @@ void Adventure::butthealopen_Click() {
       tr("Are you sure you want to use the Opening spell? You have %n  left.", nullptr, life_.OpeningLeft());
   if (face_.MsgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return;
   AddLog(RTB, tr("I used the Opening spell."));
+  record_.spellsCast.push_back(Spell::Opening);
   const RoomCell& here = Shared.CurrentRoom;
   controls_.buttmove[North].Enabled = here.Row > 0;
   controls_.buttmove[East].Enabled = here.Col < 10;

@@ -13,6 +13,7 @@ void Adventure::Trap(TrapKind trap) {
   AddLog(RTB, tr("THE ROOM WAS TRAPPED!"));
   if (Shared.Spell == Spell::Warning) {
     AddLog(RTB, tr("Using the Warning Spell, I avoided the trap."));
+    record_.spellsCast.push_back(Spell::Warning);
     return;
   }
   //: An alarm; %1 is the trap's name in capitals ("TRAPDOOR!").
@@ -26,14 +27,16 @@ void Adventure::Trap(TrapKind trap) {
     }
   } else if (trap == TrapKind::CaveIn) {
     if (D6() == 1) {
+      record_.ending = RunRecord::Ending::Killed;
+      record_.killedBy = Harm::Of(trap);
       GameOver(tr("You are killed in the Cave-In."));
     } else {
-      SetDamage(D6());
+      SetDamage(D6(), Harm::Of(trap));
     }
   } else if (trap == TrapKind::CrossfireTrap) {
-    SetDamage(D12() - Shared.Toughness);
+    SetDamage(D12() - Shared.Toughness, Harm::Of(trap));
   } else if (trap == TrapKind::PoisonousGas) {
-    SetDamage(D6() - 3);
+    SetDamage(D6() - 3, Harm::Of(trap));
     if (!Running()) return;
     const int lost = D6() - 3;
     if (lost > 0) {
@@ -41,7 +44,7 @@ void Adventure::Trap(TrapKind trap) {
       ModifyTurns(lost);
     }
   } else if (trap == TrapKind::Explosion) {
-    SetDamage(4);
+    SetDamage(4, Harm::Of(trap));
     if (!Running()) return;
     AddLog(RTB, tr("I lost precious time."));
     ModifyTurns(1);
@@ -52,7 +55,7 @@ void Adventure::Trap(TrapKind trap) {
 // (with a rope at once) or the sun sets.
 void Adventure::ClimbOutOfTrapdoor(const QString& kind) {
   AddLog(RTB, tr("The opening swallowed me!"));
-  SetDamage(D6());
+  SetDamage(D6(), Harm::Of(TrapKind::Trapdoor));
   if (!Running()) return;
 
   const QString climb = tr("You try to climb up...");

@@ -20,6 +20,7 @@ void Adventure::Loot() {
     const int gold = decks_.DrawTreasure().Value;
     //: %1 is the gold, grouped by thousands as the locale does.
     AddLog(RTB, tr("The Dragon was sleeping... I plundered treasure worth %1 GP.").arg(GoldText(gold)));
+    record_.plundered.push_back(gold);
     SetGold(gold);
     return;
   }
@@ -27,13 +28,14 @@ void Adventure::Loot() {
   // The Dragon wakes. Its fire is rolled now and burns once its window is closed.
   const int damage = D12();
   AddLog(RTB, tr("The Dragon woke up! I dropped all my gold."));
+  ++record_.dragonWakings;
   SetGold(-life_.Gold());
   ResetDragon();
   ResetCounters();
   ModifyTurns(-1);
   controls_.buttsearch.Enabled = false;
   face_.ShowDragon();
-  SetDamage(damage);
+  SetDamage(damage, Harm::Of(Harm::By::Dragon));
 }
 
 }  // namespace qlm

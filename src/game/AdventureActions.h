@@ -3,6 +3,8 @@
 // encounter window reads of it. The main window's rules implement it; the encounter
 // rules, which stand below them, know the adventure only through it.
 
+#include "game/RunRecord.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -13,14 +15,16 @@ class AdventureActions {
  public:
   // True while the adventure goes on; every step after a damage or a lost turn checks it.
   virtual bool IsRunning() const = 0;
-  // The adventurer loses life points (SetDamage).
-  virtual void TakeDamage(int damage) = 0;
+  // The adventurer loses life points (SetDamage) to what struck him.
+  virtual void TakeDamage(int damage, const Harm& harm) = 0;
   // Gold found (FindGold) and a potion found (FindPotion).
   virtual void GainGold(int quant) = 0;
   virtual void GainPotion() = 0;
   // The rope: carried or not, and taken.
   virtual bool CarriesRope() const = 0;
   virtual void TakeRope() = 0;
+  // What has happened in the adventure so far; the encounter adds its fights.
+  virtual RunRecord& Record() = 0;
   // Turns go by (ModifyTurns).
   virtual void SpendTurns(int incr) = 0;
   // A line in the main window's log.

@@ -1,5 +1,6 @@
 #include "game/CardDecks.h"
 
+#include "game/Catalogue.h"
 #include "game/Dice.h"
 
 #include <cstddef>
@@ -24,11 +25,8 @@ void CardDecks::DealRooms() {
 }
 
 void CardDecks::ValueTreasures() {
-  static constexpr std::array<int, 32> kValues = {100,  110,  120,  130,  140,  150,  160,  170,  180, 190,  //
-                                                  200,  200,  220,  230,  240,  250,  260,  270,  280, 300,  //
-                                                  500,  700,  800,  1100, 1500, 1800, 2000, 2200,  //
-                                                  3200, 3800, 4000, 4500};
-  for (std::size_t i = 0; i < treasures_.size(); ++i) treasures_[i].Value = kValues[i];
+  static_assert(std::tuple_size_v<TreasureDeck> == catalogue::kTreasureValues.size());
+  for (std::size_t i = 0; i < treasures_.size(); ++i) treasures_[i].Value = catalogue::kTreasureValues[i];
 }
 
 void CardDecks::RenewTreasures() {

@@ -1,5 +1,7 @@
 #include "game/Dice.h"
 
+#include "game/Catalogue.h"
+
 #include <chrono>
 #include <cmath>
 
@@ -41,6 +43,8 @@ RandomSource* SetRandomSource(RandomSource* source) {
 int RandomRange(double low, int high) { return CurrentRandomSource().RandomRange(low, high); }
 
 void Randomize() { CurrentRandomSource().Reseed(); }
+
+int RollOf(const catalogue::Roll& roll) { return roll.Rolled() ? RandomRange(roll.low, roll.high) + roll.plus : 0; }
 
 int D6() { return RandomRange(1, 6); }
 

@@ -41,6 +41,13 @@ RandomSource* SetRandomSource(RandomSource* source);
 int RandomRange(double low, int high);
 void Randomize();  // reseed the generator from the clock
 
+// A roll the catalogue describes: from its low to its high, plus its bonus; 0 and no
+// roll at all for a Roll that rolls nothing.
+namespace catalogue {
+struct Roll;
+}
+int RollOf(const catalogue::Roll& roll);
+
 int D6();
 int D12();
 

@@ -17,6 +17,7 @@ struct RoomEvent {
   EventKind kind = EventKind::None;  // for a ShortEvent, an Enemy or a Crypt
   int amount = 0;  // the gold found, or the damage of a ShortEvent
   bool sneak = false;  // for an Enemy
+  bool operator==(const RoomEvent&) const = default;
 };
 
 class RoomEventSink {

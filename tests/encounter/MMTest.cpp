@@ -6,6 +6,7 @@
 
 #include "encounter/ClipDecoder.h"
 #include "encounter/MM.h"
+#include "game/Catalogue.h"
 #include "media/Art.h"
 #include "media/Resources.h"
 #include "support/Patience.h"
@@ -32,7 +33,7 @@ namespace {
 
 using qlm::MM;
 
-const char* const kClips[] = {"ORC", "SHEORC", "UNDEAD", "TROLL", "CHAMPION", "ADV1M", "ADV1F", "ADV2M", "ADV2F"};
+const auto& kClips = qlm::catalogue::kClips;
 
 using qlm::test::WaitUntil;
 
@@ -128,8 +129,8 @@ TEST_F(MMTest, EveryClipOpensAsAviAndPlaysThirtyFramesAtItsRate) {
   std::vector<std::vector<int>> codes(std::size(kClips));
   std::vector<QImage> firstFrames;
   for (size_t i = 0; i < std::size(kClips); ++i) {
-    const QString name = QLatin1String(kClips[i]);
-    SCOPED_TRACE(kClips[i]);
+    const QString name = QLatin1String(kClips[i].id);
+    SCOPED_TRACE(kClips[i].id);
     // Game file names such as "\orc.xyz": the extension says nothing of the contents.
     const QString gameName = QStringLiteral("\\%1.xyz").arg(name.toLower());
     const QString path = ExtractClip(name, gameName);
@@ -170,7 +171,7 @@ TEST_F(MMTest, EveryClipOpensAsAviAndPlaysThirtyFramesAtItsRate) {
   EXPECT_GE(elapsed, 980);
   RunFor(50);
   for (size_t i = 0; i < players.size(); ++i) {
-    SCOPED_TRACE(kClips[i]);
+    SCOPED_TRACE(kClips[i].id);
     // The Open's own notification was superseded by the Play: only the Play reports.
     EXPECT_EQ(codes[i], std::vector<int>{MM::Successful});
     EXPECT_EQ(players[i]->FramesShown(), 30);

@@ -44,9 +44,9 @@ TEST(ReactionTables, HoldTheirExactBytes) {
       EXPECT_EQ(row.count(';'), 7) << row.constData();
       ReactionRow parsed;
       ASSERT_TRUE(ParseReactionLine(QString::fromLatin1(row), parsed)) << row.constData();
-      EXPECT_TRUE(parsed.FightReaction == "Combat" || parsed.FightReaction == "Flee");
-      EXPECT_EQ(parsed.FightReaction == "Flee", parsed.FightValue == 0) << row.constData();
-      EXPECT_TRUE(parsed.EscapeReaction == "Escape" || parsed.EscapeReaction == "Combat");
+      EXPECT_TRUE(parsed.FightReaction == MonsterMove::Combat || parsed.FightReaction == MonsterMove::Flee);
+      EXPECT_EQ(parsed.FightReaction == MonsterMove::Flee, parsed.FightValue == 0) << row.constData();
+      EXPECT_TRUE(parsed.EscapeReaction == MonsterMove::Escape || parsed.EscapeReaction == MonsterMove::Combat);
     }
   }
 }
@@ -54,19 +54,19 @@ TEST(ReactionTables, HoldTheirExactBytes) {
 TEST(ReactionTables, TheSplitFollowsTheSemicolons) {
   ReactionRow row;
   ASSERT_TRUE(ParseReactionLine(QStringLiteral("Flee;;Combat;3;;;Escape;"), row));
-  EXPECT_EQ(row.FightReaction, QStringLiteral("Flee"));
+  EXPECT_EQ(row.FightReaction, MonsterMove::Flee);
   EXPECT_EQ(row.FightValue, 0);
-  EXPECT_EQ(row.WaitReaction, QStringLiteral("Combat"));
+  EXPECT_EQ(row.WaitReaction, MonsterMove::Combat);
   EXPECT_EQ(row.WaitValue, 3);
-  EXPECT_EQ(row.SlashReaction, QString());
+  EXPECT_EQ(row.SlashReaction, MonsterMove::None);
   EXPECT_EQ(row.SlashValue, 0);
-  EXPECT_EQ(row.EscapeReaction, QStringLiteral("Escape"));
+  EXPECT_EQ(row.EscapeReaction, MonsterMove::Escape);
   EXPECT_EQ(row.EscapeValue, 0);
 
   ASSERT_TRUE(ParseReactionLine(QStringLiteral("Combat;7;Combat;5;Slash;2;Combat;6"), row));
   EXPECT_EQ(row.FightValue, 7);
   EXPECT_EQ(row.WaitValue, 5);
-  EXPECT_EQ(row.SlashReaction, QStringLiteral("Slash"));
+  EXPECT_EQ(row.SlashReaction, MonsterMove::Slash);
   EXPECT_EQ(row.SlashValue, 2);
   EXPECT_EQ(row.EscapeValue, 6);
 

@@ -1,6 +1,7 @@
 // The generated art: every catalogue entry under its type and name, pictures at
 // their stated sizes, clips of 30 frames at 30 frames per second.
 
+#include "game/Catalogue.h"
 #include "media/Art.h"
 
 #include <QDir>
@@ -11,6 +12,10 @@
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -25,33 +30,40 @@ struct Picture {
   int height;
 };
 
-// Every JPG of the catalogue and every picture the windows show.
+// Every picture the windows show; the catalogue's pictures are 320 x 193 but these.
 const Picture kPictures[] = {
-    {":/JPG/BATS", 320, 193},        {":/JPG/SNAKES", 320, 193},      {":/JPG/CENTIPEDE", 320, 193},
-    {":/JPG/SPIDER", 320, 193},      {":/JPG/SARCOPHAGE", 320, 193},  {":/JPG/CHEST", 320, 193},
-    {":/JPG/CORPS", 320, 193},       {":/JPG/EMPTY", 384, 232},       {":/JPG/DRAGONPIPE", 319, 192},
-    {":/JPG/DRAGONWALK", 320, 193},  {":/JPG/GIRLBREASTS", 320, 193}, {":/JPG/MANARM", 320, 193},
-    {":/JPG/GIRLTHIGHS", 320, 193},  {":/JPG/MANCHEST", 320, 193},    {":/ART/BACKGROUND", 552, 850},
-    {":/ART/BOARD", 222, 262},       {":/ART/SPLASH", 334, 298},      {":/ART/CANDLESKULL", 49, 64},
-    {":/ART/DRAGONHOARD", 356, 451}, {":/ART/ROPE", 61, 64},          {":/ART/POTION", 61, 64},
-    {":/ART/SUN", 32, 30},           {":/ART/SKULL", 25, 32},         {":/ART/ICON_CANDLESKULL", 32, 32},
-    {":/ART/ICON_MAP", 32, 32},      {":/ART/CURSOR", 32, 32},        {":/ART/APPICON_16", 16, 16},
+    {":/JPG/EMPTY", 384, 232},       {":/JPG/DRAGONPIPE", 319, 192}, {":/ART/BACKGROUND", 552, 850},
+    {":/ART/BOARD", 222, 262},       {":/ART/SPLASH", 334, 298},     {":/ART/CANDLESKULL", 49, 64},
+    {":/ART/DRAGONHOARD", 356, 451}, {":/ART/ROPE", 61, 64},         {":/ART/POTION", 61, 64},
+    {":/ART/SUN", 32, 30},           {":/ART/SKULL", 25, 32},        {":/ART/ICON_CANDLESKULL", 32, 32},
+    {":/ART/ICON_MAP", 32, 32},      {":/ART/CURSOR", 32, 32},       {":/ART/APPICON_16", 16, 16},
     {":/ART/APPICON_64", 64, 64},
 };
 
-const char* const kClips[] = {"ORC", "SHEORC", "UNDEAD", "TROLL", "CHAMPION", "ADV1M", "ADV1F", "ADV2M", "ADV2F"};
+// The catalogue's pictures and the windows' pictures, by path, at their sizes.
+std::vector<std::pair<QString, QSize>> AllPictures() {
+  std::vector<std::pair<QString, QSize>> all;
+  for (const Picture& picture : kPictures)
+    all.emplace_back(QLatin1String(picture.path), QSize(picture.width, picture.height));
+  for (const auto& picture : qlm::catalogue::kPictures) {
+    const QString path = QStringLiteral(":/JPG/") + QLatin1String(picture.id);
+    if (std::none_of(all.begin(), all.end(), [&](const auto& known) { return known.first == path; })) {
+      all.emplace_back(path, QSize(320, 193));
+    }
+  }
+  return all;
+}
 
 TEST(Art, EveryPictureDecodesAtItsSize) {
   qlm::Art::LoadResources();
-  for (const Picture& picture : kPictures) {
-    SCOPED_TRACE(picture.path);
-    ASSERT_TRUE(QFile::exists(QLatin1String(picture.path)));
-    const QImage image = qlm::Art::Read(QLatin1String(picture.path));
+  for (const auto& [path, size] : AllPictures()) {
+    SCOPED_TRACE(path.toStdString());
+    ASSERT_TRUE(QFile::exists(path));
+    const QImage image = qlm::Art::Read(path);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(picture.width, picture.height));
+    EXPECT_EQ(image.size(), size);
     // Drawn again at twice the size for dense screens; the board's stone and the
     // game's icon (which comes in sizes of its own) are not.
-    const QString path = QLatin1String(picture.path);
     const QImage twice = qlm::Art::Read(path + QStringLiteral("@2x"));
     if (path == QLatin1String(":/ART/BOARD") || path.startsWith(QLatin1String(":/ART/APPICON"))) {
       EXPECT_TRUE(twice.isNull());
@@ -170,7 +182,8 @@ TEST(Art, EveryClipIsThirtyFramesAtThirtyPerSecond) {
   qlm::Art::LoadResources();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  for (const char* name : kClips) {
+  for (const auto& clip : qlm::catalogue::kClips) {
+    const char* name = clip.id;
     SCOPED_TRACE(name);
     const QString resource = QStringLiteral(":/AVI/") + QLatin1String(name);
     ASSERT_TRUE(QFile::exists(resource));

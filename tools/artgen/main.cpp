@@ -10,6 +10,7 @@
 #include "Clip.h"
 #include "Ink.h"
 #include "Subjects.h"
+#include "game/Catalogue.h"
 #include "media/UnpackedPicture.h"
 
 #include <QBuffer>
@@ -27,11 +28,6 @@ namespace {
 constexpr int kClipFrames = 30;
 constexpr int kClipFps = 30;
 constexpr int kJpegQuality = 88;
-
-const char* const kPictures[] = {"BATS",        "SNAKES", "CENTIPEDE",  "SPIDER",     "SARCOPHAGE",
-                                 "CHEST",       "CORPS",  "EMPTY",      "DRAGONPIPE", "DRAGONWALK",
-                                 "GIRLBREASTS", "MANARM", "GIRLTHIGHS", "MANCHEST"};
-const char* const kClips[] = {"ORC", "SHEORC", "UNDEAD", "TROLL", "CHAMPION", "ADV1M", "ADV1F", "ADV2M", "ADV2F"};
 
 // Window art: JPEG for the big opaque pictures, PNG where transparency or
 // crisp small pixels matter. Each is drawn a second time at twice its size for dense
@@ -119,7 +115,8 @@ int main(int argc, char** argv) {
   };
 
   section("JPG");
-  for (const char* name : kPictures) {
+  for (const auto& picture : qlm::catalogue::kPictures) {
+    const char* name = picture.id;
     for (int scale : {1, 2}) {
       artgen::SetScale(scale);
       const QString file = QStringLiteral("JPG/%1.jpg").arg(Variant(name, scale));
@@ -132,7 +129,8 @@ int main(int argc, char** argv) {
   qrc += "</qresource>\n";
 
   section("AVI");
-  for (const char* name : kClips) {
+  for (const auto& clip : qlm::catalogue::kClips) {
+    const char* name = clip.id;
     const QString file = QStringLiteral("AVI/%1.avi").arg(QLatin1String(name));
     const bool ok = artgen::WriteClip(
         out.filePath(file), artgen::kSceneWidth, artgen::kSceneHeight, kClipFrames, kClipFps,

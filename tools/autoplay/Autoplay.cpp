@@ -40,18 +40,21 @@ const char* const kDirectionNames[4] = {"North", "East", "South", "West"};
 
 bool OnBoard(int col, int row) { return col >= 0 && col < kColumns && row >= 0 && row < kRows; }
 
-// The amounts of the plunder lines in a piece of the log.
-std::vector<int> PlunderedAmounts(QStringView text) {
-  static const QString kPlunder = QStringLiteral("The Dragon was sleeping... I plundered treasure worth ");
-  std::vector<int> amounts;
-  for (qsizetype at = text.indexOf(kPlunder); at >= 0; at = text.indexOf(kPlunder, at + 1)) {
-    int amount = 0;
-    for (qsizetype i = at + kPlunder.size(); i < text.size() && text[i] != QLatin1Char(' '); ++i) {
-      if (text[i].isDigit()) amount = amount * 10 + text[i].digitValue();
-    }
-    amounts.push_back(amount);
+// What killed the adventurer, in the report's words: the monster, swarm or trap, what
+// was in the crypt, the potion or the Dragon.
+QString CauseOf(const Harm& harm) {
+  switch (harm.by) {
+    case Harm::By::Monster:
+    case Harm::By::Swarm: return NameOf(harm.kind);
+    case Harm::By::SneakAttack: return NameOf(harm.kind) + QStringLiteral(" (sneak attack)");
+    case Harm::By::Trap: return NameOf(harm.trap);
+    case Harm::By::CryptTrap: return NameOf(harm.kind) + QStringLiteral(" trap");
+    case Harm::By::Scorpion: return QStringLiteral("Scorpion");
+    case Harm::By::Potion: return QStringLiteral("Potion");
+    case Harm::By::Dragon: return QStringLiteral("Dragon");
+    case Harm::By::Unknown: break;
   }
-  return amounts;
+  return QStringLiteral("unknown");
 }
 
 }  // namespace
@@ -315,7 +318,6 @@ void Autoplayer::Do(int action) {
   const int col = g_.CurrentRoom.Col;
   const int row = g_.CurrentRoom.Row;
   const int openingLeft = game_->LifeAndGold().OpeningLeft();
-  dragonThisAction_ = false;
   if (action <= kWest) {
     const int c = col + kStepCol[action];
     const int r = row + kStepRow[action];
@@ -367,14 +369,6 @@ MsgAnswer Autoplayer::MsgBox(const QString& prompt, MsgButtons buttons, const QS
   if (!game_->Running() && !EndingBox(title)) {
     Fail(QStringLiteral("a message box after the adventure was over: ") + prompt);
   }
-  if (title == QLatin1String("You made it!")) outcome_.tower = true;
-  if (title == QLatin1String("Game Over")) {
-    if (prompt == QLatin1String("Night falls...\nSo do you.")) {
-      outcome_.sunset = true;
-    } else {
-      outcome_.cause = CauseOfDeath(prompt);
-    }
-  }
   if (title == Adventure::kAppTitle && prompt.startsWith(QLatin1String("The log could not be saved in "))) {
     if (!expectSaveError_) Fail(QStringLiteral("the log could not be saved: ") + prompt);
     sawSaveError_ = true;
@@ -416,13 +410,17 @@ void Autoplayer::CloseMainWindow() {
   ended_ = true;
   atTheEnd_ = Now();
   outcome_.gold = game_->GoldAmount();
+  // How the adventure ended, as its record says.
+  const RunRecord& record = game_->Record();
+  outcome_.tower = record.ending == RunRecord::Ending::Tower;
+  outcome_.sunset = record.ending == RunRecord::Ending::Sunset;
+  if (record.ending == RunRecord::Ending::Killed) outcome_.cause = CauseOf(record.killedBy);
   Trace(QStringLiteral("the main window closes"));
 }
 
 void Autoplayer::ShowDragon() {
   if (ended_ || !game_->Running()) Fail(QStringLiteral("the Dragon woke after the end of the adventure"));
   ++outcome_.dragonWakings;
-  dragonThisAction_ = true;
   wokeSinceCheck_ = true;
   Trace(QStringLiteral("the Dragon wakes"));
   // All the gold dropped, and both decks renewed.
@@ -552,7 +550,6 @@ void Autoplayer::Check(bool stable) {
   QString plain = a.MainLog().Text;
   plain.remove(QLatin1Char('_'));
   if (!plain.startsWith(logSoFar_)) Fail(QStringLiteral("the log lost lines it had"));
-  const QString added = plain.mid(logSoFar_.size());
   logSoFar_ = std::move(plain);
 
   CheckMoveButtons();
@@ -571,7 +568,8 @@ void Autoplayer::Check(bool stable) {
     if (fresh[i]) freshValue += treasureValues_[i];
   }
   int plundered = 0;
-  const std::vector<int> amounts = PlunderedAmounts(added);
+  const std::vector<int> amounts(a.Record().plundered.begin() + plunderedSoFar_, a.Record().plundered.end());
+  plunderedSoFar_ = a.Record().plundered.size();
   for (int amount : amounts) plundered += amount;
   if (static_cast<std::size_t>(fresh.count()) != amounts.size() || freshValue != plundered) {
     Fail(QStringLiteral("%1 treasure card(s) worth %2 GP drawn for %3 plunder(s) worth %4 GP")
@@ -670,44 +668,6 @@ void Autoplayer::PressEverythingAfterTheEnd() {
     (encounter_.*click)();
   }
   CheckNothingAfterTheEnd("pressing the controls");
-}
-
-// What killed the adventurer: the encounter under way, the Dragon, or the latest
-// trap, poison, sneak attack or swarm in the log.
-QString Autoplayer::CauseOfDeath(const QString& prompt) const {
-  if (prompt == QLatin1String("You are killed in the Cave-In.")) return QStringLiteral("Cave-In");
-  if (prompt == QLatin1String("Deadly poison!")) return QStringLiteral("Potion");
-  if (encounterShown_) {
-    const EventKind kind = g_.EventKind;
-    if (kind == EventKind::Corps) return QStringLiteral("Scorpion");
-    if (kind == EventKind::Chest || kind == EventKind::Sarcophage) return NameOf(kind) + QStringLiteral(" trap");
-    return NameOf(kind);
-  }
-  if (dragonThisAction_) return QStringLiteral("Dragon");
-  static const char* const kTraps[] = {"Trapdoor", "Cave-In", "Crossfire Trap", "Poisonous Gas", "Explosion"};
-  const QStringList lines = game_->MainLog().Text.split(QLatin1Char('\n'));
-  for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-    QString line = lines[i];
-    line.remove(QLatin1Char('_'));
-    for (const char* trap : kTraps) {
-      if (line == QString::fromLatin1(trap).toUpper() + QLatin1Char('!')) return QString::fromLatin1(trap);
-    }
-    if (line == QLatin1String("Weak poison!") || line == QLatin1String("Strong poison!"))
-      return QStringLiteral("Potion");
-    if (line == QLatin1String("I was attacked by a swarm of vampire bats!")) return QStringLiteral("Vampire Bats");
-    if (line == QLatin1String("The room was full of snakes!")) return QStringLiteral("Snakes");
-    if (line == QLatin1String("I was attacked by a Mutant Centipede!")) return QStringLiteral("Mutant Centipede");
-    if (line == QLatin1String("It slashed me!") && i > 0) {
-      // "I was sneak attacked by a Cave Troll!"
-      QString attack = lines[i - 1];
-      attack.remove(QLatin1Char('_'));
-      const qsizetype by = attack.indexOf(QLatin1String(" by a"));
-      QString name = attack.mid(by + 5);
-      if (name.startsWith(QLatin1Char('n'))) name = name.mid(1);
-      return name.trimmed().chopped(1) + QStringLiteral(" (sneak attack)");
-    }
-  }
-  return QStringLiteral("unknown");
 }
 
 }  // namespace qlm::autoplay

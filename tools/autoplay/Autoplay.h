@@ -131,7 +131,6 @@ class Autoplayer final : public AdventureFace, public EncounterFace {
   bool SecretPassage(int col, int row, int direction) const;
   bool CanOpen() const;
   MsgAnswer Answer(const QString& title);
-  QString CauseOfDeath(const QString& prompt) const;
   QString ClipPath() const;
 
   // The checks: `stable` once an action has returned, when every rule has run to its end.
@@ -162,7 +161,6 @@ class Autoplayer final : public AdventureFace, public EncounterFace {
   Snapshot atTheEnd_;
   bool encounterShown_ = false;
   bool clipOpen_ = false;
-  bool dragonThisAction_ = false;
   bool wokeSinceCheck_ = false;
   QString expectedLog_;  // the log file the save dialog chose
   bool expectSaveError_ = false;  // the save dialog chose a folder that is not there
@@ -174,6 +172,7 @@ class Autoplayer final : public AdventureFace, public EncounterFace {
   std::set<std::pair<int, int>> passages_;  // (square, neighbour) as col * 16 + row, both ways
 
   QString logSoFar_;  // the log without its end-of-line markers, at the last check
+  std::size_t plunderedSoFar_ = 0;  // the plunders of the record at the last check
   std::bitset<32> treasureDrawn_;
   std::array<int, 32> treasureValues_{};
 
