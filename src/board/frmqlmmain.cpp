@@ -351,6 +351,9 @@ void frmqlmmain::ShowEncounter() {
   spokenLog_ = QString(r.MainLog().Text).remove(QLatin1Char('_'));
   spokenLife_ = r.Life();
   spokenGold_ = r.GoldAmount();
+  // The square waited behind the encounter and went with what was dropped: it is said
+  // once more, after whatever comes next.
+  spokenCol_ = spokenRow_ = -1;
   // A player who goes on before the encounter has spoken hears its words here.
   encounter.Speech().PassTo(*speech_);
 }

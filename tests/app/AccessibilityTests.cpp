@@ -259,6 +259,32 @@ TEST_F(AccessibilityTest, ASearchIsSpokenAndTheChestDescribed) {
   Type(window, Qt::Key_Right);
   EXPECT_EQ(picture, QStringLiteral("An old chest bound with iron."));
   EXPECT_EQ(search, QStringLiteral("Empty!"));
+  // Back on the main window after Go on: where the adventurer stands, once, though the
+  // encounter told the rest.
+  window.activateWindow();
+  const QString back = NextSaid(window, QString());
+  EXPECT_TRUE(back.startsWith(QStringLiteral("You stand in a room, column 2, row 1."))) << back.toStdString();
+  EXPECT_EQ(back.count(QStringLiteral("You stand")), 1) << back.toStdString();
+}
+
+// The same after a monster met behind the Blinding spell's question: the square that
+// waited behind the box and the fight is said once the main window is back.
+TEST_F(AccessibilityTest, TheSquareIsSaidOnceAfterAFightBehindABox) {
+  frmqlmmain& window = ActiveMainWindow(EnterDungeon());
+  ScriptedDice dice{{0, 114, 0}, {0, 97, 51}, {1, 15, 13}};  // an Orc whose row says "Flee"
+  ClickWhenShown(*windows_, [&](frmEvent& e) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e, 10000));
+    NextSaid(e, QString());
+    Type(e, Qt::Key_F);  // the Orc flees
+    Type(e, Qt::Key_G);
+  });
+  boxes_.answers = {MsgAnswer::No};  // no Blinding spell
+  Type(window, Qt::Key_Right);
+  ASSERT_FALSE(boxes_.asked.empty()) << "the Blinding spell's question";
+  window.activateWindow();
+  const QString back = NextSaid(window, QString());
+  EXPECT_TRUE(back.contains(QStringLiteral("You stand in a room, column 2, row 1."))) << back.toStdString();
+  EXPECT_EQ(back.count(QStringLiteral("You stand")), 1) << back.toStdString();
 }
 
 // A player who goes on before the encounter window has had its say (it waits a
