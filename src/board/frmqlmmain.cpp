@@ -323,10 +323,13 @@ void frmqlmmain::CloseMainWindow() {
       next->Say(result);
     }
   }
-  // An adventure that ends inside an encounter takes the encounter window with it.
+  // An adventure that ends inside an encounter takes the encounter window with it. What
+  // the encounter has not said yet follows the result; the main log's first-person
+  // account of the same fight is not told again.
   if (frmEvent* encounter = host_.ShownEncounterWindow()) {
     if (next) encounter->Speech().PassTo(*next);
     encounter->Rules().Abandon();
+    rest.clear();
   }
   if (next) next->Say(rest.simplified());
   close();

@@ -524,6 +524,28 @@ TEST_F(AccessibilityTest, TheEndOfTheAdventureIsSaidInTheSetupDialog) {
   EXPECT_EQ(end, QStringLiteral("I got out in time, but with no gold. WEST. Tower room.")) << end.toStdString();
 }
 
+// Death inside an encounter: the result first, then what the encounter had not said,
+// and not the whole fight again in the first person.
+TEST_F(AccessibilityTest, ADeathInAFightIsNotToldTwice) {
+  frmqlmmain& window = ActiveMainWindow(EnterDungeon());
+  Edit(window.Rules()).Life().SetPoints(1);
+  ScriptedDice dice{{0, 114, 0}, {0, 97, 51}, {1, 15, 1}};  // an Orc that fights
+  ClickWhenShown(*windows_, [&](frmEvent& e) {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e, 10000));
+    Type(e, Qt::Key_F);  // the Orc attacks back
+    dice.Add({{1, 10, 1}, {1, 12, 1}, {1, 12, 12}});  // the Orc's blow lands
+    Type(e, Qt::Key_F);
+  });
+  boxes_.answers = {MsgAnswer::No, MsgAnswer::No};  // no Blinding spell; the log not kept
+  Type(window, Qt::Key_Right);
+  ASSERT_EQ(windows_->MainWindow(), nullptr);
+  Dialog& dialog = SetupDialog();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 10000));
+  const QString end = NextSaid(dialog, QString());
+  EXPECT_TRUE(end.startsWith(QStringLiteral("My quest ends here"))) << end.toStdString();
+  EXPECT_FALSE(end.contains(QStringLiteral("I attacked the Orc"))) << end.toStdString();
+}
+
 TEST_F(AccessibilityTest, FocusStaysOnTheMapWhenTheFocusedWayCloses) {
   frmqlmmain& window = ActiveMainWindow(EnterDungeon());
   auto& east = Child<QPushButton>(window, QStringLiteral("buttmove_1"));
