@@ -30,6 +30,8 @@
 namespace qlm {
 
 class Encounter;
+struct EncounterStart;
+enum class EncounterEnd : std::uint8_t;
 class HighScoreFile;
 namespace catalogue {
 struct Odds;
@@ -49,8 +51,9 @@ class AdventureFace {
   virtual void ShowDragon() = 0;
   // The encounter window's rules, made on first use; the window lives for the whole run.
   virtual Encounter& EncounterWindow() = 0;
-  // Show the encounter window modally; returns once the player has left it.
-  virtual void ShowEncounter() = 0;
+  // Show the encounter window modally; returns once the player has left it, with how
+  // the encounter ended.
+  virtual EncounterEnd ShowEncounter() = 0;
   // The save dialog for the log, opening in folder: the chosen file, or an empty
   // text when the player cancelled.
   virtual QString ChooseLogFile(const QString& folder) = 0;
@@ -84,6 +87,8 @@ class Adventure final : public AdventureActions {
   // the adventure checks it.
   bool Running() const;
   bool Closed() const { return closed_; }
+  // True once the sun has set on the adventure, in a tower or not.
+  bool SunHasSet() const { return sunset_; }
 
   // --- What the encounter rules may do to the adventure ----------------------
   bool IsRunning() const override { return Running(); }
@@ -155,10 +160,6 @@ class Adventure final : public AdventureActions {
   void buttpotion_Click();
   void butthealopen_Click();
 
-  // --- The encounter window's media ---------------------------------------
-  void ResetEvent();
-  void GetJPG(const QString& id);
-
   // --- End of the adventure -----------------------------------------------
   void EndGame();
   void GameOver(const QString& mess);
@@ -209,6 +210,8 @@ class Adventure final : public AdventureActions {
                       const QString& title);
   void SearchRoomTrap();
   void PlayDrawn(const catalogue::Odds& drawn);
+  // Hands the encounter what it starts with and shows it; returns how it ended.
+  EncounterEnd Meet(const EncounterStart& start);
 
   // A position set up by hand, for the tests.
   friend class PositionEditor;
@@ -227,6 +230,7 @@ class Adventure final : public AdventureActions {
   Encounter* encounterNamedIn_ = nullptr;  // the encounter that knows this adventure
   QImage texture_;
   bool closed_ = false;
+  bool sunset_ = false;
   LifeAndPurse life_;
   TurnClock turns_;
   CardDecks decks_;

@@ -43,7 +43,7 @@ void Adventure::Form_Load() {
 
 void Adventure::Form_Activate() { Randomize(); }
 
-bool Adventure::Running() const { return !closed_ && !Shared.GameEnded && life_.Points() > 0; }
+bool Adventure::Running() const { return !closed_ && !sunset_ && life_.Points() > 0; }
 
 void Adventure::InitCounters() { decks_.ValueTreasures(); }
 
@@ -111,13 +111,9 @@ void Adventure::LayOutBoard() {
 
 // The adventurer stands in the tower he chose.
 void Adventure::EnterByTheEntryTower() {
-  Shared.CurrentRoom = RoomCell{};
-  for (const Tower& tower : kTowers) {
-    if (Shared.EntryTower == QLatin1String(tower.Name)) {
-      Shared.CurrentRoom = board_.At(tower.At.Col, tower.At.Row);
-      board_.At(tower.At.Col, tower.At.Row).Visited = true;
-    }
-  }
+  const Tower& tower = TowerAt(Shared.EntryTower);
+  board_.Current() = board_.At(tower.At.Col, tower.At.Row);
+  board_.At(tower.At.Col, tower.At.Row).Visited = true;
 }
 
 // Full life, no gold, and nothing of an earlier adventure.
@@ -128,13 +124,11 @@ void Adventure::StartAdventurer() {
 
   // Nothing of an earlier adventure carries over: the flags, the turn bar, the
   // spell's uses and the walls it opened, the potion and the rope.
-  Shared.GameEnded = false;
-  Shared.EscapeGranted = false;
+  sunset_ = false;
   turns_.Start();
   board_.ForgetWalkedThrough();
   controls_.buttpotion.Visible = false;
   controls_.imgrope.Visible = false;
-  Shared.EventKind = EventKind::None;
 }
 
 // The names of the temporary media files, drawn anew for every adventure.

@@ -200,7 +200,7 @@ void frmEvent::TellWhatHappened() {
     // The first words of an encounter tell the life the adventurer brings into it;
     // where its damage is taken as the window goes (bats, snakes, the centipede) the
     // main window tells the life after it.
-    const EventKind kind = rules_.Shared.EventKind;
+    const EventKind kind = rules_.Kind();
     const bool damageAfter =
         kind == EventKind::VampireBats || kind == EventKind::Snakes || kind == EventKind::MutantCentipede;
     //: Spoken when life changes: %1 life points of %2 at most.
