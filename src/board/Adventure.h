@@ -108,8 +108,6 @@ class Adventure final : public AdventureActions {
 
   // --- New game (set-up) -------------------------------------------------
   void Initialize();
-  void InitCounters();
-  void ResetCounters();
   void ResetDragon();
   // The date the log's header names: today's, as the clock says.
   QDate Today() const { return today_(); }
@@ -123,18 +121,11 @@ class Adventure final : public AdventureActions {
 
   // --- Board drawing and move buttons -------------------------------------
   void PaintRoom(int k, int l);
-  void MarkPosition();
   void SetArrowButtons();
 
   // --- Moving and the turn clock ------------------------------------------
   void buttmove_Click(int index);
   void ModifyTurns(int incr);
-  // How the adventurer came onto the square he stands on.
-  enum class Arrival { Step, Escape };
-  // Arriving on a square, after a step or an escape: a tower offers the way out, the
-  // Treasure Chamber is plundered, and an ordinary room entered by a step rolls its event.
-  // A step also costs a turn, before the square acts.
-  void ArriveOnSquare(Arrival how);
 
   // --- Life and gold ------------------------------------------------------
   // The harm says what struck, for the record.
@@ -154,7 +145,6 @@ class Adventure final : public AdventureActions {
   void Crypt(EventKind kind);
   void Corps();
   void Loot();
-  void ProceedEscape();
   void Heal(int lf);
   void buttsearch_Click();
   void buttpotion_Click();
@@ -163,10 +153,8 @@ class Adventure final : public AdventureActions {
   // --- End of the adventure -----------------------------------------------
   void EndGame();
   void GameOver(const QString& mess);
-  void SaveLog(const QString& m);
 
   // --- Idle remarks -------------------------------------------------------
-  void InitJokes();
   void SayJoke();
 
   // --- The main window's state --------------------------------------------
@@ -187,6 +175,20 @@ class Adventure final : public AdventureActions {
   std::uint64_t BoardPictureRevision() const { return Picture1Revision; }
 
  private:
+  // How the adventurer came onto the square he stands on.
+  enum class Arrival { Step, Escape };
+
+  // The steps of the procedures that only the adventure itself takes.
+  void InitCounters();
+  void ResetCounters();
+  void InitJokes();
+  void MarkPosition();
+  // Arriving on a square, after a step or an escape: a tower offers the way out, the
+  // Treasure Chamber is plundered, and an ordinary room entered by a step rolls its event.
+  // A step also costs a turn, before the square acts.
+  void ArriveOnSquare(Arrival how);
+  void ProceedEscape();
+  void SaveLog(const QString& m);
   void CloseAdventure();
   // Tells the sink of a room event; false when the event is not to be played.
   bool Told(const RoomEvent& event) {
