@@ -17,6 +17,7 @@
 #include "game/LogBox.h"
 #include "game/RoomEventSink.h"
 #include "game/TurnClock.h"
+#include "media/TempFileNames.h"
 #include "records/FileSink.h"
 
 #include <QCoreApplication>
@@ -165,6 +166,8 @@ class Adventure final : public AdventureActions {
   const std::array<QString, 8>& JokeTexts() const { return Jokes; }
   const GlobalState& State() const { return Shared; }  // the state every window shares
   const RunRecord& Record() const { return record_; }  // what has happened so far
+  // The temporary files the encounter window's media pass through in this adventure.
+  const TempFileNames& TempFiles() const { return tempFiles_; }
 
   // --- The controls, as the window shows them -----------------------------
   const MainWindowControls& Controls() const { return controls_; }
@@ -239,6 +242,7 @@ class Adventure final : public AdventureActions {
   GameBoard board_;
   RoomEventSink* sink_ = nullptr;
   RunRecord record_;
+  TempFileNames tempFiles_;
   QDate (*today_)() = &QDate::currentDate;
 };
 

@@ -136,9 +136,9 @@ void Adventure::NameTemporaryFiles() {
   const int nameLength = RandomRange(1, 8);
   const int extLength = RandomRange(1, 3);
   const QString nameLetters = RandomLetters(nameLength);  // the name is drawn before the extension
-  Shared.AviFile = QStringLiteral("\\") + nameLetters + QStringLiteral(".") + RandomLetters(extLength);
-  Shared.JpgFile = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".2");
-  Shared.TxtFile = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".3");
+  tempFiles_.clip = QStringLiteral("\\") + nameLetters + QStringLiteral(".") + RandomLetters(extLength);
+  tempFiles_.picture = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".2");
+  tempFiles_.table = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".3");
 }
 
 // The adventurer's name, attributes and spell in the window.

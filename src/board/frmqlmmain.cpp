@@ -332,7 +332,11 @@ void frmqlmmain::CloseMainWindow() {
   close();
 }
 
-Encounter& frmqlmmain::EncounterWindow() { return host_.EncounterWindow().Rules(); }
+Encounter& frmqlmmain::EncounterWindow() {
+  frmEvent& window = host_.EncounterWindow();
+  window.UseTempFiles(rules_->TempFiles());
+  return window.Rules();
+}
 
 EncounterEnd frmqlmmain::ShowEncounter() {
   const Announcer::Hold quiet{speech_};

@@ -70,13 +70,13 @@ enum class EncounterEnd : std::uint8_t { WentOn, Escaped, AdventureEnded };
 class EncounterFace {
  public:
   virtual ~EncounterFace() = default;
-  // The bytes of a monster's reaction table, read through the temporary TxtFile.
+  // The bytes of a monster's reaction table, read through its temporary file.
   virtual QByteArray TableBytes(const QString& id) = 0;
-  // Shows a picture of the catalogue in the picture area (through JpgFile).
+  // Shows a picture of the catalogue in the picture area (through its temporary file).
   virtual void LoadPicture(const QString& id) = 0;
-  // Copies a clip into AviFile and opens it in the player, which then loops it.
+  // Copies a clip into its temporary file and opens it in the player, which then loops it.
   virtual void OpenClip(const QString& id) = 0;
-  // Closes the player and deletes AviFile (nothing happens when there is none).
+  // Closes the player and deletes the clip's file (nothing happens when there is none).
   virtual void CloseClip() = 0;
   // Hides the window, which ends its modal wait.
   virtual void Hide() = 0;

@@ -61,7 +61,7 @@ struct DragonCard {
 };
 
 // The program-wide state. One instance lives for the whole run; the setup dialog
-// fills the adventurer, the main window's set-up draws the temporary file names.
+// fills the adventurer.
 struct GlobalState {
   QString PlayerName;
   ::qlm::Sex Sex = ::qlm::Sex::Male;
@@ -75,10 +75,6 @@ struct GlobalState {
   // The high score as last read from the high-score file. Held in 32 bits so that
   // a score above 32,767 reads back as it was written.
   std::int32_t BestGold = 0;
-
-  QString AviFile;
-  QString JpgFile;
-  QString TxtFile;
 };
 
 }  // namespace qlm

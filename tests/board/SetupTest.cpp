@@ -119,9 +119,9 @@ TEST_F(SetupTest, TheWindowShowsTheAdventurer) {
 TEST_F(SetupTest, TheTemporaryFileNamesAreDrawnInOrder) {
   // Scripted by the fixture: name length 1, extension length 1, then a, b, 8 x j, 8 x t.
   NewGame();
-  EXPECT_EQ(g.AviFile, QStringLiteral("\\a.b"));
-  EXPECT_EQ(g.JpgFile, QStringLiteral("\\jjjjjjjj.2"));
-  EXPECT_EQ(g.TxtFile, QStringLiteral("\\tttttttt.3"));
+  EXPECT_EQ(game->TempFiles().clip, QStringLiteral("\\a.b"));
+  EXPECT_EQ(game->TempFiles().picture, QStringLiteral("\\jjjjjjjj.2"));
+  EXPECT_EQ(game->TempFiles().table, QStringLiteral("\\tttttttt.3"));
 }
 
 TEST_F(SetupTest, TheSpellGetsAButtonOrALabel) {

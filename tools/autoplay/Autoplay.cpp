@@ -497,7 +497,7 @@ void Autoplayer::OpenClip(const QString& id) {
 
 // The clip's temporary file: the bare name the game drew ("\\abc.de"), in the media folder.
 QString Autoplayer::ClipPath() const {
-  QString bare = g_.AviFile;
+  QString bare = game_->TempFiles().clip;
   bare.replace(QLatin1Char('\\'), QLatin1Char('/'));
   return media_.filePath(QFileInfo(bare).fileName());
 }
