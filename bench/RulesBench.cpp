@@ -30,9 +30,10 @@ class QuietFace final : public AdventureFace {
  public:
   explicit QuietFace(GlobalState& state) : encounter(state, encounterFace) {}
   Encounter& EncounterWindow() override { return encounter; }
-  void ShowEncounter() override {
+  EncounterEnd ShowEncounter() override {
     encounter.Form_Activate();
     encounter.buttcont_Click();
+    return encounter.End();
   }
   QuietEncounterFace encounterFace;
   Encounter encounter;
@@ -55,7 +56,7 @@ struct Bench {
     g.Luck = 5;
     g.MaxLife = 16;
     g.Spell = Spell::Blinding;
-    g.EntryTower = QStringLiteral("NW");
+    g.EntryTower = Corner::NorthWest;
     texture.fill(Qt::gray);
   }
   QTemporaryDir dir;

@@ -297,9 +297,9 @@ void Dialog::ShowSpell() {
 }
 
 void Dialog::OKButton_Click() {
-  const QString sex = MaleOption->isChecked()     ? QStringLiteral("M")
-                      : FemaleOption->isChecked() ? QStringLiteral("F")
-                                                  : QString();
+  std::optional<Sex> sex;
+  if (MaleOption->isChecked()) sex = Sex::Male;
+  else if (FemaleOption->isChecked()) sex = Sex::Female;
   rules_.EnterDungeon(NameBox->text(), AgeBox->text(), SpellList->currentIndex(), TowerOptions->checkedId(), sex);
   windows_.OpenMainWindow();
   hide();

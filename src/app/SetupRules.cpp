@@ -44,18 +44,16 @@ void SetupRules::ChooseSpell(int index) {
 
 void SetupRules::ChooseTower(int index) {
   if (index < 0 || index >= static_cast<int>(kTowers.size())) return;
-  Shared.EntryTower = kTowers[index];
+  Shared.EntryTower = static_cast<Corner>(index);
 }
 
 void SetupRules::EnterDungeon(const QString& name, const QString& ageText, int spellIndex, int towerIndex,
-                              const QString& sex) {
+                              std::optional<Sex> sex) {
   Shared.PlayerName = HighScoreFile::StoredName(name);
   ChooseSpell(spellIndex);
   Shared.Age = LeadingNumber(ageText);
   ChooseTower(towerIndex);
-  for (const Sex choice : {Sex::Male, Sex::Female}) {
-    if (sex == LetterOf(choice)) Shared.Sex = choice;
-  }
+  if (sex) Shared.Sex = *sex;
 }
 
 double SetupRules::LeadingNumber(const QString& text) {

@@ -8,15 +8,12 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace qlm {
 
 class SetupRules {
  public:
-  static inline const std::array<QString, 4> kTowers = {
-      QLatin1String(qlm::kTowers[0].Name), QLatin1String(qlm::kTowers[1].Name), QLatin1String(qlm::kTowers[2].Name),
-      QLatin1String(qlm::kTowers[3].Name)};
-
   SetupRules(GlobalState& state, const HighScoreFile& highScore);
 
   void Form_Load();
@@ -26,7 +23,9 @@ class SetupRules {
   void ChooseTower(int index);
 
   // "Enter Dungeon!": stores what the player chose. The window then opens the main window.
-  void EnterDungeon(const QString& name, const QString& ageText, int spellIndex, int towerIndex, const QString& sex);
+  // No sex chosen leaves the one stored before.
+  void EnterDungeon(const QString& name, const QString& ageText, int spellIndex, int towerIndex,
+                    std::optional<Sex> sex);
 
   // The leading number of a text: "27 years" gives 27, "old" gives 0.
   static double LeadingNumber(const QString& text);

@@ -17,6 +17,7 @@
 #include "game/LogBox.h"
 #include "game/RoomEventSink.h"
 #include "game/TurnClock.h"
+#include "media/TempFileNames.h"
 #include "records/FileSink.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,8 @@
 namespace qlm {
 
 class Encounter;
+struct EncounterStart;
+enum class EncounterEnd : std::uint8_t;
 class HighScoreFile;
 namespace catalogue {
 struct Odds;
@@ -49,8 +52,9 @@ class AdventureFace {
   virtual void ShowDragon() = 0;
   // The encounter window's rules, made on first use; the window lives for the whole run.
   virtual Encounter& EncounterWindow() = 0;
-  // Show the encounter window modally; returns once the player has left it.
-  virtual void ShowEncounter() = 0;
+  // Show the encounter window modally; returns once the player has left it, with how
+  // the encounter ended.
+  virtual EncounterEnd ShowEncounter() = 0;
   // The save dialog for the log, opening in folder: the chosen file, or an empty
   // text when the player cancelled.
   virtual QString ChooseLogFile(const QString& folder) = 0;
@@ -84,6 +88,8 @@ class Adventure final : public AdventureActions {
   // the adventure checks it.
   bool Running() const;
   bool Closed() const { return closed_; }
+  // True once the sun has set on the adventure, in a tower or not.
+  bool SunHasSet() const { return sunset_; }
 
   // --- What the encounter rules may do to the adventure ----------------------
   bool IsRunning() const override { return Running(); }
@@ -103,8 +109,6 @@ class Adventure final : public AdventureActions {
 
   // --- New game (set-up) -------------------------------------------------
   void Initialize();
-  void InitCounters();
-  void ResetCounters();
   void ResetDragon();
   // The date the log's header names: today's, as the clock says.
   QDate Today() const { return today_(); }
@@ -118,18 +122,11 @@ class Adventure final : public AdventureActions {
 
   // --- Board drawing and move buttons -------------------------------------
   void PaintRoom(int k, int l);
-  void MarkPosition();
   void SetArrowButtons();
 
   // --- Moving and the turn clock ------------------------------------------
   void buttmove_Click(int index);
   void ModifyTurns(int incr);
-  // How the adventurer came onto the square he stands on.
-  enum class Arrival { Step, Escape };
-  // Arriving on a square, after a step or an escape: a tower offers the way out, the
-  // Treasure Chamber is plundered, and an ordinary room entered by a step rolls its event.
-  // A step also costs a turn, before the square acts.
-  void ArriveOnSquare(Arrival how);
 
   // --- Life and gold ------------------------------------------------------
   // The harm says what struck, for the record.
@@ -149,23 +146,16 @@ class Adventure final : public AdventureActions {
   void Crypt(EventKind kind);
   void Corps();
   void Loot();
-  void ProceedEscape();
   void Heal(int lf);
   void buttsearch_Click();
   void buttpotion_Click();
   void butthealopen_Click();
 
-  // --- The encounter window's media ---------------------------------------
-  void ResetEvent();
-  void GetJPG(const QString& id);
-
   // --- End of the adventure -----------------------------------------------
   void EndGame();
   void GameOver(const QString& mess);
-  void SaveLog(const QString& m);
 
   // --- Idle remarks -------------------------------------------------------
-  void InitJokes();
   void SayJoke();
 
   // --- The main window's state --------------------------------------------
@@ -176,6 +166,8 @@ class Adventure final : public AdventureActions {
   const std::array<QString, 8>& JokeTexts() const { return Jokes; }
   const GlobalState& State() const { return Shared; }  // the state every window shares
   const RunRecord& Record() const { return record_; }  // what has happened so far
+  // The temporary files the encounter window's media pass through in this adventure.
+  const TempFileNames& TempFiles() const { return tempFiles_; }
 
   // --- The controls, as the window shows them -----------------------------
   const MainWindowControls& Controls() const { return controls_; }
@@ -186,6 +178,20 @@ class Adventure final : public AdventureActions {
   std::uint64_t BoardPictureRevision() const { return Picture1Revision; }
 
  private:
+  // How the adventurer came onto the square he stands on.
+  enum class Arrival { Step, Escape };
+
+  // The steps of the procedures that only the adventure itself takes.
+  void InitCounters();
+  void ResetCounters();
+  void InitJokes();
+  void MarkPosition();
+  // Arriving on a square, after a step or an escape: a tower offers the way out, the
+  // Treasure Chamber is plundered, and an ordinary room entered by a step rolls its event.
+  // A step also costs a turn, before the square acts.
+  void ArriveOnSquare(Arrival how);
+  void ProceedEscape();
+  void SaveLog(const QString& m);
   void CloseAdventure();
   // Tells the sink of a room event; false when the event is not to be played.
   bool Told(const RoomEvent& event) {
@@ -209,6 +215,8 @@ class Adventure final : public AdventureActions {
                       const QString& title);
   void SearchRoomTrap();
   void PlayDrawn(const catalogue::Odds& drawn);
+  // Hands the encounter what it starts with and shows it; returns how it ended.
+  EncounterEnd Meet(const EncounterStart& start);
 
   // A position set up by hand, for the tests.
   friend class PositionEditor;
@@ -227,12 +235,14 @@ class Adventure final : public AdventureActions {
   Encounter* encounterNamedIn_ = nullptr;  // the encounter that knows this adventure
   QImage texture_;
   bool closed_ = false;
+  bool sunset_ = false;
   LifeAndPurse life_;
   TurnClock turns_;
   CardDecks decks_;
   GameBoard board_;
   RoomEventSink* sink_ = nullptr;
   RunRecord record_;
+  TempFileNames tempFiles_;
   QDate (*today_)() = &QDate::currentDate;
 };
 

@@ -37,12 +37,12 @@ void Adventure::MarkPosition() {
   const QColor yellow(255, 255, 0);
   p.setPen(yellow);
   p.setBrush(yellow);
-  p.drawEllipse(QPoint(kSquare * Shared.CurrentRoom.Col + 10, kSquare * Shared.CurrentRoom.Row + 10), 5, 5);
+  p.drawEllipse(QPoint(kSquare * board_.Current().Col + 10, kSquare * board_.Current().Row + 10), 5, 5);
   ++Picture1Revision;
 }
 
 void Adventure::SetArrowButtons() {
-  const RoomCell& here = Shared.CurrentRoom;
+  const RoomCell& here = board_.Current();
   for (int dir = North; dir <= West; ++dir) controls_.buttmove[dir].Enabled = board_.WayKnown(here, dir);
   controls_.buttsearch.Enabled = here.Searchable;
 }

@@ -10,40 +10,40 @@ void Adventure::buttmove_Click(int index) {
   if (!Running() || index < 0 || index > 3 || !controls_.buttmove[index].Enabled) return;
 
   // Leaving the chamber lets the Dragon settle again.
-  board_.Previous() = Shared.CurrentRoom;
+  board_.Previous() = board_.Current();
   if (board_.Previous().Kind == SquareKind::TreasureChamber) ResetDragon();
-  const int k = Shared.CurrentRoom.Col;
-  const int l = Shared.CurrentRoom.Row;
+  const int k = board_.Current().Col;
+  const int l = board_.Current().Row;
   // An arrow that the walls would not allow was opened by the Opening spell.
-  const bool throughWall = !board_.WayOpen(Shared.CurrentRoom, index);
+  const bool throughWall = !board_.WayOpen(board_.Current(), index);
 
   switch (index) {
     case North:
-      Shared.CurrentRoom = board_.At(k, l - 1);
+      board_.Current() = board_.At(k, l - 1);
       AddLog(RTB, tr("NORTH"));
       break;
     case East:
-      Shared.CurrentRoom = board_.At(k + 1, l);
+      board_.Current() = board_.At(k + 1, l);
       AddLog(RTB, tr("EAST"));
       break;
     case South:
-      Shared.CurrentRoom = board_.At(k, l + 1);
+      board_.Current() = board_.At(k, l + 1);
       AddLog(RTB, tr("SOUTH"));
       break;
     default:
-      Shared.CurrentRoom = board_.At(k - 1, l);
+      board_.Current() = board_.At(k - 1, l);
       AddLog(RTB, tr("WEST"));
       break;
   }
   // The wall stays passable for him both ways from now on.
   if (throughWall) {
-    board_.WalkedThrough(k, l, index, Shared.CurrentRoom);
+    board_.WalkedThrough(k, l, index, board_.Current());
   }
 
   // A first entry deals the room's layout; both squares are drawn again.
   ProcessRoom(index);
   PaintRoom(board_.Previous().Col, board_.Previous().Row);
-  PaintRoom(Shared.CurrentRoom.Col, Shared.CurrentRoom.Row);
+  PaintRoom(board_.Current().Col, board_.Current().Row);
   MarkPosition();
   SetArrowButtons();
 
@@ -53,8 +53,8 @@ void Adventure::buttmove_Click(int index) {
 void Adventure::ArriveOnSquare(Arrival how) {
   // What the square is is settled here, on entry: an escape during the room event may
   // move the adventurer back to where he came from.
-  const SquareKind kind = Shared.CurrentRoom.Kind;
-  record_.entries.push_back({Shared.CurrentRoom.Col, Shared.CurrentRoom.Row, record_.turns});
+  const SquareKind kind = board_.Current().Kind;
+  record_.entries.push_back({board_.Current().Col, board_.Current().Row, record_.turns});
   if (kind == SquareKind::Tower) AddLog(RTB, tr("Tower room"));
   // A step costs a turn; an escape does not.
   if (how == Arrival::Step) {
@@ -70,7 +70,7 @@ void Adventure::ArriveOnSquare(Arrival how) {
       return;
     }
   }
-  if (how == Arrival::Step && Shared.CurrentRoom.Eventful) {
+  if (how == Arrival::Step && board_.Current().Eventful) {
     DrawRoomCard();
     return;
   }
@@ -87,9 +87,8 @@ void Adventure::ModifyTurns(int incr) {
   record_.turns += incr;
 
   if (turns_.Sunset()) {
-    // Sunset.
-    Shared.GameEnded = true;
-    if (Shared.CurrentRoom.Kind == SquareKind::Tower) {
+    sunset_ = true;
+    if (board_.Current().Kind == SquareKind::Tower) {
       EndGame();
     } else {
       AddLog(RTB, tr("The sun is setting..."));

@@ -9,7 +9,7 @@
 namespace qlm {
 
 void Adventure::ProcessRoom(int lastexit) {
-  RoomCell& room = Shared.CurrentRoom;
+  RoomCell& room = board_.Current();
   if (room.Unexplored) {
     // Deal without replacement.
     const RoomCard& card = decks_.DrawRoom();

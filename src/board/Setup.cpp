@@ -43,7 +43,7 @@ void Adventure::Form_Load() {
 
 void Adventure::Form_Activate() { Randomize(); }
 
-bool Adventure::Running() const { return !closed_ && !Shared.GameEnded && life_.Points() > 0; }
+bool Adventure::Running() const { return !closed_ && !sunset_ && life_.Points() > 0; }
 
 void Adventure::InitCounters() { decks_.ValueTreasures(); }
 
@@ -111,13 +111,9 @@ void Adventure::LayOutBoard() {
 
 // The adventurer stands in the tower he chose.
 void Adventure::EnterByTheEntryTower() {
-  Shared.CurrentRoom = RoomCell{};
-  for (const Tower& tower : kTowers) {
-    if (Shared.EntryTower == QLatin1String(tower.Name)) {
-      Shared.CurrentRoom = board_.At(tower.At.Col, tower.At.Row);
-      board_.At(tower.At.Col, tower.At.Row).Visited = true;
-    }
-  }
+  const Tower& tower = TowerAt(Shared.EntryTower);
+  board_.Current() = board_.At(tower.At.Col, tower.At.Row);
+  board_.At(tower.At.Col, tower.At.Row).Visited = true;
 }
 
 // Full life, no gold, and nothing of an earlier adventure.
@@ -128,13 +124,11 @@ void Adventure::StartAdventurer() {
 
   // Nothing of an earlier adventure carries over: the flags, the turn bar, the
   // spell's uses and the walls it opened, the potion and the rope.
-  Shared.GameEnded = false;
-  Shared.EscapeGranted = false;
+  sunset_ = false;
   turns_.Start();
   board_.ForgetWalkedThrough();
   controls_.buttpotion.Visible = false;
   controls_.imgrope.Visible = false;
-  Shared.EventKind = EventKind::None;
 }
 
 // The names of the temporary media files, drawn anew for every adventure.
@@ -142,9 +136,9 @@ void Adventure::NameTemporaryFiles() {
   const int nameLength = RandomRange(1, 8);
   const int extLength = RandomRange(1, 3);
   const QString nameLetters = RandomLetters(nameLength);  // the name is drawn before the extension
-  Shared.AviFile = QStringLiteral("\\") + nameLetters + QStringLiteral(".") + RandomLetters(extLength);
-  Shared.JpgFile = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".2");
-  Shared.TxtFile = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".3");
+  tempFiles_.clip = QStringLiteral("\\") + nameLetters + QStringLiteral(".") + RandomLetters(extLength);
+  tempFiles_.picture = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".2");
+  tempFiles_.table = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".3");
 }
 
 // The adventurer's name, attributes and spell in the window.

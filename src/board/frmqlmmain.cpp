@@ -270,7 +270,7 @@ void frmqlmmain::KeepFocus() {
 void frmqlmmain::TellWhatHappened() {
   const Adventure& r = *rules_;
   const QString log = QString(r.MainLog().Text).remove(QLatin1Char('_'));
-  const RoomCell& here = r.State().CurrentRoom;
+  const RoomCell& here = r.Board().Current();
   if (shown_) {
     QStringList said;
     // A log that does not go on from what was said is a new one: nothing to tell.
@@ -335,9 +335,13 @@ void frmqlmmain::CloseMainWindow() {
   close();
 }
 
-Encounter& frmqlmmain::EncounterWindow() { return host_.EncounterWindow().Rules(); }
+Encounter& frmqlmmain::EncounterWindow() {
+  frmEvent& window = host_.EncounterWindow();
+  window.UseTempFiles(rules_->TempFiles());
+  return window.Rules();
+}
 
-void frmqlmmain::ShowEncounter() {
+EncounterEnd frmqlmmain::ShowEncounter() {
   const Announcer::Hold quiet{speech_};
   KeepBoardQuiet();
   Sync();
@@ -359,6 +363,7 @@ void frmqlmmain::ShowEncounter() {
   spokenCol_ = spokenRow_ = -1;
   // A player who goes on before the encounter has spoken hears its words here.
   encounter.Speech().PassTo(*speech_);
+  return encounter.Rules().End();
 }
 
 void frmqlmmain::ShowSetupDialog() { host_.ShowSetupDialog(); }
@@ -558,7 +563,7 @@ QString SpokenSquare(SquareKind kind) {
 }  // namespace
 
 QString frmqlmmain::Whereabouts() const {
-  const RoomCell& here = rules_->State().CurrentRoom;
+  const RoomCell& here = rules_->Board().Current();
   QStringList said;
   if (here.Kind != SquareKind::TreasureChamber)
     //: Spoken; %1 is the distance ("4 east and 5 south").
@@ -581,7 +586,7 @@ QString frmqlmmain::Whereabouts() const {
 
 QString frmqlmmain::Square() const {
   const Adventure& r = *rules_;
-  const RoomCell& here = r.State().CurrentRoom;
+  const RoomCell& here = r.Board().Current();
   const QString room = SpokenSquare(here.Kind);
   //: Spoken; %1 is the kind of square ("a tower", "the Treasure Chamber", "a room"), %2 and %3 count from 1,
   //: %4 lists the ways open ("north, east") or says "none".
@@ -608,7 +613,7 @@ void frmqlmmain::KeepBoardQuiet() {
 
 QString frmqlmmain::Neighbourhood() const {
   const Adventure& r = *rules_;
-  const RoomCell& here = r.State().CurrentRoom;
+  const RoomCell& here = r.Board().Current();
   // Clockwise from north; the four between are the towers' words.
   static const struct {
     int dCol, dRow;

@@ -74,7 +74,7 @@ class frmqlmmain final : public QWidget, public AdventureFace {
   void ShowSetupDialog() override;
   void ShowDragon() override;
   Encounter& EncounterWindow() override;
-  void ShowEncounter() override;
+  EncounterEnd ShowEncounter() override;
   QString ChooseLogFile(const QString& folder) override;
   FileSink& LogDisk() override;
 

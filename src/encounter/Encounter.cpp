@@ -87,6 +87,22 @@ void Encounter::ResetEvent() {
   rtb2.SetText(QString());
 }
 
+void Encounter::Begin(AdventureActions& main, const EncounterStart& start) {
+  main_ = &main;
+  ResetEvent();
+  kind_ = start.kind;
+  end_ = EncounterEnd::WentOn;
+  Caption = start.caption;
+  for (const QString& line : start.lines) AddLog(rtb2, line);
+  if (!start.picture.isEmpty()) GetJPG(start.picture);
+  buttfight.Visible = start.buttons.fight;
+  buttescape.Visible = start.buttons.escape;
+  buttwnsee.Visible = start.buttons.waitAndSee;
+  buttsearch.Visible = start.buttons.search;
+  buttsex.Visible = start.buttons.whatever;
+  buttcont.Visible = start.buttons.goOn;
+}
+
 void Encounter::GetJPG(const QString& id) {
   face_.LoadPicture(id);
   ImgEvent.Caption = id;
@@ -114,7 +130,7 @@ void Encounter::GetMonstrAttr(const QString& id) {
 }
 
 void Encounter::Form_Activate() {
-  const catalogue::EventRow& row = catalogue::RowOf(Shared.EventKind);
+  const catalogue::EventRow& row = catalogue::RowOf(kind_);
   const catalogue::Clip clip = row.clip[static_cast<std::size_t>(Shared.Sex)];
   if (row.group == catalogue::Group::Stranger) {
     GetAVI(ClipId(clip));
@@ -125,14 +141,15 @@ void Encounter::Form_Activate() {
 }
 
 void Encounter::Abandon() {
-  Shared.EventKind = EventKind::None;
+  kind_ = EventKind::None;
+  end_ = EncounterEnd::AdventureEnded;
   StopAVI();
   face_.Hide();
 }
 
 // Go on: every step runs, whatever happened before.
 void Encounter::buttcont_Click() {
-  Shared.EventKind = EventKind::None;
+  kind_ = EventKind::None;
   StopAVI();
   face_.Hide();
 }
@@ -145,7 +162,7 @@ void Encounter::buttfight_Click() {
   buttescape.Visible = false;
   buttwnsee.Visible = false;
 
-  if (Shared.EventKind == EventKind::GiantSpider) {
+  if (kind_ == EventKind::GiantSpider) {
     // A single hit kills the spider; it has no table and no life points.
     const int attack = D12();
     const int defence = D12();
@@ -165,19 +182,19 @@ void Encounter::buttfight_Click() {
     if (!Alive()) return;
     if (defence > Shared.Toughness) {
       AddLog(rtb2, tr("You loose 1 life point."));
-      main_->TakeDamage(1, Harm::Of(Harm::By::Monster, Shared.EventKind));
+      main_->TakeDamage(1, Harm::Of(Harm::By::Monster, kind_));
     }
     return;
   }
 
   buttfight.Visible = false;
   //: %1 is the monster, definite, as the object.
-  MainLog(tr("I attacked the %1.").arg(ShownName(Shared.EventKind, NameForm::Object)));
+  MainLog(tr("I attacked the %1.").arg(ShownName(kind_, NameForm::Object)));
   if (Reaction.FightReaction == MonsterMove::Flee) {
     EnemyFled();
     return;
   }
-  const QString name = ShownName(Shared.EventKind, NameForm::SubjectStart);
+  const QString name = ShownName(kind_, NameForm::SubjectStart);
   //: %1 is the monster, definite, as the subject at the start of a sentence.
   AddLog(rtb2, tr("The %1 attacks back.").arg(name));
   //: %1 is the monster, definite, as the subject at the start of a sentence.
@@ -188,7 +205,7 @@ void Encounter::buttfight_Click() {
 
 void Encounter::buttwnsee_Click() {
   if (!Alive()) return;
-  const QString name = ShownName(Shared.EventKind, NameForm::SubjectStart);
+  const QString name = ShownName(kind_, NameForm::SubjectStart);
   buttwnsee.Visible = false;
   buttescape.Visible = false;
   buttfight.Visible = false;
@@ -206,7 +223,7 @@ void Encounter::buttwnsee_Click() {
 }
 
 void Encounter::EnemyFled() {
-  const QString name = ShownName(Shared.EventKind, NameForm::SubjectStart);
+  const QString name = ShownName(kind_, NameForm::SubjectStart);
   buttfight.Visible = false;
   buttcont.Visible = true;
   //: %1 is the monster, definite, as the subject at the start of a sentence.
@@ -221,7 +238,7 @@ void Encounter::EnemyFled() {
 // One exchange of blows.
 void Encounter::buttcomb_Click() {
   if (!Alive()) return;
-  const QString name = ShownName(Shared.EventKind, NameForm::SubjectStart);
+  const QString name = ShownName(kind_, NameForm::SubjectStart);
   const int r = RandomRange(1, 10);
   const bool hit = D12() <= Shared.Ability;
   const bool wounded = D12() > Shared.Toughness;
@@ -235,7 +252,7 @@ void Encounter::buttcomb_Click() {
   };
   auto adventurerLoses = [&] {
     AddLog(rtb2, tr("You loose %n LP.", nullptr, 1));
-    main_->TakeDamage(1, Harm::Of(Harm::By::Monster, Shared.EventKind));
+    main_->TakeDamage(1, Harm::Of(Harm::By::Monster, kind_));
   };
 
   if (r <= 3) {
@@ -257,7 +274,7 @@ void Encounter::buttcomb_Click() {
     StopAVI();
     buttcomb.Visible = false;
     buttcont.Visible = true;
-    const QString object = ShownName(Shared.EventKind, NameForm::Object);
+    const QString object = ShownName(kind_, NameForm::Object);
     //: %1 is the monster, definite, as the object.
     AddLog(rtb2, tr("You defeat the %1.").arg(object));
     //: %1 is the monster, definite, as the object.
@@ -274,7 +291,7 @@ void Encounter::buttescape_Click() {
   if (!Alive()) return;
   buttescape.Visible = false;
   buttwnsee.Visible = false;
-  if (Shared.EventKind == EventKind::GiantSpider) {
+  if (kind_ == EventKind::GiantSpider) {
     // Two chances in three, and the spider never strikes.
     if (RandomRange(0, 2) == 0) NotEscape();
     else EscapeOK();
@@ -298,8 +315,8 @@ void Encounter::buttescape_Click() {
 void Encounter::Slash(int dam) {
   //: %1 is the monster, definite, as the subject; %n the life points lost.
   AddLog(rtb2, tr("As you try to escape, the %1 slashes you for %n lifepoints.", nullptr, dam)
-                   .arg(ShownName(Shared.EventKind, NameForm::Subject)));
-  if (main_) main_->TakeDamage(dam, Harm::Of(Harm::By::Monster, Shared.EventKind));
+                   .arg(ShownName(kind_, NameForm::Subject)));
+  if (main_) main_->TakeDamage(dam, Harm::Of(Harm::By::Monster, kind_));
 }
 
 void Encounter::EscapeOK() {
@@ -309,13 +326,13 @@ void Encounter::EscapeOK() {
   buttfight.Visible = false;
   buttwnsee.Visible = false;
   buttcont.Visible = true;
-  Shared.EscapeGranted = true;
+  end_ = EncounterEnd::Escaped;
 }
 
 void Encounter::NotEscape() {
   AddLog(rtb2, tr("You failed to escape. You 'll have to fight!"));
   MainLog(tr("I failed to escape."));
-  Shared.EscapeGranted = false;
+  end_ = EncounterEnd::WentOn;
 }
 
 // ---------------------------------------------------------------------------
@@ -324,7 +341,7 @@ void Encounter::NotEscape() {
 void Encounter::buttsearch_Click() {
   if (!Alive()) return;
   buttsearch.Visible = false;
-  const EventKind kind = Shared.EventKind;
+  const EventKind kind = kind_;
   if (kind == EventKind::Sarcophage || kind == EventKind::Chest) {
     CryptSearch();
   } else if (kind == EventKind::Corps) {
@@ -343,7 +360,7 @@ void Encounter::CryptSearch() {
     case catalogue::CryptFind::Trap: {
       const int damage = RollOf(found.roll) - (found.lessLuck ? Shared.Luck : 0);
       TrapDamage(damage, QCoreApplication::translate("qlm::Encounter", found.word),
-                 Harm::Of(Harm::By::CryptTrap, Shared.EventKind));
+                 Harm::Of(Harm::By::CryptTrap, kind_));
       break;
     }
     case catalogue::CryptFind::Potion:
@@ -358,7 +375,7 @@ void Encounter::CryptSearch() {
       break;
     }
     case catalogue::CryptFind::Inside:
-      if (Shared.EventKind == EventKind::Chest) Drawing();
+      if (kind_ == EventKind::Chest) Drawing();
       else Skeleton();
       break;
   }
@@ -381,7 +398,7 @@ void Encounter::Skeleton() {
   if (RandomRange(0, 1) == 0) return;
   AddLog(rtb2, tr("The skeleton springs to life!"));
   MainLog(tr("The skeleton sprang to life!"));
-  Shared.EventKind = EventKind::Skeleton;
+  kind_ = EventKind::Skeleton;
   main_->Record().fights.push_back({EventKind::Skeleton});
   Caption = ShownName(EventKind::Skeleton);
   buttcont.Visible = false;
@@ -401,7 +418,7 @@ void Encounter::CorpseSearch() {
   } else if (r <= 6) {
     const int sting = D6();
     int damage = sting - RandomRange(0, 2);
-    TrapDamage(damage, tr("Scorpion"), Harm::Of(Harm::By::Scorpion, Shared.EventKind));
+    TrapDamage(damage, tr("Scorpion"), Harm::Of(Harm::By::Scorpion, kind_));
   } else if (r == 7) {
     AddLog(rtb2, tr("You come across a vial containing a mysterious potion..."));
     main_->GainPotion();
@@ -449,7 +466,7 @@ void Encounter::buttsex_Click() {
          tr("After a pleasant, but time-consuming intercourse, you discover some clues of the Dragon's whereabouts."));
   MainLog(tr("After a pleasant, but time-consuming intercourse, I discovered some clues of the Dragon's whereabouts."));
   StopAVI();
-  GetJPG(PictureId(catalogue::RowOf(Shared.EventKind).afterwards[static_cast<std::size_t>(Shared.Sex)]));
+  GetJPG(PictureId(catalogue::RowOf(kind_).afterwards[static_cast<std::size_t>(Shared.Sex)]));
   main_->SpendTurns(1);
 }
 

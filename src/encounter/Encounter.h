@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -41,17 +42,41 @@ struct ReactionRow {
 // its eight fields. False when the line has fewer than seven semicolons.
 bool ParseReactionLine(const QString& line, ReactionRow& row);
 
+// What an encounter starts with, as the adventure hands it over: the monster or event,
+// the window's title, the first lines of its message box, the picture (empty for
+// none) and the buttons shown.
+struct EncounterStart {
+  EncounterStart(EventKind what, const QString& title) : kind(what), caption(title) {}
+
+  EventKind kind = EventKind::None;
+  QString caption;
+  QStringList lines;
+  QString picture;
+  struct Buttons {
+    bool fight = false;
+    bool escape = false;
+    bool waitAndSee = false;
+    bool search = false;
+    bool whatever = false;
+    bool goOn = false;
+  } buttons;
+};
+
+// How an encounter ended: the player went on, got away (back to the square he came
+// from), or the adventure itself ended while the window was shown.
+enum class EncounterEnd : std::uint8_t { WentOn, Escaped, AdventureEnded };
+
 // What the encounter rules ask of the window around them.
 class EncounterFace {
  public:
   virtual ~EncounterFace() = default;
-  // The bytes of a monster's reaction table, read through the temporary TxtFile.
+  // The bytes of a monster's reaction table, read through its temporary file.
   virtual QByteArray TableBytes(const QString& id) = 0;
-  // Shows a picture of the catalogue in the picture area (through JpgFile).
+  // Shows a picture of the catalogue in the picture area (through its temporary file).
   virtual void LoadPicture(const QString& id) = 0;
-  // Copies a clip into AviFile and opens it in the player, which then loops it.
+  // Copies a clip into its temporary file and opens it in the player, which then loops it.
   virtual void OpenClip(const QString& id) = 0;
-  // Closes the player and deletes AviFile (nothing happens when there is none).
+  // Closes the player and deletes the clip's file (nothing happens when there is none).
   virtual void CloseClip() = 0;
   // Hides the window, which ends its modal wait.
   virtual void Hide() = 0;
@@ -63,8 +88,13 @@ class Encounter {
  public:
   Encounter(GlobalState& state, EncounterFace& face);
 
-  // The adventure under way in the main window; every encounter starts by naming it.
-  void SetMainWindow(AdventureActions* main) { main_ = main; }
+  // An encounter starts: the adventure it happens in names itself and hands over what
+  // the window shows first.
+  void Begin(AdventureActions& main, const EncounterStart& start);
+  // The monster or event the window shows; None once the player has gone on.
+  EventKind Kind() const { return kind_; }
+  // How the encounter ended, once the window has gone.
+  EncounterEnd End() const { return end_; }
   // An adventure that goes away takes itself out of the encounter it was named in.
   void ForgetMainWindow(const AdventureActions* main) {
     if (main_ == main) main_ = nullptr;
@@ -130,6 +160,8 @@ class Encounter {
 
   EncounterFace& face_;
   AdventureActions* main_ = nullptr;
+  EventKind kind_ = EventKind::None;
+  EncounterEnd end_ = EncounterEnd::WentOn;
 };
 
 }  // namespace qlm

@@ -200,7 +200,7 @@ void frmEvent::TellWhatHappened() {
     // The first words of an encounter tell the life the adventurer brings into it;
     // where its damage is taken as the window goes (bats, snakes, the centipede) the
     // main window tells the life after it.
-    const EventKind kind = rules_.Shared.EventKind;
+    const EventKind kind = rules_.Kind();
     const bool damageAfter =
         kind == EventKind::VampireBats || kind == EventKind::Snakes || kind == EventKind::MutantCentipede;
     //: Spoken when life changes: %1 life points of %2 at most.
@@ -237,7 +237,7 @@ bool frmEvent::TellStateForKey(const QKeyEvent& e) {
 }
 
 QByteArray frmEvent::TableBytes(const QString& id) {
-  const QString file = rules_.Shared.TxtFile;
+  const QString file = files_.table;
   QByteArray bytes;
   if (Extract(id, QStringLiteral("TXT"), file)) {
     QFile table(TempFilePath(file));
@@ -248,7 +248,7 @@ QByteArray frmEvent::TableBytes(const QString& id) {
 }
 
 void frmEvent::LoadPicture(const QString& id) {
-  const QString file = rules_.Shared.JpgFile;
+  const QString file = files_.picture;
   QImage picture;
   if (Extract(id, QStringLiteral("JPG"), file)) picture.load(TempFilePath(file));
   DeleteTempFile(file);
@@ -263,7 +263,7 @@ void frmEvent::LoadPicture(const QString& id) {
 }
 
 void frmEvent::OpenClip(const QString& id) {
-  const QString file = rules_.Shared.AviFile;
+  const QString file = files_.clip;
   if (!Extract(id, QStringLiteral("AVI"), file)) return;
   clipShows_ = WhatItShows(id);
   Frame->setAccessibleDescription(clipShows_);
@@ -276,7 +276,7 @@ void frmEvent::OpenClip(const QString& id) {
 void frmEvent::CloseClip() {
   Frame->hide();
   MM_.Command(QStringLiteral("Close"));
-  DeleteTempFile(rules_.Shared.AviFile);
+  DeleteTempFile(files_.clip);
 }
 
 void frmEvent::Hide() { hide(); }

@@ -5,6 +5,7 @@
 
 #include "encounter/Encounter.h"
 #include "encounter/MM.h"
+#include "media/TempFileNames.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -30,6 +31,8 @@ class frmEvent final : public QDialog, public EncounterFace {
   ~frmEvent() override;
 
   Encounter& Rules() { return rules_; }
+  // The temporary files the adventure under way draws for the window's media.
+  void UseTempFiles(const TempFileNames& files) { files_ = files; }
   MM& Player() { return MM_; }
   // Speaks what happens in the encounter to a screen reader.
   Announcer& Speech() { return *speech_; }
@@ -81,6 +84,7 @@ class frmEvent final : public QDialog, public EncounterFace {
   void KeepFocus();
 
   Encounter rules_;
+  TempFileNames files_;
   bool starting_ = false;  // Present has shown the window and the encounter begins
   bool opening_ = true;  // the player has not acted yet in this encounter
   MessageBoxes& boxes_;

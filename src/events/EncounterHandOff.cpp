@@ -1,6 +1,6 @@
-// Meetings that happen in the encounter window: the main window prepares the
-// window (its title, first lines, buttons and picture), shows it and takes over
-// again when the player leaves it with Go on.
+// Meetings that happen in the encounter window: the adventure hands the encounter
+// what it starts with (its title, first lines, buttons and picture), shows it and
+// takes over again with how it ended.
 
 #include "board/Adventure.h"
 #include "encounter/Encounter.h"
@@ -10,14 +10,12 @@
 
 namespace qlm {
 
-void Adventure::ResetEvent() {
+EncounterEnd Adventure::Meet(const EncounterStart& start) {
   Encounter& encounter = face_.EncounterWindow();
-  encounter.SetMainWindow(this);
   encounterNamedIn_ = &encounter;
-  encounter.ResetEvent();
+  encounter.Begin(*this, start);
+  return face_.ShowEncounter();
 }
-
-void Adventure::GetJPG(const QString& id) { face_.EncounterWindow().GetJPG(id); }
 
 namespace {
 
@@ -29,21 +27,18 @@ QString PictureOf(EventKind kind) { return QLatin1String(catalogue::IdOf(catalog
 void Adventure::ShortEvent(EventKind cause, int dam) {
   if (!Told({RoomEvent::What::ShortEvent, {}, cause, dam})) return;
   if (!Running()) return;
-  ResetEvent();
-  Encounter& encounter = face_.EncounterWindow();
-  Shared.EventKind = cause;
-  encounter.Caption = ShownName(cause);
+  EncounterStart start(cause, ShownName(cause));
 
   const bool stranger = cause == EventKind::Adv1 || cause == EventKind::Adv2;
   if (cause == EventKind::VampireBats) {
     AddLog(RTB, tr("I was attacked by a swarm of vampire bats!"));
-    AddLog(encounter.rtb2, tr("You are attacked by a swarm of vampire bats!"));
+    start.lines << tr("You are attacked by a swarm of vampire bats!");
   } else if (cause == EventKind::Snakes) {
     AddLog(RTB, tr("The room was full of snakes!"));
-    AddLog(encounter.rtb2, tr("The room is full of snakes!"));
+    start.lines << tr("The room is full of snakes!");
   } else if (cause == EventKind::MutantCentipede) {
     AddLog(RTB, tr("I was attacked by a Mutant Centipede!"));
-    AddLog(encounter.rtb2, tr("You are attacked by a Mutant Centipede!"));
+    start.lines << tr("You are attacked by a Mutant Centipede!");
   } else if (stranger) {
     // The stranger's clip is played by the window itself.
     // The stranger is a woman to a man and a man to a woman (as the clip shows).
@@ -51,21 +46,21 @@ void Adventure::ShortEvent(EventKind cause, int dam) {
     AddLog(RTB,
            male ? tr("I encountered another wandering adventurer.", "the adventurer is a man, the stranger a woman")
                 : tr("I encountered another wandering adventurer.", "the adventurer is a woman, the stranger a man"));
-    AddLog(encounter.rtb2,
-           male ? tr("You encounter another wandering adventurer.", "the adventurer is a man, the stranger a woman")
-                : tr("You encounter another wandering adventurer.", "the adventurer is a woman, the stranger a man"));
-    encounter.buttsex.Visible = true;
+    start.lines << (male ? tr("You encounter another wandering adventurer.",
+                              "the adventurer is a man, the stranger a woman")
+                         : tr("You encounter another wandering adventurer.",
+                              "the adventurer is a woman, the stranger a man"));
+    start.buttons.whatever = true;
   }
-  const QString picture = PictureOf(cause);
-  if (!picture.isEmpty()) GetJPG(picture);
+  start.picture = PictureOf(cause);
 
-  encounter.buttcont.Visible = true;
+  start.buttons.goOn = true;
   if (dam > 0) {
-    AddLog(encounter.rtb2, tr("You loose %n LP.", nullptr, dam));
+    start.lines << tr("You loose %n LP.", nullptr, dam);
   } else if (!stranger) {
-    AddLog(encounter.rtb2, tr("You are not harmed."));
+    start.lines << tr("You are not harmed.");
   }
-  face_.ShowEncounter();
+  Meet(start);
   if (!stranger) SetDamage(dam, Harm::Of(Harm::By::Swarm, cause));
 }
 
@@ -111,30 +106,23 @@ void Adventure::Enemy(EventKind kind, bool sneak) {
     if (!Running()) return;
   }
 
-  ResetEvent();
-  Encounter& encounter = face_.EncounterWindow();
-  Shared.EventKind = kind;
   record_.fights.push_back({kind, sneak});
-  encounter.Caption = sneak ? tr("%1 sneak attack").arg(enname) : enname;
+  EncounterStart start(kind, sneak ? tr("%1 sneak attack").arg(enname) : enname);
   if (sneak) {
     //: %1 is the monster, indefinite, as the subject ("an Orc").
-    AddLog(encounter.rtb2, tr("You are sneak attacked by %1! It slashes you!").arg(aName));
-    AddLog(encounter.rtb2, damage <= 0 ? tr("You are not harmed.") : tr("You loose %n LP.", nullptr, damage));
+    start.lines << tr("You are sneak attacked by %1! It slashes you!").arg(aName);
+    start.lines << (damage <= 0 ? tr("You are not harmed.") : tr("You loose %n LP.", nullptr, damage));
   } else if (spider) {
-    AddLog(encounter.rtb2, tr("You are attacked by a Giant Spider!"));
+    start.lines << tr("You are attacked by a Giant Spider!");
   } else {
     //: %1 is the monster, indefinite, as the subject ("an Orc").
-    AddLog(encounter.rtb2, tr("You are confronted by %1!").arg(aName));
+    start.lines << tr("You are confronted by %1!").arg(aName);
   }
-  encounter.buttfight.Visible = true;
-  encounter.buttescape.Visible = true;
-  encounter.buttwnsee.Visible = !sneak;
-  if (spider) {
-    encounter.buttwnsee.Visible = false;
-    GetJPG(PictureOf(kind));
-  }
-  face_.ShowEncounter();
-  if (Running() && Shared.EscapeGranted) ProceedEscape();
+  start.buttons.fight = true;
+  start.buttons.escape = true;
+  start.buttons.waitAndSee = !sneak && !spider;
+  if (spider) start.picture = PictureOf(kind);
+  if (Meet(start) == EncounterEnd::Escaped && Running()) ProceedEscape();
 }
 
 void Adventure::Crypt(EventKind crypt) {
@@ -144,45 +132,37 @@ void Adventure::Crypt(EventKind crypt) {
   const QString aKind = ShownName(crypt, NameForm::AObject);
   //: %1 is the crypt, indefinite, as the object ("a Chest").
   AddLog(RTB, tr("I found %1.").arg(aKind));
-  ResetEvent();
-  Encounter& encounter = face_.EncounterWindow();
-  Shared.EventKind = crypt;
-  encounter.Caption = ShownName(crypt);
+  EncounterStart start(crypt, ShownName(crypt));
   //: %1 is the crypt, indefinite, as the object ("a Chest").
-  AddLog(encounter.rtb2, tr("You find %1.").arg(aKind));
-  GetJPG(PictureOf(crypt));
-  encounter.buttsearch.Visible = true;
-  encounter.buttcont.Visible = true;
-  face_.ShowEncounter();
+  start.lines << tr("You find %1.").arg(aKind);
+  start.picture = PictureOf(crypt);
+  start.buttons.search = true;
+  start.buttons.goOn = true;
   // A sarcophagus can hold a skeleton that the adventurer runs from.
-  if (Running() && Shared.EscapeGranted) ProceedEscape();
+  if (Meet(start) == EncounterEnd::Escaped && Running()) ProceedEscape();
 }
 
 void Adventure::Corps() {
   if (!Told({RoomEvent::What::Corps})) return;
   if (!Running()) return;
   AddLog(RTB, tr("I found the corps of a dead adventurer."));
-  ResetEvent();
-  Encounter& encounter = face_.EncounterWindow();
-  Shared.EventKind = EventKind::Corps;
-  GetJPG(PictureOf(EventKind::Corps));
-  encounter.Caption = ShownName(EventKind::Corps);
-  AddLog(encounter.rtb2, tr("You find the corps of a dead adventurer."));
-  encounter.buttsearch.Visible = true;
-  encounter.buttcont.Visible = true;
-  face_.ShowEncounter();
+  EncounterStart start(EventKind::Corps, ShownName(EventKind::Corps));
+  start.lines << tr("You find the corps of a dead adventurer.");
+  start.picture = PictureOf(EventKind::Corps);
+  start.buttons.search = true;
+  start.buttons.goOn = true;
+  Meet(start);
 }
 
 // After a successful escape the adventurer is back on the square he came from.
 void Adventure::ProceedEscape() {
-  std::swap(Shared.CurrentRoom, board_.Previous());
+  std::swap(board_.Current(), board_.Previous());
   PaintRoom(board_.Previous().Col, board_.Previous().Row);
-  PaintRoom(Shared.CurrentRoom.Col, Shared.CurrentRoom.Row);
+  PaintRoom(board_.Current().Col, board_.Current().Row);
   MarkPosition();
   SetArrowButtons();
 
   ArriveOnSquare(Arrival::Escape);
-  Shared.EscapeGranted = false;
 }
 
 }  // namespace qlm

@@ -16,7 +16,7 @@ void Adventure::buttsearch_Click() {
   if (!Running()) return;
 
   // In the Treasure Chamber a search is a plunder.
-  if (Shared.CurrentRoom.Kind == SquareKind::TreasureChamber) {
+  if (board_.Current().Kind == SquareKind::TreasureChamber) {
     Loot();
     return;
   }
@@ -84,7 +84,7 @@ void Adventure::butthealopen_Click() {
 
   // The Opening spell: a secret way out of any room but a tower.
   const QString title = TitleOf(Spell::Opening);
-  if (Shared.CurrentRoom.Kind == SquareKind::Tower) {
+  if (board_.Current().Kind == SquareKind::Tower) {
     face_.MsgBox(tr("You cannot use the Opening spell in a Tower room."), MsgButtons::OKOnly, title);
     return;
   }
@@ -94,7 +94,7 @@ void Adventure::butthealopen_Click() {
   if (face_.MsgBox(question, MsgButtons::YesNo, title) != MsgAnswer::Yes) return;
   AddLog(RTB, tr("I used the Opening spell."));
   record_.spellsCast.push_back(Spell::Opening);
-  const RoomCell& here = Shared.CurrentRoom;
+  const RoomCell& here = board_.Current();
   controls_.buttmove[North].Enabled = here.Row > 0;
   controls_.buttmove[East].Enabled = here.Col < 10;
   controls_.buttmove[South].Enabled = here.Row < 12;

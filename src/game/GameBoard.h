@@ -19,6 +19,10 @@ class GameBoard {
   // Keeps a square as it now is, after a card has dealt its walls.
   void Keep(const RoomCell& cell) { squares_[cell.Col][cell.Row] = cell; }
 
+  // The square the adventurer stands on, as it was when he came onto it (the board's
+  // own record of it may have changed since: it is marked visited).
+  const RoomCell& Current() const { return current_; }
+  RoomCell& Current() { return current_; }
   // The square the adventurer stood on before his last step: an escape takes him back there.
   const RoomCell& Previous() const { return previous_; }
   RoomCell& Previous() { return previous_; }
@@ -43,6 +47,7 @@ class GameBoard {
 
  private:
   Squares squares_{};
+  RoomCell current_;
   RoomCell previous_;
   // Walls the adventurer walked through by the Opening spell: each stays a way for
   // him, in both directions, for the rest of the adventure, so that every room he

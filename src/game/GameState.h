@@ -1,7 +1,6 @@
 #pragma once
-// The state every window of the game works on: the adventurer chosen in the setup
-// dialog, the flags and names passed between the main window and the encounter
-// window, and the records of the board and of the three decks.
+// The adventurer chosen in the setup dialog, which every window of the game reads,
+// and the records of the board and of the three decks.
 
 #include "game/Adventurer.h"
 #include "game/Events.h"
@@ -22,7 +21,7 @@ enum Direction : int { North = 0, East = 1, South = 2, West = 3 };
 enum class MsgButtons { OKOnly, YesNo };
 enum class MsgAnswer { OK, Yes, No };
 
-// One square of the board; also the type of CurrentRoom and PreviousRoom.
+// One square of the board; also the type of the current and the previous square.
 // A default-constructed cell is the "all-empty record".
 struct RoomCell {
   int Col = 0;
@@ -62,7 +61,7 @@ struct DragonCard {
 };
 
 // The program-wide state. One instance lives for the whole run; the setup dialog
-// fills the adventurer, the main window's set-up resets the rest.
+// fills the adventurer.
 struct GlobalState {
   QString PlayerName;
   ::qlm::Sex Sex = ::qlm::Sex::Male;
@@ -72,20 +71,10 @@ struct GlobalState {
   int Luck = 0;
   int MaxLife = 0;
   ::qlm::Spell Spell = ::qlm::Spell::None;
-  QString EntryTower;  // "NW", "NE", "SE" or "SW"
+  Corner EntryTower = Corner::NorthWest;
   // The high score as last read from the high-score file. Held in 32 bits so that
   // a score above 32,767 reads back as it was written.
   std::int32_t BestGold = 0;
-
-  ::qlm::EventKind EventKind = ::qlm::EventKind::None;
-  bool GameEnded = false;
-  bool EscapeGranted = false;
-
-  QString AviFile;
-  QString JpgFile;
-  QString TxtFile;
-
-  RoomCell CurrentRoom;
 };
 
 }  // namespace qlm

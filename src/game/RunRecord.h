@@ -6,6 +6,7 @@
 #include "game/Adventurer.h"
 #include "game/Events.h"
 #include "game/RoomEventSink.h"
+#include "game/Squares.h"
 
 #include <QString>
 
@@ -47,7 +48,7 @@ struct RunRecord {
     int luck = 0;
     int life = 0;
     Spell spell = Spell::None;
-    QString tower;  // the entry tower: "NW", "NE", "SE" or "SW"
+    Corner tower = Corner::NorthWest;  // the entry tower
     bool operator==(const Who&) const = default;
   };
   // A square entered, by a step or an escape back.

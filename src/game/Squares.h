@@ -39,6 +39,11 @@ inline constexpr std::array<Tower, 4> kTowers = {{
     {QT_TRANSLATE_NOOP("qlm::Tower", "SW"), QT_TRANSLATE_NOOP("qlm::Tower", "south-west"), {0, kRows - 1}},
 }};
 
+// The four towers, in the setup dialog's order (that of kTowers).
+enum class Corner : std::uint8_t { NorthWest, NorthEast, SouthEast, SouthWest };
+
+constexpr const Tower& TowerAt(Corner corner) { return kTowers[static_cast<std::size_t>(corner)]; }
+
 // The tower's name and where it lies, in the language spoken.
 inline QString ShownName(const Tower& tower) { return QCoreApplication::translate("qlm::Tower", tower.Name); }
 inline QString ShownDirection(const Tower& tower) { return QCoreApplication::translate("qlm::Tower", tower.Direction); }

@@ -263,7 +263,7 @@ TEST_P(AdventureInLanguageTest, TheHighScoreFileIsTheSameInEveryLanguage) {
   SetupRules setup(g, highScore);
   const QString shownDefault = HighScoreFile::ShownName(HighScoreFile::kDefaultName);
   EXPECT_NE(shownDefault, HighScoreFile::kDefaultName);
-  setup.EnterDungeon(shownDefault, QStringLiteral("99"), 0, 0, QStringLiteral("M"));
+  setup.EnterDungeon(shownDefault, QStringLiteral("99"), 0, 0, Sex::Male);
   EXPECT_EQ(g.PlayerName, HighScoreFile::kDefaultName);
   Play();
   QFile played(highScore.Path());
@@ -340,10 +340,8 @@ class MonsterSentencesTest : public AdventureTest, public ::testing::WithParamIn
  public:
   Encounter& E() { return face.encounter; }
 
-  // A fresh start for each step: full life, the logs empty, no escape pending.
+  // A fresh start for each step: full life, the logs empty.
   void Begin() {
-    g.EventKind = EventKind::None;
-    g.EscapeGranted = false;
     Edit(*game).Life().SetPoints(16);
     Edit(*game).Log().SetText(QString());
     E().rtb2.SetText(QString());
@@ -382,9 +380,7 @@ class MonsterSentencesTest : public AdventureTest, public ::testing::WithParamIn
     ReactionRow row;
     ASSERT_TRUE(ParseReactionLine(QLatin1String(reactions), row));
     Begin();
-    E().SetMainWindow(game.get());
-    E().ResetEvent();
-    g.EventKind = kind;
+    E().Begin(*game, EncounterStart(kind, QString()));
     E().buttfight.Visible = E().buttescape.Visible = E().buttwnsee.Visible = true;
     E().Reaction = row;
     face.encounterFace.shown = true;

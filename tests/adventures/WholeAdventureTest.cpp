@@ -91,8 +91,8 @@ TEST_F(WholeAdventureTest, OvertakenByTheNight) {
   EXPECT_EQ(game->MainLog().Text, expected);
   EXPECT_EQ(face.boxes, (std::vector<Box>{{"Night falls...\nSo do you.", MsgButtons::OKOnly, "Game Over"},
                                           {"Do you want your log to be found?", MsgButtons::YesNo, "End Game"}}));
-  EXPECT_TRUE(g.GameEnded);
-  EXPECT_EQ(g.CurrentRoom.Col, 2);
+  EXPECT_TRUE(game->SunHasSet());
+  EXPECT_EQ(game->Board().Current().Col, 2);
   EXPECT_EQ(face.closed, 1);
   EXPECT_EQ(face.dialogShown, 1);
   EXPECT_FALSE(QFile::exists(highScore.Path())) << "a lost adventure writes no high score";

@@ -344,7 +344,7 @@ TEST_F(AccessibilityTest, TheLogIsReadWithoutItsMarkerAndShownAsIfSetWhole) {
   const int before = read->cursorPosition();
   Type(window, Qt::Key_Up);
   EXPECT_LT(read->cursorPosition(), before);
-  EXPECT_EQ(State().CurrentRoom.Col, 1) << "the arrow moved the caret, not the adventurer";
+  EXPECT_EQ(Here().Col, 1) << "the arrow moved the caret, not the adventurer";
 }
 
 // Lines are read as Qt's own text widgets give them, through their line break, and
@@ -504,7 +504,7 @@ TEST_F(AccessibilityTest, TheSpeakingKeysAndTheKeysThatDoNothing) {
   const QString keys = said;
   Child<QLabel>(window, QStringLiteral("Picture1")).setFocus();
   EXPECT_EQ(pressAgain(Qt::Key_R), keys);
-  EXPECT_EQ(State().CurrentRoom.Col, 0) << "no key walked";
+  EXPECT_EQ(Here().Col, 0) << "no key walked";
 }
 
 // The last lines of an adventure come after its message boxes: the setup dialog that
@@ -552,7 +552,7 @@ TEST_F(AccessibilityTest, FocusStaysOnTheMapWhenTheFocusedWayCloses) {
   east.setFocus();
   ScriptedDice dice{{0, 114, 105}, {0, 97, 0}, {0, 5, 1}};  // a room with only the way back
   Type(window, Qt::Key_Space);
-  ASSERT_EQ(State().CurrentRoom.Col, 1);
+  ASSERT_EQ(Here().Col, 1);
   EXPECT_FALSE(east.isEnabled());
   EXPECT_TRUE(Child<QLabel>(window, QStringLiteral("Picture1")).hasFocus());
 }

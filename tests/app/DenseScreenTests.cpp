@@ -123,8 +123,10 @@ TEST_F(DenseScreenTest, TheBoardIsScaledByWholePixelsAndKeepsItsWallsCrisp) {
 }
 
 TEST_F(DenseScreenTest, TheEncounterWindowShowsButtonsAndPicturesAtTheScreensResolution) {
-  EnterDungeon();  // a game names the temporary file the pictures pass through
+  // A game names the temporary file the pictures pass through.
+  frmqlmmain& main = EnterDungeon();
   frmEvent& window = windows_->EncounterWindow();
+  window.UseTempFiles(main.Rules().TempFiles());
   for (const auto& [name, art] : {std::pair{"buttfight", "BUTTON_FIGHT"},
                                   {"buttcomb", "BUTTON_FIGHT"},
                                   {"buttescape", "BUTTON_ESCAPE"},

@@ -108,7 +108,7 @@ TEST_F(DialogTest, EnterDungeonHandsTheDefaultsToANewAdventure) {
   EXPECT_EQ(g.Age, 99);
   EXPECT_EQ(g.Sex, Sex::Male);
   EXPECT_EQ(g.Spell, Spell::Blinding);
-  EXPECT_EQ(g.EntryTower, QStringLiteral("NW"));
+  EXPECT_EQ(g.EntryTower, Corner::NorthWest);
 
   EXPECT_TRUE(window.isVisible());
   EXPECT_FALSE(dialog.isVisible());

@@ -36,14 +36,14 @@ TEST_F(KeyboardTest, ArrowKeysMoveAsTheButtonsDoAndDisabledWaysStayShut) {
   ClickCentreOf(Child<QTextEdit>(window, QStringLiteral("RTB")));
   ScriptedDice dice{{0, 114, 0}, {0, 97, 0}, {0, 5, 1}};  // an empty room east of the tower
   Type(window, Qt::Key_Right);
-  EXPECT_EQ(State().CurrentRoom.Col, 1);
+  EXPECT_EQ(Here().Col, 1);
   EXPECT_TRUE(LogOf(window).endsWith(QStringLiteral("EAST\nEmpty._\n")));
   EXPECT_EQ(dice.Left(), 0u) << "the same dice as a click";
 
   // The keypad's arrow, with the keypad typing digits, back into the tower: No stays.
   boxes_.answers = {MsgAnswer::No};
   Type(window, Qt::Key_4, Qt::KeypadModifier);
-  EXPECT_EQ(State().CurrentRoom.Col, 0);
+  EXPECT_EQ(Here().Col, 0);
   ASSERT_EQ(boxes_.asked.size(), 1u);
   EXPECT_EQ(boxes_.asked[0].text, QStringLiteral("Do you want to exit Dungeon?"));
 }

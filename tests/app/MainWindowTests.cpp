@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, EveryButtonAnswersAClickAtItsCentre) {
 
   ScriptedDice dice{{0, 114, 0}, {0, 97, 0}, {0, 5, 1}};  // an empty room east of the tower
   ClickCentreOf(Child<QPushButton>(window, QStringLiteral("buttmove_1")));
-  EXPECT_EQ(State().CurrentRoom.Col, 1);
+  EXPECT_EQ(Here().Col, 1);
 }
 
 // A fixed-size window offers no maximise button.

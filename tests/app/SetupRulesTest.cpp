@@ -66,17 +66,17 @@ TEST_F(SetupRulesTest, LoadingChoosesBlindingAndTheSpellsExplainThemselves) {
 }
 
 TEST_F(SetupRulesTest, EnteringTheDungeonStoresTheAdventurer) {
-  setup.EnterDungeon(QStringLiteral("Unknown Adventurer"), QStringLiteral("99"), 0, 0, QStringLiteral("M"));
+  setup.EnterDungeon(QStringLiteral("Unknown Adventurer"), QStringLiteral("99"), 0, 0, Sex::Male);
   EXPECT_EQ(g.PlayerName, QStringLiteral("Unknown Adventurer"));
   EXPECT_EQ(g.Age, 99);
   EXPECT_EQ(g.Spell, Spell::Blinding);
-  EXPECT_EQ(g.EntryTower, QStringLiteral("NW"));
+  EXPECT_EQ(g.EntryTower, Corner::NorthWest);
   EXPECT_EQ(g.Sex, Sex::Male);
-  setup.EnterDungeon(QString(), QStringLiteral("27 summers"), 2, 2, QStringLiteral("F"));
+  setup.EnterDungeon(QString(), QStringLiteral("27 summers"), 2, 2, Sex::Female);
   EXPECT_EQ(g.PlayerName, QString());
   EXPECT_EQ(g.Age, 27);
   EXPECT_EQ(g.Spell, Spell::Opening);
-  EXPECT_EQ(g.EntryTower, QStringLiteral("SE"));
+  EXPECT_EQ(g.EntryTower, Corner::SouthEast);
   EXPECT_EQ(g.Sex, Sex::Female);
 }
 

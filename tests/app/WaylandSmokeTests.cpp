@@ -96,7 +96,7 @@ TEST_F(WaylandWindowsTest, AStepIsWalkedEveryWindowIsMaximisedAndSigtermEndsTheG
     ScriptedDice dice{{0, 114, 0}, {0, 97, 0}, {0, 5, 1}};  // an empty room east of the tower
     ClickCentreOf(Child<QPushButton>(*window, QStringLiteral("buttmove_1")));
   }
-  EXPECT_EQ(State().CurrentRoom.Col, 1);
+  EXPECT_EQ(Here().Col, 1);
 
   // The other windows, shown for the moment, and a message box.
   const std::vector<QWidget*> others = {&windows_->EncounterWindow(), &windows_->DragonWindow()};

@@ -168,6 +168,12 @@ class WindowsTest : public ::testing::Test {
 
   Dialog& SetupDialog() { return windows_->SetupDialog(); }
   GlobalState& State() { return windows_->State(); }
+  // The square the adventurer stands on, in the open main window.
+  const RoomCell& Here() {
+    frmqlmmain* window = windows_->MainWindow();
+    if (!window) throw std::runtime_error("no main window is open");
+    return window->Rules().Board().Current();
+  }
 
   // "Enter Dungeon!", and the main window it opens.
   frmqlmmain& EnterDungeon() {

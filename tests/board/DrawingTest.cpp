@@ -24,7 +24,7 @@ class DrawingTest : public AdventureTest {
 };
 
 TEST_F(DrawingTest, ABackOnlyRoomEnteredGoingNorthIsWalledOnThreeSidesButNotAtTheEdge) {
-  g.EntryTower = QStringLiteral("SW");
+  g.EntryTower = Corner::SouthWest;
   NewGame();
   MoveIntoNewRoom(North, FirstCard("backonly"), 0);  // into (0, 11)
   EXPECT_TRUE(WallAt(0, 220, 20, 220)) << "north";
@@ -68,8 +68,8 @@ TEST_F(DrawingTest, AMoveIsRefusedWhenTheNeighboursFacingSideIsClosed) {
   MoveIntoNewRoom(South, FirstCard("cross"), 0);  // (1, 1)
   MoveIntoNewRoom(East, FirstCard("cross") + 1, 0);  // (2, 1)
   MoveIntoNewRoom(North, FirstCard("cross") + 2, 0);  // (2, 0): open on every side
-  ASSERT_EQ(g.CurrentRoom.Col, 2);
-  ASSERT_TRUE(g.CurrentRoom.Exits[West]);
+  ASSERT_EQ(game->Board().Current().Col, 2);
+  ASSERT_TRUE(game->Board().Current().Exits[West]);
   EXPECT_FALSE(game->Controls().buttmove[West].Enabled) << "(1, 0) is walled on its east side";
   EXPECT_TRUE(game->Controls().buttmove[East].Enabled);
   EXPECT_TRUE(game->Controls().buttmove[South].Enabled);
@@ -79,7 +79,7 @@ TEST_F(DrawingTest, AMoveIsRefusedWhenTheNeighboursFacingSideIsClosed) {
 TEST_F(DrawingTest, TheSearchButtonFollowsTheSquare) {
   NewGame();
   EXPECT_FALSE(game->Controls().buttsearch.Enabled) << "towers are not searchable";
-  g.CurrentRoom = game->Board().At(5, 6);
+  Edit(*game).Board().Current() = game->Board().At(5, 6);
   game->SetArrowButtons();
   EXPECT_TRUE(game->Controls().buttsearch.Enabled) << "the chamber is";
 }

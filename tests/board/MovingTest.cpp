@@ -13,7 +13,7 @@ TEST_F(MovingTest, AMoveLogsTheDirectionThenTheRoomAndSpendsATurn) {
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nEmpty._\n"));
   EXPECT_EQ(game->Turns().Value(), 1);
   EXPECT_EQ(game->Board().Previous().Kind, SquareKind::Tower);
-  EXPECT_EQ(g.CurrentRoom.Col, 1);
+  EXPECT_EQ(game->Board().Current().Col, 1);
   EXPECT_TRUE(game->Controls().buttsearch.Enabled);
 
   MoveIntoNewRoom(South, FirstCard("cross") + 1, 51);
@@ -63,7 +63,7 @@ TEST_F(MovingTest, SunsetInATowerEndsTheAdventureWithoutTheQuestion) {
   MoveIntoNewRoom(East, FirstCard("cross"), 0);
   Edit(*game).Turns().SetValue(29);
   game->buttmove_Click(West);
-  EXPECT_TRUE(g.GameEnded);
+  EXPECT_TRUE(game->SunHasSet());
   ASSERT_EQ(face.boxes.size(), 2u);
   EXPECT_EQ(face.boxes[0].title, QStringLiteral("You made it!"));
   EXPECT_EQ(face.closed, 1);
@@ -75,7 +75,7 @@ TEST_F(MovingTest, SunsetOutsideATowerIsTheEndAndTheRoomStaysQuiet) {
   dice.Add({0, 114, FirstCard("cross")});  // the card is dealt; no room event follows
   game->buttmove_Click(East);
   EXPECT_EQ(game->Turns().Value(), 30);
-  EXPECT_TRUE(g.GameEnded);
+  EXPECT_TRUE(game->SunHasSet());
   EXPECT_EQ(LogAfterHeader(),
             QStringLiteral("EAST\nThe sun is setting...\n\nMy quest ends here, as well as my li___________\n"));
   EXPECT_EQ(face.boxes, (std::vector<Box>{{"Night falls...\nSo do you.", MsgButtons::OKOnly, "Game Over"},
@@ -90,13 +90,13 @@ TEST_F(MovingTest, TheClockIsCappedAtSunsetAndCanTurnBack) {
   Edit(*game).Turns().SetValue(12);
   game->ModifyTurns(-1);
   EXPECT_EQ(game->Turns().Value(), 11);
-  EXPECT_FALSE(g.GameEnded);
+  EXPECT_FALSE(game->SunHasSet());
 
-  g.CurrentRoom = game->Board().At(3, 3);  // outside a tower
+  Edit(*game).Board().Current() = game->Board().At(3, 3);  // outside a tower
   Edit(*game).Turns().SetValue(28);
   game->ModifyTurns(3);
   EXPECT_EQ(game->Turns().Value(), 30);
-  EXPECT_TRUE(g.GameEnded);
+  EXPECT_TRUE(game->SunHasSet());
   EXPECT_EQ(face.closed, 1);
   // Nothing happens once the adventure is over.
   game->ModifyTurns(1);
@@ -107,7 +107,7 @@ TEST_F(MovingTest, TheClockIsCappedAtSunsetAndCanTurnBack) {
 TEST_F(MovingTest, TheTreasureChamberIsPlunderedAndLeavingItCalmsTheDragon) {
   NewGame();
   Edit(*game).Board().At(4, 6).Unexplored = false;
-  g.CurrentRoom = game->Board().At(4, 6);
+  Edit(*game).Board().Current() = game->Board().At(4, 6);
   game->SetArrowButtons();
   game->buttmove_Click(East);
   EXPECT_EQ(LogAfterHeader(), QStringLiteral("EAST\nTreasure Chamber!_\n"));

@@ -30,10 +30,10 @@ TEST_F(RoomCardsTest, EveryLayoutTurnsWithTheDirectionOfTravel) {
       SCOPED_TRACE(std::string(layout) + " travelling " + std::to_string(travel));
       // A fresh unexplored square in the middle of the board for each case.
       const int col = 1 + i, row = 1 + travel * 2;
-      g.CurrentRoom = game->Board().At(col, row);
+      Edit(*game).Board().Current() = game->Board().At(col, row);
       dice.Add({0, 114, FirstCard(layout) + nextCard[i]++});
       game->ProcessRoom(travel);
-      EXPECT_EQ(g.CurrentRoom.Exits, OpenSides(relative, travel));
+      EXPECT_EQ(game->Board().Current().Exits, OpenSides(relative, travel));
       EXPECT_EQ(game->Board().At(col, row).Exits, OpenSides(relative, travel));
       EXPECT_FALSE(game->Board().At(col, row).Unexplored);
     }
@@ -54,22 +54,22 @@ TEST_F(RoomCardsTest, NamedCases) {
   NewGame();
   int n = 0;
   for (const Case& c : cases) {
-    g.CurrentRoom = game->Board().At(2, 2 + n);
+    Edit(*game).Board().Current() = game->Board().At(2, 2 + n);
     dice.Add({0, 114, FirstCard(c.layout) + n++});
     game->ProcessRoom(c.travel);
-    EXPECT_EQ(g.CurrentRoom.Exits, c.open) << c.layout << " travelling " << c.travel;
+    EXPECT_EQ(game->Board().Current().Exits, c.open) << c.layout << " travelling " << c.travel;
   }
 }
 
 TEST_F(RoomCardsTest, TheDeckIsDealtWithoutReplacement) {
   NewGame();
-  g.CurrentRoom = game->Board().At(3, 3);
+  Edit(*game).Board().Current() = game->Board().At(3, 3);
   dice.Add({0, 114, 105});
   game->ProcessRoom(North);
-  g.CurrentRoom = game->Board().At(4, 4);
+  Edit(*game).Board().Current() = game->Board().At(4, 4);
   dice.Add({{0, 114, 105}, {0, 114, 105}, {0, 114, 0}});  // 105 is gone: draw again
   game->ProcessRoom(North);
-  EXPECT_EQ(g.CurrentRoom.Exits, (std::array<bool, 4>{true, true, true, true}));
+  EXPECT_EQ(game->Board().Current().Exits, (std::array<bool, 4>{true, true, true, true}));
   EXPECT_TRUE(game->Decks().Rooms()[105].Drawn);
   EXPECT_TRUE(game->Decks().Rooms()[0].Drawn);
 }
@@ -78,7 +78,7 @@ TEST_F(RoomCardsTest, TheCardsKindAndSearchFlagGoToTheSquare) {
   NewGame();
   Edit(*game).Decks().Rooms()[7].Searchable = false;
   Edit(*game).Decks().Rooms()[7].Kind = SquareKind::Tower;
-  g.CurrentRoom = game->Board().At(3, 3);
+  Edit(*game).Board().Current() = game->Board().At(3, 3);
   dice.Add({0, 114, 7});
   game->ProcessRoom(East);
   EXPECT_FALSE(game->Board().At(3, 3).Searchable);
@@ -87,18 +87,18 @@ TEST_F(RoomCardsTest, TheCardsKindAndSearchFlagGoToTheSquare) {
 
 TEST_F(RoomCardsTest, AnExploredSquareKeepsItsWallsAndOnlyTheCopyIsVisited) {
   NewGame();
-  g.CurrentRoom = game->Board().At(3, 3);
+  Edit(*game).Board().Current() = game->Board().At(3, 3);
   dice.Add({0, 114, FirstCard("backonly")});
   game->ProcessRoom(North);
   const auto walls = game->Board().At(3, 3).Exits;
-  EXPECT_TRUE(g.CurrentRoom.Visited);
+  EXPECT_TRUE(game->Board().Current().Visited);
   EXPECT_FALSE(game->Board().At(3, 3).Visited);
 
-  g.CurrentRoom = game->Board().At(3, 3);
+  Edit(*game).Board().Current() = game->Board().At(3, 3);
   game->ProcessRoom(West);  // no card: nothing is drawn
-  EXPECT_EQ(g.CurrentRoom.Exits, walls);
+  EXPECT_EQ(game->Board().Current().Exits, walls);
   EXPECT_EQ(game->Board().At(3, 3).Exits, walls);
-  EXPECT_TRUE(g.CurrentRoom.Visited);
+  EXPECT_TRUE(game->Board().Current().Visited);
   EXPECT_FALSE(game->Board().At(3, 3).Visited);
 }
 

@@ -10,28 +10,28 @@ using SetupTest = AdventureTest;
 
 TEST_F(SetupTest, EachTowerPlacesTheAdventurerAndOpensOnlyTheInwardMoves) {
   struct Case {
-    const char* tower;
+    Corner tower;
     int col, row;
     std::array<bool, 4> moves;  // north, east, south, west
   };
   const Case cases[] = {
-      {"NW", 0, 0, {false, true, true, false}},
-      {"NE", 10, 0, {false, false, true, true}},
-      {"SE", 10, 12, {true, false, false, true}},
-      {"SW", 0, 12, {true, true, false, false}},
+      {Corner::NorthWest, 0, 0, {false, true, true, false}},
+      {Corner::NorthEast, 10, 0, {false, false, true, true}},
+      {Corner::SouthEast, 10, 12, {true, false, false, true}},
+      {Corner::SouthWest, 0, 12, {true, true, false, false}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.tower);
+    SCOPED_TRACE(TowerAt(c.tower).Name);
     g.EntryTower = c.tower;
     NewGame();
-    EXPECT_EQ(g.CurrentRoom.Col, c.col);
-    EXPECT_EQ(g.CurrentRoom.Row, c.row);
+    EXPECT_EQ(game->Board().Current().Col, c.col);
+    EXPECT_EQ(game->Board().Current().Row, c.row);
     // The copy equals the board record but for Visited, which only the board has.
     RoomCell onBoard = game->Board().At(c.col, c.row);
     EXPECT_TRUE(onBoard.Visited);
-    EXPECT_FALSE(g.CurrentRoom.Visited);
+    EXPECT_FALSE(game->Board().Current().Visited);
     onBoard.Visited = false;
-    EXPECT_EQ(g.CurrentRoom, onBoard);
+    EXPECT_EQ(game->Board().Current(), onBoard);
     for (int d = 0; d < 4; ++d) EXPECT_EQ(game->Controls().buttmove[d].Enabled, c.moves[d]) << "direction " << d;
     EXPECT_FALSE(game->Controls().buttsearch.Enabled);
     // Only the entry tower is visited.
@@ -100,9 +100,6 @@ TEST_F(SetupTest, TheDecksAreDealtFresh) {
 }
 
 TEST_F(SetupTest, TheWindowShowsTheAdventurer) {
-  g.GameEnded = true;
-  g.EscapeGranted = true;
-  g.EventKind = EventKind::Orc;
   NewGame();
   EXPECT_EQ(game->Controls().LblName.Caption, QStringLiteral("Unknown Adventurer"));
   EXPECT_EQ(game->Controls().LblAbility.Caption, QStringLiteral("Ability  8"));
@@ -117,17 +114,14 @@ TEST_F(SetupTest, TheWindowShowsTheAdventurer) {
   EXPECT_EQ(game->Turns().Max(), 30);
   EXPECT_FALSE(game->Controls().buttpotion.Visible);
   EXPECT_FALSE(game->Controls().imgrope.Visible);
-  EXPECT_FALSE(g.GameEnded);
-  EXPECT_FALSE(g.EscapeGranted);
-  EXPECT_EQ(g.EventKind, EventKind::None);
 }
 
 TEST_F(SetupTest, TheTemporaryFileNamesAreDrawnInOrder) {
   // Scripted by the fixture: name length 1, extension length 1, then a, b, 8 x j, 8 x t.
   NewGame();
-  EXPECT_EQ(g.AviFile, QStringLiteral("\\a.b"));
-  EXPECT_EQ(g.JpgFile, QStringLiteral("\\jjjjjjjj.2"));
-  EXPECT_EQ(g.TxtFile, QStringLiteral("\\tttttttt.3"));
+  EXPECT_EQ(game->TempFiles().clip, QStringLiteral("\\a.b"));
+  EXPECT_EQ(game->TempFiles().picture, QStringLiteral("\\jjjjjjjj.2"));
+  EXPECT_EQ(game->TempFiles().table, QStringLiteral("\\tttttttt.3"));
 }
 
 TEST_F(SetupTest, TheSpellGetsAButtonOrALabel) {

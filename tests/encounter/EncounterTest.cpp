@@ -16,10 +16,8 @@ class EncounterTest : public AdventureTest {
 
   // Puts the encounter window into a fight with the named monster.
   void Fighting(EventKind kind, int enemyLife) {
-    g.CurrentRoom = game->Board().At(3, 3);
-    E().SetMainWindow(game.get());
-    E().ResetEvent();
-    g.EventKind = kind;
+    Edit(*game).Board().Current() = game->Board().At(3, 3);
+    E().Begin(*game, EncounterStart(kind, QString()));
     E().buttcomb.Visible = true;
     E().EnemyLife = enemyLife;
     face.encounterFace.shown = true;
@@ -59,8 +57,8 @@ TEST_F(EncounterTest, AnOrcFoughtAndDefeated) {
                                    "You defeat the Orc._\n"));
   EXPECT_EQ(face.encounterFace.clips, std::vector<QString>{"ORC"});
   EXPECT_EQ(face.encounterFace.pictures, std::vector<QString>{"EMPTY"});
-  EXPECT_EQ(g.EventKind, EventKind::None) << "Go on empties the encounter's name";
-  EXPECT_EQ(g.CurrentRoom.Col, 1) << "no escape, no step back";
+  EXPECT_EQ(E().Kind(), EventKind::None) << "Go on empties the encounter's name";
+  EXPECT_EQ(game->Board().Current().Col, 1) << "no escape, no step back";
 }
 
 TEST_F(EncounterTest, EveryExchangeOfBlows) {
@@ -161,9 +159,9 @@ TEST_F(EncounterTest, ASneakAttackHurtsFirstAndOffersNoWaiting) {
             QStringLiteral("EAST\nI was sneak attacked by a Cave Troll!\nIt slashed me!\nI lost 5 LP.\n"
                            "I tried to escape.\nI managed to escape.\nTower room_\n"));
   EXPECT_EQ(face.boxes.back(), (Box{"Do you want to exit Dungeon?", MsgButtons::YesNo, "Tower"}));
-  EXPECT_EQ(g.CurrentRoom.Kind, SquareKind::Tower);
+  EXPECT_EQ(game->Board().Current().Kind, SquareKind::Tower);
   EXPECT_EQ(game->Board().Previous().Col, 1) << "the room fled from";
-  EXPECT_FALSE(g.EscapeGranted);
+  EXPECT_EQ(E().End(), EncounterEnd::Escaped);
   EXPECT_TRUE(game->Controls().buttmove[East].Enabled);
   EXPECT_EQ(game->Turns().Value(), 1) << "the escape costs no turn";
 }
@@ -252,11 +250,10 @@ TEST_F(EncounterTest, EscapesByTheTable) {
     dice.Add({1, 15, c.row});
     E().GetMonstrAttr(QStringLiteral("ORC"));
     Edit(*game).Log().SetText(QString());
-    g.EscapeGranted = !c.escaped;
     E().buttescape_Click();
     EXPECT_EQ(Rtb2(), QString::fromLatin1(c.rtb2) + "_\n");
     EXPECT_EQ(game->MainLog().Text, QString::fromLatin1(c.log) + "_\n");
-    EXPECT_EQ(g.EscapeGranted, c.escaped);
+    EXPECT_EQ(E().End(), c.escaped ? EncounterEnd::Escaped : EncounterEnd::WentOn);
     EXPECT_EQ(E().buttcont.Visible, c.escaped);
     EXPECT_EQ(E().buttcomb.Visible, !c.escaped);
     if (!c.escaped) {
@@ -268,18 +265,17 @@ TEST_F(EncounterTest, EscapesByTheTable) {
 TEST_F(EncounterTest, AStrikeThatKillsEndsTheEscape) {
   face.OnEncounter([&](Encounter& e) { e.buttescape_Click(); });
   Edit(*game).Life().SetPoints(2);
-  g.EscapeGranted = false;
   MeetOnFirstMove(51, {{1, 15, 7}});  // "Combat;2;Combat;3;Slash;3;Escape;"
   EXPECT_TRUE(LogAfterHeader().contains(QStringLiteral("I tried to escape.\nI lost 3 LP.\n\nMy quest ends here")));
-  EXPECT_FALSE(g.EscapeGranted);
+  EXPECT_NE(E().End(), EncounterEnd::Escaped);
   EXPECT_FALSE(face.encounterFace.shown);
   EXPECT_EQ(face.closed, 1);
-  EXPECT_EQ(g.CurrentRoom.Col, 1) << "no step back from a closed game";
+  EXPECT_EQ(game->Board().Current().Col, 1) << "no step back from a closed game";
 }
 
 TEST_F(EncounterTest, AnEscapeIntoTheChamberPlundersItAgain) {
   Edit(*game).Board().At(4, 6).Unexplored = false;
-  g.CurrentRoom = game->Board().At(5, 6);
+  Edit(*game).Board().Current() = game->Board().At(5, 6);
   game->SetArrowButtons();
   face.OnEncounter([&](Encounter& e) {
     e.buttescape_Click();
@@ -289,7 +285,7 @@ TEST_F(EncounterTest, AnEscapeIntoTheChamberPlundersItAgain) {
   game->buttmove_Click(West);
   EXPECT_TRUE(LogAfterHeader().endsWith(QStringLiteral(
       "I managed to escape.\nTreasure Chamber!\nThe Dragon was sleeping... I plundered treasure worth 1,500 GP._\n")));
-  EXPECT_EQ(g.CurrentRoom.Kind, SquareKind::TreasureChamber);
+  EXPECT_EQ(game->Board().Current().Kind, SquareKind::TreasureChamber);
 }
 
 TEST_F(EncounterTest, SearchingACrypt) {
@@ -364,7 +360,7 @@ TEST_F(EncounterTest, ASkeletonRisesFromTheSarcophagus) {
     dice.Add({{0, 16, 16}, {0, 1, 1}, {1, 15, 15}});
     e.buttsearch_Click();
     EXPECT_EQ(e.Caption, QStringLiteral("Skeleton"));
-    EXPECT_EQ(g.EventKind, EventKind::Skeleton);
+    EXPECT_EQ(e.Kind(), EventKind::Skeleton);
     EXPECT_FALSE(e.buttcont.Visible);
     EXPECT_TRUE(e.buttfight.Visible && e.buttescape.Visible && e.buttwnsee.Visible);
     EXPECT_TRUE(face.encounterFace.clipOpen);
@@ -462,7 +458,7 @@ TEST_F(EncounterTest, TheLastTurnSpentInAnEncounterEndsTheAdventure) {
   face.OnEncounter([&](Encounter& e) { e.buttsex_Click(); });
   Edit(*game).Turns().SetValue(28);
   MeetOnFirstMove(97);
-  EXPECT_TRUE(g.GameEnded);
+  EXPECT_TRUE(game->SunHasSet());
   EXPECT_EQ(face.closed, 1);
   EXPECT_FALSE(face.encounterFace.shown);
   EXPECT_FALSE(face.encounterFace.clipOpen);

@@ -3,6 +3,7 @@
 
 #include "app/WindowsFixture.h"
 #include "events/frmDragon.h"
+#include "support/PositionEditor.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -92,7 +93,7 @@ TEST_F(WakingDragonTest, TheFireBurnsOnlyAfterTheWindowIsGone) {
   frmqlmmain& window = EnterDungeon();
   Adventure& rules = window.Rules();
   rules.SetGold(700);
-  State().CurrentRoom = rules.Board().At(5, 6);
+  Edit(rules).Board().Current() = rules.Board().At(5, 6);
   rules.SetArrowButtons();
   window.Sync();
 

@@ -7,7 +7,7 @@ class FindsTest : public AdventureTest {
  protected:
   void SetUp() override {
     NewPlayedGame();
-    g.CurrentRoom = game->Board().At(3, 3);
+    Edit(*game).Board().Current() = game->Board().At(3, 3);
     Edit(*game).Log().SetText(QString());
   }
 };

@@ -9,7 +9,7 @@ class RoomActionsTest : public AdventureTest {
     NewGame();
     // An explored empty room in the middle of the west edge.
     Edit(*game).Board().At(0, 5).Unexplored = false;
-    g.CurrentRoom = game->Board().At(0, 5);
+    Edit(*game).Board().Current() = game->Board().At(0, 5);
     game->SetArrowButtons();
     Edit(*game).Log().SetText(QString());
   }
@@ -63,7 +63,7 @@ TEST_F(RoomActionsTest, ASearchCostsATurnAndFindsWhatTheDiceSay) {
 }
 
 TEST_F(RoomActionsTest, SearchingTheChamberIsAPlunder) {
-  g.CurrentRoom = game->Board().At(5, 6);
+  Edit(*game).Board().Current() = game->Board().At(5, 6);
   game->SetArrowButtons();
   game->buttsearch_Click();
   EXPECT_EQ(game->Turns().Value(), 1);
@@ -159,13 +159,13 @@ TEST_F(RoomActionsTest, TheOpeningSpellOpensEveryWayThatStaysOnTheBoard) {
     NewGame();
     Edit(*game).Board().At(c.col, c.row).Unexplored = false;
     Edit(*game).Board().At(c.col, c.row).Exits = {false, false, false, false};
-    g.CurrentRoom = game->Board().At(c.col, c.row);
+    Edit(*game).Board().Current() = game->Board().At(c.col, c.row);
     game->SetArrowButtons();
     face.Answer(MsgAnswer::Yes);
     game->butthealopen_Click();
     for (int d = 0; d < 4; ++d)
       EXPECT_EQ(game->Controls().buttmove[d].Enabled, c.moves[d]) << c.col << "," << c.row << " way " << d;
-    EXPECT_EQ(g.CurrentRoom.Exits, (std::array<bool, 4>{false, false, false, false})) << "the walls stay";
+    EXPECT_EQ(game->Board().Current().Exits, (std::array<bool, 4>{false, false, false, false})) << "the walls stay";
   }
 }
 
@@ -178,7 +178,7 @@ TEST_F(RoomActionsTest, TheOpeningSpellIsRefusedInATowerAndCountedDown) {
             (Box{"You cannot use the Opening spell in a Tower room.", MsgButtons::OKOnly, "Opening spell"}));
   EXPECT_EQ(game->LifeAndGold().OpeningLeft(), 2);
 
-  g.CurrentRoom = game->Board().At(3, 3);
+  Edit(*game).Board().Current() = game->Board().At(3, 3);
   face.Answer(MsgAnswer::Yes);
   game->butthealopen_Click();
   EXPECT_EQ(face.boxes.back().prompt,
@@ -209,14 +209,14 @@ TEST_F(RoomActionsTest, ARoomEnteredThroughTheOpeningSpellCanBeLeftTheWayItWasEn
 
   MoveIntoNewRoom(South, FirstCard("backonly"), 92);  // the room event: a potion
   EXPECT_EQ(watched.events, std::vector<QString>{"FindPotion()"});
-  EXPECT_EQ(g.CurrentRoom.Exits, (std::array<bool, 4>{true, false, false, false})) << "the card's walls stay";
+  EXPECT_EQ(game->Board().Current().Exits, (std::array<bool, 4>{true, false, false, false})) << "the card's walls stay";
   EXPECT_FALSE(game->Board().At(1, 0).Exits[South]) << "and so do the walls of the room behind";
   EXPECT_TRUE(game->Controls().buttmove[North].Enabled) << "the way back through the secret exit";
   for (int d : {East, South, West}) EXPECT_FALSE(game->Controls().buttmove[d].Enabled) << "way " << d;
 
   // Back through the wall: that room too keeps its way back, besides its own exits.
   MoveIntoKnownRoom(North, 0);
-  EXPECT_EQ(g.CurrentRoom.Row, 0);
+  EXPECT_EQ(game->Board().Current().Row, 0);
   EXPECT_TRUE(game->Controls().buttmove[South].Enabled);
   EXPECT_TRUE(game->Controls().buttmove[West].Enabled);
   EXPECT_TRUE(game->Controls().buttmove[East].Enabled);
@@ -260,7 +260,7 @@ TEST_F(RoomActionsTest, AWallWalkedThroughByTheSpellStaysAWayBothWays) {
     Edit(*game).Board().At(4, row).Exits[South] = true;
     Edit(*game).Board().At(4, row + 1).Exits[North] = true;
     const auto walls = game->Board().Columns();
-    g.CurrentRoom = game->Board().At(3, row);
+    Edit(*game).Board().Current() = game->Board().At(3, row);
     game->SetArrowButtons();
     for (const char* step = c.steps; *step; ++step) {
       if (*step == '*') {
@@ -272,8 +272,8 @@ TEST_F(RoomActionsTest, AWallWalkedThroughByTheSpellStaysAWayBothWays) {
       ASSERT_TRUE(game->Controls().buttmove[direction].Enabled) << "step " << step - c.steps << " " << *step;
       MoveIntoKnownRoom(direction, 0);
     }
-    EXPECT_EQ(g.CurrentRoom.Col, c.col);
-    EXPECT_EQ(g.CurrentRoom.Row, c.row);
+    EXPECT_EQ(game->Board().Current().Col, c.col);
+    EXPECT_EQ(game->Board().Current().Row, c.row);
     for (int d = 0; d < 4; ++d) EXPECT_EQ(game->Controls().buttmove[d].Enabled, c.arrows[d]) << "way " << d;
     for (int col = 0; col < kColumns; ++col) {
       for (int r = 0; r < kRows; ++r) EXPECT_EQ(game->Board().At(col, r).Exits, walls[col][r].Exits) << col << "," << r;

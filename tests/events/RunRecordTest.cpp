@@ -20,7 +20,7 @@ class RunRecordTest : public AdventureTest {
 };
 
 TEST_F(RunRecordTest, AFightAnEscapeAndTheWayOutThroughATower) {
-  const RunRecord::Who who{"Unknown Adventurer", Sex::Male, 99, 8, 7, 5, 16, Spell::Warning, "NW"};
+  const RunRecord::Who who{"Unknown Adventurer", Sex::Male, 99, 8, 7, 5, 16, Spell::Warning, Corner::NorthWest};
   EXPECT_EQ(game->Record().adventurer, who);
   EXPECT_EQ(game->Record().ending, Ending::Running);
 
@@ -67,7 +67,7 @@ TEST_F(RunRecordTest, ASneakAttackAndAnEscape) {
 }
 
 TEST_F(RunRecordTest, PlundersAndTheDragonsFire) {
-  g.CurrentRoom = game->Board().At(5, 6);
+  Edit(*game).Board().Current() = game->Board().At(5, 6);
   dice.Add({{0, 7, 0}, {0, 31, 31}});  // a sleeping Dragon, the richest treasure
   game->Loot();
   dice.Add({{0, 7, 7}, D12(3)});  // the Dragon wakes
@@ -101,7 +101,7 @@ TEST_F(RunRecordTest, TheEndSaysWhatKilled) {
     SCOPED_TRACE(c.name);
     NewPlayedGame();
     g.Spell = Spell::None;
-    g.CurrentRoom = game->Board().At(3, 3);
+    Edit(*game).Board().Current() = game->Board().At(3, 3);
     Edit(*game).Life().SetPoints(1);
     face.OnEncounter([](Encounter& e) { e.buttcont_Click(); });
     face.Answer(MsgAnswer::No);  // no log kept

@@ -7,7 +7,7 @@ class TrapsTest : public AdventureTest {
  protected:
   void SetUp() override {
     NewPlayedGame();
-    g.CurrentRoom = game->Board().At(3, 3);  // an ordinary room, away from the towers
+    Edit(*game).Board().Current() = game->Board().At(3, 3);  // an ordinary room, away from the towers
   }
   const Box kClimb{"You try to climb up...", MsgButtons::OKOnly, "Trapdoor"};
 };
@@ -70,7 +70,7 @@ TEST_F(TrapsTest, ClimbingIntoTheNightEndsWithoutAFurtherBox) {
   Edit(*game).Turns().SetValue(28);
   dice.Add({D12(12), D6(1), D12(12), D12(12)});
   game->Trap(TrapKind::Trapdoor);
-  EXPECT_TRUE(g.GameEnded);
+  EXPECT_TRUE(game->SunHasSet());
   EXPECT_EQ(face.boxes, (std::vector<Box>{kClimb,
                                           kClimb,
                                           {"Night falls...\nSo do you.", MsgButtons::OKOnly, "Game Over"},

@@ -7,7 +7,7 @@ class TreasureChamberTest : public AdventureTest {
  protected:
   void SetUp() override {
     NewPlayedGame();
-    g.CurrentRoom = game->Board().At(5, 6);
+    Edit(*game).Board().Current() = game->Board().At(5, 6);
     game->SetArrowButtons();
     Edit(*game).Turns().SetValue(10);
     Edit(*game).Log().SetText(QString());

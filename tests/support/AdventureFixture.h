@@ -72,7 +72,7 @@ class AdventureTest : public ::testing::Test {
     g.Luck = 5;
     g.MaxLife = 16;
     g.Spell = Spell::Blinding;
-    g.EntryTower = QStringLiteral("NW");
+    g.EntryTower = Corner::NorthWest;
   }
 
   // The rolls of the new-game set-up: the three temporary file names.

@@ -47,20 +47,21 @@ QByteArray ScriptedEncounterFace::TableBytes(const QString& id) {
   return table.readAll();
 }
 
-void ScriptedFace::ShowEncounter() {
+EncounterEnd ScriptedFace::ShowEncounter() {
   ++encountersShown;
   encounterFace.shown = true;
   encounter.Form_Activate();
   if (encounterScripts_.empty()) {
     ADD_FAILURE() << "unscripted encounter: " << encounter.Caption.toStdString();
     encounterFace.shown = false;
-    return;
+    return encounter.End();
   }
   const auto clicks = std::move(encounterScripts_.front());
   encounterScripts_.pop_front();
   clicks(encounter);
   EXPECT_FALSE(encounterFace.shown) << "the encounter window was left open: " << encounter.Caption.toStdString();
   encounterFace.shown = false;
+  return encounter.End();
 }
 
 }  // namespace qlm::test

@@ -75,7 +75,7 @@ class ScriptedFace : public AdventureFace {
   Encounter& EncounterWindow() override { return encounter; }
   // Shows the encounter: its activation, then the scripted clicks, one script per
   // encounter in order. A script that leaves the window shown fails the test.
-  void ShowEncounter() override;
+  EncounterEnd ShowEncounter() override;
   void OnEncounter(std::function<void(Encounter&)> clicks) { encounterScripts_.push_back(std::move(clicks)); }
   Encounter encounter;
   int encountersShown = 0;

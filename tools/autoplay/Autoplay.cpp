@@ -132,7 +132,7 @@ void Autoplayer::RollAdventurer() {
   setup.Form_Activate();
   setup.EnterDungeon(QString::fromUtf8(kNames[Pick(0, std::size(kNames) - 1)]),
                      QString::fromUtf8(kAges[Pick(0, std::size(kAges) - 1)]), Pick(0, 3), Pick(0, 3),
-                     Coin() ? QStringLiteral("M") : QStringLiteral("F"));
+                     Coin() ? Sex::Male : Sex::Female);
   static const int kBest[] = {0, 0, 300, 1000, 3000};
   g_.BestGold = kBest[Pick(0, std::size(kBest) - 1)];
   plannedPlunders_ = Pick(1, 4);
@@ -147,7 +147,7 @@ Outcome Autoplayer::Play() {
             .arg(g_.Toughness)
             .arg(g_.Luck)
             .arg(g_.MaxLife)
-            .arg(NameOf(g_.Spell), g_.EntryTower));
+            .arg(NameOf(g_.Spell), QLatin1String(TowerAt(g_.EntryTower).Name)));
   game_ = std::make_unique<Adventure>(g_, *this, highScore_, texture_);
   game_->Form_Load();
   for (std::size_t i = 0; i < treasureValues_.size(); ++i) treasureValues_[i] = game_->Decks().Treasures()[i].Value;
@@ -173,7 +173,7 @@ Outcome Autoplayer::Play() {
 
 bool Autoplayer::CanOpen() const {
   return game_->Controls().butthealopen.Visible && g_.Spell == Spell::Opening &&
-         g_.CurrentRoom.Kind != SquareKind::Tower;
+         game_->Board().Current().Kind != SquareKind::Tower;
 }
 
 int Autoplayer::ChooseAction() {
@@ -185,8 +185,8 @@ int Autoplayer::ChooseAction() {
   if (offered.empty() && !search && !CanOpen()) {
     Fail(QStringLiteral("no way on: every arrow and the search are disabled, and no Opening spell is left "
                         "(at column %1, row %2)")
-             .arg(g_.CurrentRoom.Col)
-             .arg(g_.CurrentRoom.Row));
+             .arg(game_->Board().Current().Col)
+             .arg(game_->Board().Current().Row));
   }
   if (strategy_ != Strategy::Random) return Strategic();
   if (search) offered.push_back(kSearch);
@@ -199,8 +199,9 @@ bool Autoplayer::WallsOpen(int col, int row, int direction) const {
   const int c = col + kStepCol[direction];
   const int r = row + kStepRow[direction];
   if (!OnBoard(c, r)) return false;
-  const RoomCell& here =
-      (col == g_.CurrentRoom.Col && row == g_.CurrentRoom.Row) ? g_.CurrentRoom : game_->Board().At(col, row);
+  const RoomCell& here = (col == game_->Board().Current().Col && row == game_->Board().Current().Row)
+                             ? game_->Board().Current()
+                             : game_->Board().At(col, row);
   return here.Exits[direction] && game_->Board().At(c, r).Exits[(direction + 2) % 4];
 }
 
@@ -234,8 +235,8 @@ Autoplayer::Route Autoplayer::RouteTo(bool (*goal)(const RoomCell&)) const {
     ++waiting;
   };
   auto stepCost = [this](int c, int r) { return game_->Board().At(c, r).Unexplored ? kUnknownCost : 1; };
-  const int c0 = g_.CurrentRoom.Col;
-  const int r0 = g_.CurrentRoom.Row;
+  const int c0 = game_->Board().Current().Col;
+  const int r0 = game_->Board().Current().Row;
   done[Key(c0, r0)] = true;
   for (int d = 0; d < 4; ++d) {
     const int c = c0 + kStepCol[d];
@@ -267,7 +268,7 @@ Autoplayer::Route Autoplayer::RouteTo(bool (*goal)(const RoomCell&)) const {
 
 // Heading for the Treasure Chamber or searching every room, and home in time.
 int Autoplayer::Strategic() {
-  const RoomCell& here = g_.CurrentRoom;
+  const RoomCell& here = game_->Board().Current();
   const bool search = game_->Controls().buttsearch.Enabled && game_->Controls().buttsearch.Visible;
   const bool chamber = here.Kind == SquareKind::TreasureChamber;
   if (game_->Controls().buttpotion.Visible && game_->Life() <= 4) return kPotion;
@@ -315,8 +316,8 @@ void Autoplayer::Do(int action) {
   static const char* const kActions[] = {"move North", "move East", "move South", "move West",
                                          "search",     "potion",    "spell"};
   Trace(QStringLiteral("action %1: %2").arg(outcome_.actions).arg(QLatin1String(kActions[action])));
-  const int col = g_.CurrentRoom.Col;
-  const int row = g_.CurrentRoom.Row;
+  const int col = game_->Board().Current().Col;
+  const int row = game_->Board().Current().Row;
   const int openingLeft = game_->LifeAndGold().OpeningLeft();
   if (action <= kWest) {
     const int c = col + kStepCol[action];
@@ -328,21 +329,21 @@ void Autoplayer::Do(int action) {
     }
     castCol_ = castRow_ = -1;
     game_->buttmove_Click(action);
-    const bool there = g_.CurrentRoom.Col == c && g_.CurrentRoom.Row == r;
-    const bool back = g_.CurrentRoom.Col == col && g_.CurrentRoom.Row == row;
+    const bool there = game_->Board().Current().Col == c && game_->Board().Current().Row == r;
+    const bool back = game_->Board().Current().Col == col && game_->Board().Current().Row == row;
     if (!there && !back) {
       Fail(QStringLiteral("a move %1 from column %2, row %3 ended at column %4, row %5")
                .arg(QLatin1String(kDirectionNames[action]))
                .arg(col)
                .arg(row)
-               .arg(g_.CurrentRoom.Col)
-               .arg(g_.CurrentRoom.Row));
+               .arg(game_->Board().Current().Col)
+               .arg(game_->Board().Current().Row));
     }
   } else {
     if (action == kSearch) game_->buttsearch_Click();
     if (action == kPotion) game_->buttpotion_Click();
     if (action == kSpell) game_->butthealopen_Click();
-    if (g_.CurrentRoom.Col != col || g_.CurrentRoom.Row != row) {
+    if (game_->Board().Current().Col != col || game_->Board().Current().Row != row) {
       Fail(QStringLiteral("the adventurer moved without a move (%1)").arg(QLatin1String(kActions[action])));
     }
     if (game_->LifeAndGold().OpeningLeft() < openingLeft) {
@@ -435,7 +436,7 @@ void Autoplayer::ShowDragon() {
   Check(false);
 }
 
-void Autoplayer::ShowEncounter() {
+EncounterEnd Autoplayer::ShowEncounter() {
   if (ended_ || !game_->Running()) Fail(QStringLiteral("an encounter after the end of the adventure"));
   if (encounterShown_) Fail(QStringLiteral("an encounter inside an encounter"));
   ++outcome_.encounters;
@@ -463,6 +464,7 @@ void Autoplayer::ShowEncounter() {
     if (!ended_) Check(false);
   }
   CheckEncounterLeftNothing();
+  return encounter_.End();
 }
 
 // ---------------------------------------------------------------------------
@@ -495,7 +497,7 @@ void Autoplayer::OpenClip(const QString& id) {
 
 // The clip's temporary file: the bare name the game drew ("\\abc.de"), in the media folder.
 QString Autoplayer::ClipPath() const {
-  QString bare = g_.AviFile;
+  QString bare = game_->TempFiles().clip;
   bare.replace(QLatin1Char('\\'), QLatin1Char('/'));
   return media_.filePath(QFileInfo(bare).fileName());
 }
@@ -509,8 +511,12 @@ void Autoplayer::CloseClip() {
 // The invariants
 
 Autoplayer::Snapshot Autoplayer::Now() const {
-  return Snapshot{game_->Life(),      game_->GoldAmount(), game_->Turns().Value(),
-                  g_.CurrentRoom.Col, g_.CurrentRoom.Row,  game_->MainLog().Text};
+  return Snapshot{game_->Life(),
+                  game_->GoldAmount(),
+                  game_->Turns().Value(),
+                  game_->Board().Current().Col,
+                  game_->Board().Current().Row,
+                  game_->MainLog().Text};
 }
 
 void Autoplayer::CheckNothingAfterTheEnd(const char* when) {
@@ -534,7 +540,7 @@ void Autoplayer::Check(bool stable) {
              .arg(a.Turns().Min())
              .arg(a.Turns().Max()));
   }
-  const RoomCell& here = g_.CurrentRoom;
+  const RoomCell& here = game_->Board().Current();
   if (!OnBoard(here.Col, here.Row)) {
     Fail(QStringLiteral("the adventurer stands off the board, at column %1, row %2").arg(here.Col).arg(here.Row));
   }
@@ -587,7 +593,7 @@ void Autoplayer::Check(bool stable) {
 }
 
 void Autoplayer::CheckMoveButtons() {
-  const RoomCell& here = g_.CurrentRoom;
+  const RoomCell& here = game_->Board().Current();
   const bool opened = here.Col == castCol_ && here.Row == castRow_;
   for (int d = 0; d < 4; ++d) {
     const int c = here.Col + kStepCol[d];

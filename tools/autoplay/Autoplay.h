@@ -91,7 +91,7 @@ class Autoplayer final : public AdventureFace, public EncounterFace {
   void ShowSetupDialog() override {}
   void ShowDragon() override;
   Encounter& EncounterWindow() override { return encounter_; }
-  void ShowEncounter() override;
+  EncounterEnd ShowEncounter() override;
   QString ChooseLogFile(const QString& folder) override;
 
   // --- The encounter window -----------------------------------------------
