@@ -25,6 +25,11 @@ namespace qlm {
 
 namespace {
 
+// What a button does, in words: its tooltip, or its caption where it has none.
+QString WordsOf(const QPushButton& button) {
+  return button.toolTip().isEmpty() ? button.text().trimmed() : button.toolTip();
+}
+
 QFont WindowFont(double points, bool bold) {
   QFont font(kWindowFont);
   font.setPointSizeF(points);
@@ -193,10 +198,6 @@ void frmqlmmain::BuildControls() {
   LblLife->setAccessibleName(tr("Life"));
   LblGold->setAccessibleName(tr("Gold"));
   speech_ = new Announcer(*this);
-  // While another window is in front the map keeps where the adventurer stands to
-  // itself, and goes on keeping it once the window is back until the player acts
-  // here: coming back, a screen reader reads the map as it takes the focus (later,
-  // the busier the machine), and the new lines come first, then the square, once.
 
   // The game's keys reach the window before any control: the log box never takes them.
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
@@ -454,9 +455,8 @@ QString frmqlmmain::WhyNot(const QPushButton& button) const {
   if (&button == buttsearch) return tr("Nothing to search here.");
   //: Spoken when the potion key is pressed without a potion.
   if (&button == buttpotion && !button.isVisible()) return tr("You have no potion.");
-  const QString name = button.toolTip().isEmpty() ? button.text().trimmed() : button.toolTip();
   //: Spoken when a button's key is pressed while the button cannot be used; %1 is the button ("Healing").
-  return tr("%1: not possible now.").arg(name);
+  return tr("%1: not possible now.").arg(WordsOf(button));
 }
 
 void frmqlmmain::DescribeBoardOnAction(const QEvent& e) {
@@ -515,8 +515,7 @@ QString frmqlmmain::KeysHere() const {
   }
   for (const QPushButton* button : {buttsearch, buttpotion, butthealopen}) {
     if (!button->isVisible() || !button->isEnabled()) continue;
-    const QString words = button->toolTip().isEmpty() ? button->text().trimmed() : button->toolTip();
-    keys << QStringLiteral("%1, %2").arg(words.left(1).toUpper(), words);
+    keys << KeyEntry(WordsOf(*button));
   }
   //: A key and what it does, in the list of keys: the neighbourhood key.
   keys << tr("N, what lies around");
@@ -606,6 +605,11 @@ QString frmqlmmain::OpenWays() const {
   return ways.isEmpty() ? tr("none") : ways.join(QStringLiteral(", "));
 }
 
+// While another window is in front the map keeps where the adventurer stands to
+// itself, and goes on keeping it once the window is back until the player acts here
+// (DescribeBoardOnAction): coming back, a screen reader reads the map as it takes the
+// focus (later, the busier the machine), and the new lines come first, then the
+// square, once.
 void frmqlmmain::KeepBoardQuiet() {
   boardDescribed_ = false;
   Picture1->setAccessibleDescription(QString());

@@ -200,9 +200,7 @@ void frmEvent::TellWhatHappened() {
     // The first words of an encounter tell the life the adventurer brings into it;
     // where its damage is taken as the window goes (bats, snakes, the centipede) the
     // main window tells the life after it.
-    const EventKind kind = rules_.Kind();
-    const bool damageAfter =
-        kind == EventKind::VampireBats || kind == EventKind::Snakes || kind == EventKind::MutantCentipede;
+    const bool damageAfter = catalogue::RowOf(rules_.Kind()).group == catalogue::Group::Swarm;
     //: Spoken when life changes: %1 life points of %2 at most.
     if (main->Life() != spokenLife_ && !damageAfter)
       said << tr("Life %1 of %2.").arg(main->Life()).arg(main->MaxLife());
@@ -228,8 +226,7 @@ bool frmEvent::TellStateForKey(const QKeyEvent& e) {
   } else if (key == Qt::Key_F1) {
     QStringList keys;
     for (const QPushButton* button : {buttfight, buttcomb, buttescape, buttwnsee, buttsearch, buttsex, buttcont}) {
-      if (button->isVisible() && button->isEnabled())
-        keys << QStringLiteral("%1, %2").arg(button->toolTip().left(1).toUpper(), button->toolTip());
+      if (button->isVisible() && button->isEnabled()) keys << KeyEntry(button->toolTip());
     }
     speech_->Say(KeysSentence(keys));
   }

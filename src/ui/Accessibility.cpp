@@ -483,6 +483,8 @@ void ReadWhole(QLineEdit& box) { Install(box, "line"); }
 
 void ReadAsWords(QWidget& bar) { Install(bar, "words"); }
 
+QString KeyEntry(const QString& words) { return QStringLiteral("%1, %2").arg(words.left(1).toUpper(), words); }
+
 QString KeysSentence(QStringList keys) {
   //: A key and what it does, in the list of keys: the state key.
   keys << Announcer::tr("I, your state");

@@ -53,8 +53,11 @@ void ShowLog(QTextEdit& box, const QString& text, qsizetype caret);
 // value, which a screen reader would say as a percentage.
 void ReadAsWords(QWidget& bar);
 
-// What the list-of-keys key says: the window's own keys ("S, Search and Plunder"),
-// then the keys every window has (the state, the repeat and this list).
+// A button's key in the list of keys: its letter, the first of its words, and the
+// words ("S, Search and Plunder").
+QString KeyEntry(const QString& words);
+// What the list-of-keys key says: the window's own keys (KeyEntry), then the keys
+// every window has (the state, the repeat and this list).
 QString KeysSentence(QStringList keys);
 // What a key that does nothing says: that it does nothing, and how to hear the keys.
 QString NoSuchKey(const QString& key);
