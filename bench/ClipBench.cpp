@@ -4,9 +4,9 @@
 // resident memory without a clip, while it plays and after it has closed.
 // Run: build/<dir>/bench/qlm_clip_bench [seconds]
 
-#include "encounter/MM.h"
 #include "media/Art.h"
 #include "media/Resources.h"
+#include "windows/MM.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

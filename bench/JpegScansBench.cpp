@@ -10,7 +10,7 @@
 // sent again, which decoders warn of and decode all the same. All coefficients are zero,
 // so a scan takes a few bytes however large the frame: its cost is in the decoder.
 
-#include "encounter/ClipDecoder.h"
+#include "media/ClipDecoder.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // How long the rules take for a new game and for one move with its room event.
 // Run: build/<dir>/bench/qlm_bench
 
-#include "board/Adventure.h"
+#include "adventure/Adventure.h"
 #include "encounter/Encounter.h"
 #include "records/HighScore.h"
 

@@ -2,7 +2,7 @@
 // that lie inside the file, each after the one before, and stop; the decoder must keep
 // to its limits, with frames of one format and a usable rate whenever it opens a file.
 
-#include "encounter/ClipDecoder.h"
+#include "media/ClipDecoder.h"
 
 #include <QGuiApplication>
 

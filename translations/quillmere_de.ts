@@ -598,49 +598,8 @@ Willst du den Heilzauber wirklich wirken?</translation>
 <context>
     <name>qlm::Announcer</name>
     <message>
-        <source>Life %1 of %2, gold %3, %4.</source>
-        <extracomment>Spoken on the I key: %1 life points of %2 at most, %3 the gold as shown, %4 the turns left (&quot;5 turns left&quot;).</extracomment>
-        <translation>Leben %1 von %2, Gold %3, %4.</translation>
-    </message>
-    <message>
         <source>What happens</source>
         <translation>Was geschieht</translation>
-    </message>
-    <message>
-        <source>1 turn left</source>
-        <translation>noch 1 Runde</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n turns left</source>
-        <translation>
-            <numerusform>noch %n Runde</numerusform>
-            <numerusform>noch %n Runden</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>I, your state</source>
-        <extracomment>A key and what it does, in the list of keys: the state key.</extracomment>
-        <translation>I, dein Zustand</translation>
-    </message>
-    <message>
-        <source>R, the last words again</source>
-        <extracomment>A key and what it does, in the list of keys: the repeat key.</extracomment>
-        <translation>R, das Letzte noch einmal</translation>
-    </message>
-    <message>
-        <source>F1, these keys</source>
-        <extracomment>A key and what it does, in the list of keys: this list.</extracomment>
-        <translation>F1, diese Tasten</translation>
-    </message>
-    <message>
-        <source>Keys here: %1.</source>
-        <extracomment>Spoken on F1: %1 lists the keys that work in the window, &quot;S, Search and Plunder; I, your state&quot;.</extracomment>
-        <translation>Tasten hier: %1.</translation>
-    </message>
-    <message>
-        <source>%1 does nothing here. F1 lists the keys.</source>
-        <extracomment>Spoken when a key does nothing in the window; %1 is the key (&quot;Q&quot;).</extracomment>
-        <translation>%1 bewirkt hier nichts. F1 nennt die Tasten.</translation>
     </message>
     <message>
         <source>Nothing said yet.</source>
@@ -1285,6 +1244,162 @@ Willst du die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>qlm::Narration</name>
+    <message>
+        <source>Life %1 of %2, gold %3, %4.</source>
+        <extracomment>Spoken on the I key: %1 life points of %2 at most, %3 the gold as shown, %4 the turns left (&quot;5 turns left&quot;).</extracomment>
+        <translation>Leben %1 von %2, Gold %3, %4.</translation>
+    </message>
+    <message>
+        <source>1 turn left</source>
+        <translation>noch 1 Runde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns left</source>
+        <translation>
+            <numerusform>noch %n Runde</numerusform>
+            <numerusform>noch %n Runden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>I, your state</source>
+        <extracomment>A key and what it does, in the list of keys: the state key.</extracomment>
+        <translation>I, dein Zustand</translation>
+    </message>
+    <message>
+        <source>R, the last words again</source>
+        <extracomment>A key and what it does, in the list of keys: the repeat key.</extracomment>
+        <translation>R, das Letzte noch einmal</translation>
+    </message>
+    <message>
+        <source>F1, these keys</source>
+        <extracomment>A key and what it does, in the list of keys: this list.</extracomment>
+        <translation>F1, diese Tasten</translation>
+    </message>
+    <message>
+        <source>Keys here: %1.</source>
+        <extracomment>Spoken on F1: %1 lists the keys that work in the window, &quot;S, Search and Plunder; I, your state&quot;.</extracomment>
+        <translation>Tasten hier: %1.</translation>
+    </message>
+    <message>
+        <source>%1 does nothing here. F1 lists the keys.</source>
+        <extracomment>Spoken when a key does nothing in the window; %1 is the key (&quot;Q&quot;).</extracomment>
+        <translation>%1 bewirkt hier nichts. F1 nennt die Tasten.</translation>
+    </message>
+    <message>
+        <source>Life %1 of %2.</source>
+        <extracomment>Spoken when life changes: %1 life points of %2 at most.</extracomment>
+        <translation>Leben: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Gold %1.</source>
+        <extracomment>Spoken when the gold changes: %1 is the gold as shown, grouped by thousands as the locale does.</extracomment>
+        <translation>Gold: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n east</source>
+        <extracomment>A part of a distance the screen reader says: %n squares east (or west, south, north).</extracomment>
+        <translation>
+            <numerusform>%n Feld östlich</numerusform>
+            <numerusform>%n Felder östlich</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n west</source>
+        <translation>
+            <numerusform>%n Feld westlich</numerusform>
+            <numerusform>%n Felder westlich</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n south</source>
+        <translation>
+            <numerusform>%n Feld südlich</numerusform>
+            <numerusform>%n Felder südlich</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n north</source>
+        <translation>
+            <numerusform>%n Feld nördlich</numerusform>
+            <numerusform>%n Felder nördlich</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the two parts of a distance: &quot;4 east and 5 south&quot;.</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>a tower</source>
+        <translation>in einem Turm</translation>
+    </message>
+    <message>
+        <source>the Treasure Chamber</source>
+        <translation>in der Schatzkammer</translation>
+    </message>
+    <message>
+        <source>a room</source>
+        <translation>in einem Raum</translation>
+    </message>
+    <message>
+        <source>The Treasure Chamber lies %1.</source>
+        <extracomment>Spoken; %1 is the distance (&quot;4 east and 5 south&quot;).</extracomment>
+        <translation>Die Schatzkammer liegt %1.</translation>
+    </message>
+    <message>
+        <source>The nearest tower, the %1, lies %2.</source>
+        <extracomment>Spoken; %1 is where the tower lies (&quot;north-west&quot;), %2 the distance (&quot;4 east and 5 south&quot;).</extracomment>
+        <translation>Der nächste Turm ist der im %1; er liegt %2.</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>Norden</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>Osten</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>Süden</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>Westen</translation>
+    </message>
+    <message>
+        <source>You stand in %1, column %2, row %3. Ways open: %4.</source>
+        <extracomment>Spoken; %1 is the kind of square (&quot;a tower&quot;, &quot;the Treasure Chamber&quot;, &quot;a room&quot;), %2 and %3 count from 1, %4 lists the ways open (&quot;north, east&quot;) or says &quot;none&quot;.</extracomment>
+        <translation>Du stehst %1, Spalte %2, Zeile %3. Offene Wege: %4.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>1 turn left.</source>
+        <translation>Noch 1 Runde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns left.</source>
+        <translation>
+            <numerusform>Noch %n Runde.</numerusform>
+            <numerusform>Noch %n Runden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Explored around you: %1.</source>
+        <extracomment>Spoken on the neighbourhood key; %1 lists the squares around (&quot;north, east a tower&quot;).</extracomment>
+        <translation>Ringsum erkundet: %1.</translation>
+    </message>
+    <message>
+        <source>Not yet explored: %1.</source>
+        <extracomment>Spoken on the neighbourhood key; %1 lists the squares around (&quot;south, south-east&quot;).</extracomment>
+        <translation>Noch nicht erkundet: %1.</translation>
+    </message>
+</context>
+<context>
     <name>qlm::Tower</name>
     <message>
         <source>NW</source>
@@ -1476,16 +1591,6 @@ Eine kleinere Skalierung in den Anzeigeeinstellungen des Desktops oder QT_SCALE_
         <translation>Weiter</translation>
     </message>
     <message>
-        <source>Life %1 of %2.</source>
-        <extracomment>Spoken when life changes: %1 life points of %2 at most.</extracomment>
-        <translation>Leben: %1 von %2.</translation>
-    </message>
-    <message>
-        <source>Gold %1.</source>
-        <extracomment>Spoken when the gold changes: %1 is the gold as shown, grouped by thousands as the locale does.</extracomment>
-        <translation>Gold: %1.</translation>
-    </message>
-    <message>
         <source>The encounter clips cannot be shown:
 %1
 The encounters go on without them.</source>
@@ -1633,108 +1738,6 @@ Die Begegnungen gehen ohne sie weiter.</translation>
         <translation>%1 von %2</translation>
     </message>
     <message>
-        <source>Life %1 of %2.</source>
-        <extracomment>Spoken when life changes: %1 life points of %2 at most.</extracomment>
-        <translation>Leben: %1 von %2.</translation>
-    </message>
-    <message>
-        <source>Gold %1.</source>
-        <extracomment>Spoken when the gold changes: %1 is the gold as shown, grouped by thousands as the locale does.</extracomment>
-        <translation>Gold: %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n east</source>
-        <extracomment>A part of a distance the screen reader says: %n squares east (or west, south, north).</extracomment>
-        <translation>
-            <numerusform>%n Feld östlich</numerusform>
-            <numerusform>%n Felder östlich</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n west</source>
-        <translation>
-            <numerusform>%n Feld westlich</numerusform>
-            <numerusform>%n Felder westlich</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n south</source>
-        <translation>
-            <numerusform>%n Feld südlich</numerusform>
-            <numerusform>%n Felder südlich</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n north</source>
-        <translation>
-            <numerusform>%n Feld nördlich</numerusform>
-            <numerusform>%n Felder nördlich</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <extracomment>Joins the two parts of a distance: &quot;4 east and 5 south&quot;.</extracomment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>a tower</source>
-        <translation>in einem Turm</translation>
-    </message>
-    <message>
-        <source>the Treasure Chamber</source>
-        <translation>in der Schatzkammer</translation>
-    </message>
-    <message>
-        <source>a room</source>
-        <translation>in einem Raum</translation>
-    </message>
-    <message>
-        <source>The Treasure Chamber lies %1.</source>
-        <extracomment>Spoken; %1 is the distance (&quot;4 east and 5 south&quot;).</extracomment>
-        <translation>Die Schatzkammer liegt %1.</translation>
-    </message>
-    <message>
-        <source>The nearest tower, the %1, lies %2.</source>
-        <extracomment>Spoken; %1 is where the tower lies (&quot;north-west&quot;), %2 the distance (&quot;4 east and 5 south&quot;).</extracomment>
-        <translation>Der nächste Turm ist der im %1; er liegt %2.</translation>
-    </message>
-    <message>
-        <source>north</source>
-        <translation>Norden</translation>
-    </message>
-    <message>
-        <source>east</source>
-        <translation>Osten</translation>
-    </message>
-    <message>
-        <source>south</source>
-        <translation>Süden</translation>
-    </message>
-    <message>
-        <source>west</source>
-        <translation>Westen</translation>
-    </message>
-    <message>
-        <source>You stand in %1, column %2, row %3. Ways open: %4.</source>
-        <extracomment>Spoken; %1 is the kind of square (&quot;a tower&quot;, &quot;the Treasure Chamber&quot;, &quot;a room&quot;), %2 and %3 count from 1, %4 lists the ways open (&quot;north, east&quot;) or says &quot;none&quot;.</extracomment>
-        <translation>Du stehst %1, Spalte %2, Zeile %3. Offene Wege: %4.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>keine</translation>
-    </message>
-    <message>
-        <source>1 turn left.</source>
-        <translation>Noch 1 Runde.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n turns left.</source>
-        <translation>
-            <numerusform>Noch %n Runde.</numerusform>
-            <numerusform>Noch %n Runden.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>A wall there. Ways open: %1.</source>
         <extracomment>Spoken when an arrow key meets a wall; %1 lists the ways open (&quot;north, east&quot;) or says &quot;none&quot;.</extracomment>
         <translation>Dort ist eine Wand. Offene Wege: %1.</translation>
@@ -1763,16 +1766,6 @@ Die Begegnungen gehen ohne sie weiter.</translation>
         <source>N, what lies around</source>
         <extracomment>A key and what it does, in the list of keys: the neighbourhood key.</extracomment>
         <translation>N, was ringsum liegt</translation>
-    </message>
-    <message>
-        <source>Explored around you: %1.</source>
-        <extracomment>Spoken on the neighbourhood key; %1 lists the squares around (&quot;north, east a tower&quot;).</extracomment>
-        <translation>Ringsum erkundet: %1.</translation>
-    </message>
-    <message>
-        <source>Not yet explored: %1.</source>
-        <extracomment>Spoken on the neighbourhood key; %1 lists the squares around (&quot;south, south-east&quot;).</extracomment>
-        <translation>Noch nicht erkundet: %1.</translation>
     </message>
     <message>
         <source>You left the adventure unfinished: no score, no log.</source>

@@ -598,49 +598,8 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
 <context>
     <name>qlm::Announcer</name>
     <message>
-        <source>Life %1 of %2, gold %3, %4.</source>
-        <extracomment>Spoken on the I key: %1 life points of %2 at most, %3 the gold as shown, %4 the turns left (&quot;5 turns left&quot;).</extracomment>
-        <translation>Vie %1 sur %2, or %3, %4.</translation>
-    </message>
-    <message>
         <source>What happens</source>
         <translation>Ce qui se passe</translation>
-    </message>
-    <message>
-        <source>1 turn left</source>
-        <translation>1 tour restant</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n turns left</source>
-        <translation>
-            <numerusform>%n tour restant</numerusform>
-            <numerusform>%n tours restants</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>I, your state</source>
-        <extracomment>A key and what it does, in the list of keys: the state key.</extracomment>
-        <translation>I, votre état</translation>
-    </message>
-    <message>
-        <source>R, the last words again</source>
-        <extracomment>A key and what it does, in the list of keys: the repeat key.</extracomment>
-        <translation>R, la dernière annonce</translation>
-    </message>
-    <message>
-        <source>F1, these keys</source>
-        <extracomment>A key and what it does, in the list of keys: this list.</extracomment>
-        <translation>F1, ces touches</translation>
-    </message>
-    <message>
-        <source>Keys here: %1.</source>
-        <extracomment>Spoken on F1: %1 lists the keys that work in the window, &quot;S, Search and Plunder; I, your state&quot;.</extracomment>
-        <translation>Touches ici&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>%1 does nothing here. F1 lists the keys.</source>
-        <extracomment>Spoken when a key does nothing in the window; %1 is the key (&quot;Q&quot;).</extracomment>
-        <translation>%1 ne fait rien ici. F1 donne la liste des touches.</translation>
     </message>
     <message>
         <source>Nothing said yet.</source>
@@ -1285,6 +1244,162 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>qlm::Narration</name>
+    <message>
+        <source>Life %1 of %2, gold %3, %4.</source>
+        <extracomment>Spoken on the I key: %1 life points of %2 at most, %3 the gold as shown, %4 the turns left (&quot;5 turns left&quot;).</extracomment>
+        <translation>Vie %1 sur %2, or %3, %4.</translation>
+    </message>
+    <message>
+        <source>1 turn left</source>
+        <translation>1 tour restant</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns left</source>
+        <translation>
+            <numerusform>%n tour restant</numerusform>
+            <numerusform>%n tours restants</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>I, your state</source>
+        <extracomment>A key and what it does, in the list of keys: the state key.</extracomment>
+        <translation>I, votre état</translation>
+    </message>
+    <message>
+        <source>R, the last words again</source>
+        <extracomment>A key and what it does, in the list of keys: the repeat key.</extracomment>
+        <translation>R, la dernière annonce</translation>
+    </message>
+    <message>
+        <source>F1, these keys</source>
+        <extracomment>A key and what it does, in the list of keys: this list.</extracomment>
+        <translation>F1, ces touches</translation>
+    </message>
+    <message>
+        <source>Keys here: %1.</source>
+        <extracomment>Spoken on F1: %1 lists the keys that work in the window, &quot;S, Search and Plunder; I, your state&quot;.</extracomment>
+        <translation>Touches ici&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 does nothing here. F1 lists the keys.</source>
+        <extracomment>Spoken when a key does nothing in the window; %1 is the key (&quot;Q&quot;).</extracomment>
+        <translation>%1 ne fait rien ici. F1 donne la liste des touches.</translation>
+    </message>
+    <message>
+        <source>Life %1 of %2.</source>
+        <extracomment>Spoken when life changes: %1 life points of %2 at most.</extracomment>
+        <translation>Vie&#xa0;: %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Gold %1.</source>
+        <extracomment>Spoken when the gold changes: %1 is the gold as shown, grouped by thousands as the locale does.</extracomment>
+        <translation>Or&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n east</source>
+        <extracomment>A part of a distance the screen reader says: %n squares east (or west, south, north).</extracomment>
+        <translation>
+            <numerusform>%n case vers l&apos;est</numerusform>
+            <numerusform>%n cases vers l&apos;est</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n west</source>
+        <translation>
+            <numerusform>%n case vers l&apos;ouest</numerusform>
+            <numerusform>%n cases vers l&apos;ouest</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n south</source>
+        <translation>
+            <numerusform>%n case vers le sud</numerusform>
+            <numerusform>%n cases vers le sud</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n north</source>
+        <translation>
+            <numerusform>%n case vers le nord</numerusform>
+            <numerusform>%n cases vers le nord</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the two parts of a distance: &quot;4 east and 5 south&quot;.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>a tower</source>
+        <translation>dans une tour</translation>
+    </message>
+    <message>
+        <source>the Treasure Chamber</source>
+        <translation>dans la Salle du Trésor</translation>
+    </message>
+    <message>
+        <source>a room</source>
+        <translation>dans une salle</translation>
+    </message>
+    <message>
+        <source>The Treasure Chamber lies %1.</source>
+        <extracomment>Spoken; %1 is the distance (&quot;4 east and 5 south&quot;).</extracomment>
+        <translation>La Salle du Trésor est à %1.</translation>
+    </message>
+    <message>
+        <source>The nearest tower, the %1, lies %2.</source>
+        <extracomment>Spoken; %1 is where the tower lies (&quot;north-west&quot;), %2 the distance (&quot;4 east and 5 south&quot;).</extracomment>
+        <translation>La tour la plus proche, celle du %1, est à %2.</translation>
+    </message>
+    <message>
+        <source>north</source>
+        <translation>nord</translation>
+    </message>
+    <message>
+        <source>east</source>
+        <translation>est</translation>
+    </message>
+    <message>
+        <source>south</source>
+        <translation>sud</translation>
+    </message>
+    <message>
+        <source>west</source>
+        <translation>ouest</translation>
+    </message>
+    <message>
+        <source>You stand in %1, column %2, row %3. Ways open: %4.</source>
+        <extracomment>Spoken; %1 is the kind of square (&quot;a tower&quot;, &quot;the Treasure Chamber&quot;, &quot;a room&quot;), %2 and %3 count from 1, %4 lists the ways open (&quot;north, east&quot;) or says &quot;none&quot;.</extracomment>
+        <translation>Vous êtes %1, colonne %2, rangée %3. Chemins ouverts&#xa0;: %4.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>1 turn left.</source>
+        <translation>Il reste 1 tour.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns left.</source>
+        <translation>
+            <numerusform>Il reste %n tour.</numerusform>
+            <numerusform>Il reste %n tours.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Explored around you: %1.</source>
+        <extracomment>Spoken on the neighbourhood key; %1 lists the squares around (&quot;north, east a tower&quot;).</extracomment>
+        <translation>Salles explorées autour de vous&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Not yet explored: %1.</source>
+        <extracomment>Spoken on the neighbourhood key; %1 lists the squares around (&quot;south, south-east&quot;).</extracomment>
+        <translation>Salles encore inexplorées&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>qlm::Tower</name>
     <message>
         <source>NW</source>
@@ -1476,16 +1591,6 @@ Une échelle plus petite dans les réglages d&apos;affichage du bureau, ou QT_SC
         <translation>Continuer</translation>
     </message>
     <message>
-        <source>Life %1 of %2.</source>
-        <extracomment>Spoken when life changes: %1 life points of %2 at most.</extracomment>
-        <translation>Vie&#xa0;: %1 sur %2.</translation>
-    </message>
-    <message>
-        <source>Gold %1.</source>
-        <extracomment>Spoken when the gold changes: %1 is the gold as shown, grouped by thousands as the locale does.</extracomment>
-        <translation>Or&#xa0;: %1.</translation>
-    </message>
-    <message>
         <source>The encounter clips cannot be shown:
 %1
 The encounters go on without them.</source>
@@ -1633,108 +1738,6 @@ Les rencontres continuent sans elles.</translation>
         <translation>%1 sur %2</translation>
     </message>
     <message>
-        <source>Life %1 of %2.</source>
-        <extracomment>Spoken when life changes: %1 life points of %2 at most.</extracomment>
-        <translation>Vie&#xa0;: %1 sur %2.</translation>
-    </message>
-    <message>
-        <source>Gold %1.</source>
-        <extracomment>Spoken when the gold changes: %1 is the gold as shown, grouped by thousands as the locale does.</extracomment>
-        <translation>Or&#xa0;: %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n east</source>
-        <extracomment>A part of a distance the screen reader says: %n squares east (or west, south, north).</extracomment>
-        <translation>
-            <numerusform>%n case vers l&apos;est</numerusform>
-            <numerusform>%n cases vers l&apos;est</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n west</source>
-        <translation>
-            <numerusform>%n case vers l&apos;ouest</numerusform>
-            <numerusform>%n cases vers l&apos;ouest</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n south</source>
-        <translation>
-            <numerusform>%n case vers le sud</numerusform>
-            <numerusform>%n cases vers le sud</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n north</source>
-        <translation>
-            <numerusform>%n case vers le nord</numerusform>
-            <numerusform>%n cases vers le nord</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <extracomment>Joins the two parts of a distance: &quot;4 east and 5 south&quot;.</extracomment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>a tower</source>
-        <translation>dans une tour</translation>
-    </message>
-    <message>
-        <source>the Treasure Chamber</source>
-        <translation>dans la Salle du Trésor</translation>
-    </message>
-    <message>
-        <source>a room</source>
-        <translation>dans une salle</translation>
-    </message>
-    <message>
-        <source>The Treasure Chamber lies %1.</source>
-        <extracomment>Spoken; %1 is the distance (&quot;4 east and 5 south&quot;).</extracomment>
-        <translation>La Salle du Trésor est à %1.</translation>
-    </message>
-    <message>
-        <source>The nearest tower, the %1, lies %2.</source>
-        <extracomment>Spoken; %1 is where the tower lies (&quot;north-west&quot;), %2 the distance (&quot;4 east and 5 south&quot;).</extracomment>
-        <translation>La tour la plus proche, celle du %1, est à %2.</translation>
-    </message>
-    <message>
-        <source>north</source>
-        <translation>nord</translation>
-    </message>
-    <message>
-        <source>east</source>
-        <translation>est</translation>
-    </message>
-    <message>
-        <source>south</source>
-        <translation>sud</translation>
-    </message>
-    <message>
-        <source>west</source>
-        <translation>ouest</translation>
-    </message>
-    <message>
-        <source>You stand in %1, column %2, row %3. Ways open: %4.</source>
-        <extracomment>Spoken; %1 is the kind of square (&quot;a tower&quot;, &quot;the Treasure Chamber&quot;, &quot;a room&quot;), %2 and %3 count from 1, %4 lists the ways open (&quot;north, east&quot;) or says &quot;none&quot;.</extracomment>
-        <translation>Vous êtes %1, colonne %2, rangée %3. Chemins ouverts&#xa0;: %4.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>aucun</translation>
-    </message>
-    <message>
-        <source>1 turn left.</source>
-        <translation>Il reste 1 tour.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n turns left.</source>
-        <translation>
-            <numerusform>Il reste %n tour.</numerusform>
-            <numerusform>Il reste %n tours.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>A wall there. Ways open: %1.</source>
         <extracomment>Spoken when an arrow key meets a wall; %1 lists the ways open (&quot;north, east&quot;) or says &quot;none&quot;.</extracomment>
         <translation>Un mur de ce côté. Passages ouverts&#xa0;: %1.</translation>
@@ -1763,16 +1766,6 @@ Les rencontres continuent sans elles.</translation>
         <source>N, what lies around</source>
         <extracomment>A key and what it does, in the list of keys: the neighbourhood key.</extracomment>
         <translation>N, ce qui vous entoure</translation>
-    </message>
-    <message>
-        <source>Explored around you: %1.</source>
-        <extracomment>Spoken on the neighbourhood key; %1 lists the squares around (&quot;north, east a tower&quot;).</extracomment>
-        <translation>Salles explorées autour de vous&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Not yet explored: %1.</source>
-        <extracomment>Spoken on the neighbourhood key; %1 lists the squares around (&quot;south, south-east&quot;).</extracomment>
-        <translation>Salles encore inexplorées&#xa0;: %1.</translation>
     </message>
     <message>
         <source>You left the adventure unfinished: no score, no log.</source>

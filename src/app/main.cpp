@@ -2,13 +2,13 @@
 
 #include "app/EndProgram.h"
 #include "app/QuitOnSignals.h"
-#include "app/Windows.h"
-#include "app/frmSplash.h"
 #include "game/Places.h"
 #include "media/Art.h"
 #include "media/Resources.h"
 #include "ui/Fonts.h"
 #include "ui/Language.h"
+#include "windows/Windows.h"
+#include "windows/frmSplash.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -483,24 +483,6 @@ void ReadWhole(QLineEdit& box) { Install(box, "line"); }
 
 void ReadAsWords(QWidget& bar) { Install(bar, "words"); }
 
-QString KeyEntry(const QString& words) { return QStringLiteral("%1, %2").arg(words.left(1).toUpper(), words); }
-
-QString KeysSentence(QStringList keys) {
-  //: A key and what it does, in the list of keys: the state key.
-  keys << Announcer::tr("I, your state");
-  //: A key and what it does, in the list of keys: the repeat key.
-  keys << Announcer::tr("R, the last words again");
-  //: A key and what it does, in the list of keys: this list.
-  keys << Announcer::tr("F1, these keys");
-  //: Spoken on F1: %1 lists the keys that work in the window, "S, Search and Plunder; I, your state".
-  return Announcer::tr("Keys here: %1.").arg(keys.join(QStringLiteral("; ")));
-}
-
-QString NoSuchKey(const QString& key) {
-  //: Spoken when a key does nothing in the window; %1 is the key ("Q").
-  return Announcer::tr("%1 does nothing here. F1 lists the keys.").arg(key);
-}
-
 void ShowLog(QTextEdit& box, const QString& text, qsizetype caret) {
   QTextDocument* document = box.document();
   // A log box is read-only: nothing it shows is ever undone.
@@ -524,27 +506,6 @@ void ShowLog(QTextEdit& box, const QString& text, qsizetype caret) {
   at.setPosition(static_cast<int>(std::clamp<qsizetype>(caret, 0, document->characterCount() - 1)));
   box.setTextCursor(at);
   box.ensureCursorVisible();
-}
-
-QString Sentences(const QString& lines) {
-  QStringList sentences;
-  for (QString line : lines.split(QLatin1Char('\n'))) {
-    line = line.remove(QLatin1Char('_')).trimmed();
-    if (line.isEmpty()) continue;
-    const QChar last = line.back();
-    if (last != QLatin1Char('.') && last != QLatin1Char('!') && last != QLatin1Char('?') && last != QLatin1Char(':'))
-      line += QLatin1Char('.');
-    sentences << line;
-  }
-  return sentences.join(QLatin1Char(' '));
-}
-
-QString SpokenState(int life, int maxLife, const QString& gold, int turnsLeft) {
-  //: Spoken on the I key: %1 life points of %2 at most, %3 the gold as shown, %4 the turns left ("5 turns left").
-  return Announcer::tr("Life %1 of %2, gold %3, %4.")
-      .arg(life)
-      .arg(maxLife)
-      .arg(gold, turnsLeft == 1 ? Announcer::tr("1 turn left") : Announcer::tr("%n turns left", nullptr, turnsLeft));
 }
 
 // --- The announcer -------------------------------------------------------------

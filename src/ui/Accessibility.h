@@ -53,22 +53,6 @@ void ShowLog(QTextEdit& box, const QString& text, qsizetype caret);
 // value, which a screen reader would say as a percentage.
 void ReadAsWords(QWidget& bar);
 
-// A button's key in the list of keys: its letter, the first of its words, and the
-// words ("S, Search and Plunder").
-QString KeyEntry(const QString& words);
-// What the list-of-keys key says: the window's own keys (KeyEntry), then the keys
-// every window has (the state, the repeat and this list).
-QString KeysSentence(QStringList keys);
-// What a key that does nothing says: that it does nothing, and how to hear the keys.
-QString NoSuchKey(const QString& key);
-
-// The lines of a log text as sentences to be spoken: the marker and the underscores
-// that trail a line left out, empty lines skipped, each line ending in a stop.
-QString Sentences(const QString& lines);
-
-// How the adventurer stands, as it is spoken: "Life 12 of 17, gold 1,500, 28 turns left."
-QString SpokenState(int life, int maxLife, const QString& gold, int turnsLeft);
-
 // Speaks for one window. What it is given while its window is not the active one,
 // or while it is held, waits and is spoken together once the window is active again
 // (and has settled a moment, so that its words do not drown among the events of a

@@ -2,8 +2,8 @@
 // counted words, Qt's own buttons, and adventures played in each language with the log
 // compared letter for letter.
 
-#include "app/SetupRules.h"
 #include "records/LogFiles.h"
+#include "setup/SetupRules.h"
 #include "support/AdventureFixture.h"
 #include "ui/Language.h"
 #include "ui/QtStrings.h"
@@ -107,12 +107,12 @@ TEST(LanguageChoiceTest, CountedWordsInEveryLanguage) {
     const char* expected;
   };
   const Case cases[] = {
-      {"en", "qlm::frmqlmmain", "%n turns left.", 2, "2 turns left."},
-      {"de", "qlm::frmqlmmain", "%n turns left.", 2, "Noch 2 Runden."},
-      {"de", "qlm::frmqlmmain", "%n turns left.", 0, "Noch 0 Runden."},
-      {"fr", "qlm::frmqlmmain", "%n turns left.", 0, "Il reste 0 tour."},
-      {"fr", "qlm::frmqlmmain", "%n turns left.", 2, "Il reste 2 tours."},
-      {"fr", "qlm::Announcer", "%n turns left", 2, "2 tours restants"},
+      {"en", "qlm::Narration", "%n turns left.", 2, "2 turns left."},
+      {"de", "qlm::Narration", "%n turns left.", 2, "Noch 2 Runden."},
+      {"de", "qlm::Narration", "%n turns left.", 0, "Noch 0 Runden."},
+      {"fr", "qlm::Narration", "%n turns left.", 0, "Il reste 0 tour."},
+      {"fr", "qlm::Narration", "%n turns left.", 2, "Il reste 2 tours."},
+      {"fr", "qlm::Narration", "%n turns left", 2, "2 tours restants"},
       {"de", "qlm::Adventure", "I healed %n LP.", 1, "Ich gewann 1\u00a0LP zurück."},
       {"fr", "qlm::Adventure", "I lost %n LP.", 2, "J'ai perdu 2\u00a0PV."},
       {"en", "qlm::Encounter", "As you try to escape, the %1 slashes you for %n lifepoints.", 1,

@@ -1,7 +1,7 @@
 // Whole adventures, from the new-game set-up to their end, with the log compared
 // letter for letter.
 
-#include "app/SetupRules.h"
+#include "setup/SetupRules.h"
 #include "support/AdventureFixture.h"
 
 #include <QDate>

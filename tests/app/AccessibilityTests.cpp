@@ -7,10 +7,10 @@
 
 #include "WindowsFixture.h"
 
-#include "app/frmSplash.h"
-#include "app/frmlog.h"
 #include "records/LogFiles.h"
 #include "ui/Accessibility.h"
+#include "windows/frmSplash.h"
+#include "windows/frmlog.h"
 
 #include <QAccessible>
 #include <QComboBox>

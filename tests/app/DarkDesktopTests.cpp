@@ -4,10 +4,10 @@
 
 #include "WindowsFixture.h"
 
-#include "app/frmSplash.h"
-#include "app/frmlog.h"
-#include "events/frmDragon.h"
 #include "ui/Fonts.h"
+#include "windows/frmDragon.h"
+#include "windows/frmSplash.h"
+#include "windows/frmlog.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -6,10 +6,10 @@
 
 #include "WindowsFixture.h"
 
-#include "app/frmSplash.h"
-#include "encounter/frmEvent.h"
-#include "events/frmDragon.h"
 #include "media/Art.h"
+#include "windows/frmDragon.h"
+#include "windows/frmEvent.h"
+#include "windows/frmSplash.h"
 
 #include <QApplication>
 #include <QScreen>

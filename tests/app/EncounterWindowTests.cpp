@@ -3,9 +3,9 @@
 
 #include "WindowsFixture.h"
 
-#include "encounter/ClipDecoder.h"
-#include "encounter/frmEvent.h"
+#include "media/ClipDecoder.h"
 #include "media/Resources.h"
+#include "windows/frmEvent.h"
 
 #include <QDir>
 #include <QLabel>

@@ -4,9 +4,9 @@
 
 #include "WindowsFixture.h"
 
-#include "app/frmlog.h"
 #include "records/LogFiles.h"
 #include "support/FullDisk.h"
+#include "windows/frmlog.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,10 +4,10 @@
 
 #include "WindowsFixture.h"
 
-#include "app/frmSplash.h"
-#include "app/frmlog.h"
-#include "encounter/frmEvent.h"
-#include "events/frmDragon.h"
+#include "windows/frmDragon.h"
+#include "windows/frmEvent.h"
+#include "windows/frmSplash.h"
+#include "windows/frmlog.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -8,11 +8,11 @@
 
 #include "WindowsFixture.h"
 
-#include "app/frmSplash.h"
-#include "app/frmlog.h"
-#include "events/frmDragon.h"
 #include "ui/Fonts.h"
 #include "ui/Language.h"
+#include "windows/frmDragon.h"
+#include "windows/frmSplash.h"
+#include "windows/frmlog.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -3,10 +3,10 @@
 
 #include "WindowsFixture.h"
 
-#include "app/frmlog.h"
 #include "game/Places.h"
 #include "media/Resources.h"
 #include "records/LogFiles.h"
+#include "windows/frmlog.h"
 
 #include <QApplication>
 #include <QFile>

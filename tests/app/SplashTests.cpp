@@ -2,7 +2,7 @@
 
 #include "WindowsFixture.h"
 
-#include "app/frmSplash.h"
+#include "windows/frmSplash.h"
 
 #include <QApplication>
 #include <QCloseEvent>

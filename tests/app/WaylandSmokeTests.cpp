@@ -6,9 +6,9 @@
 #include "WindowsFixture.h"
 
 #include "app/QuitOnSignals.h"
-#include "app/frmSplash.h"
-#include "events/frmDragon.h"
 #include "game/Places.h"
+#include "windows/frmDragon.h"
+#include "windows/frmSplash.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,15 +2,15 @@
 // What the window tests share: message boxes answered from a script, and a fixture
 // holding the program's windows with a high-score file of their own.
 
-#include "app/Dialog.h"
-#include "app/Windows.h"
-#include "board/frmqlmmain.h"
-#include "encounter/frmEvent.h"
 #include "support/Patience.h"
 #include "support/PositionEditor.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedDice.h"
 #include "ui/Fonts.h"
+#include "windows/Dialog.h"
+#include "windows/Windows.h"
+#include "windows/frmEvent.h"
+#include "windows/frmqlmmain.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

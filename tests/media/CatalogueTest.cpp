@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+// The translations travel in the windows' library; this program asks for them itself.
+static void RegisterTranslations() { Q_INIT_RESOURCE(translations); }
+
 namespace qlm {
 namespace {
 
@@ -48,6 +51,7 @@ TEST(Catalogue, EveryResourceARowNamesIsCarried) {
 }
 
 TEST(Catalogue, EveryShownTextIsTranslated) {
+  RegisterTranslations();
   for (const char* language : {"de", "fr"}) {
     SCOPED_TRACE(language);
     QTranslator translator;

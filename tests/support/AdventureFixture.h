@@ -1,7 +1,7 @@
 #pragma once
 // A new adventure with scripted dice and message boxes, for the rules' tests.
 
-#include "board/Adventure.h"
+#include "adventure/Adventure.h"
 #include "records/HighScore.h"
 #include "support/PositionEditor.h"
 #include "support/QtPrinters.h"

@@ -2,7 +2,7 @@
 // Sets up a position by hand in an adventure, for a test that starts from a given
 // life, clock, deck or board instead of playing up to it.
 
-#include "board/Adventure.h"
+#include "adventure/Adventure.h"
 
 namespace qlm {
 

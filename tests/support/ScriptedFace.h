@@ -2,7 +2,7 @@
 // The main window as the rules' tests see it: message boxes answered from a script
 // and recorded, and the closing of the window recorded.
 
-#include "board/Adventure.h"
+#include "adventure/Adventure.h"
 #include "encounter/Encounter.h"
 
 #include <gtest/gtest.h>

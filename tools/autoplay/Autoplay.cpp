@@ -1,7 +1,7 @@
 #include "Autoplay.h"
 
-#include "app/SetupRules.h"
 #include "game/Dice.h"
+#include "setup/SetupRules.h"
 
 #include <QFile>
 #include <QFileInfo>

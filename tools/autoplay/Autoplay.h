@@ -8,7 +8,7 @@
 // from two engines seeded from the adventure's seed, so one number replays the
 // whole adventure.
 
-#include "board/Adventure.h"
+#include "adventure/Adventure.h"
 #include "encounter/Encounter.h"
 #include "game/Dice.h"
 #include "game/GameState.h"

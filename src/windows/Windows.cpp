@@ -1,0 +1,126 @@
+#include "windows/Windows.h"
+
+#include "game/Dice.h"
+#include "media/Art.h"
+#include "media/Resources.h"
+#include "ui/GameWindow.h"
+#include "ui/Language.h"
+#include "ui/Placement.h"
+#include "windows/Dialog.h"
+#include "windows/frmDragon.h"
+#include "windows/frmEvent.h"
+#include "windows/frmlog.h"
+
+#include <QApplication>
+
+namespace qlm {
+
+Windows::Windows(const QString& highScorePath, MessageBoxes* boxes, FileDialogs* files, FileSink* disk)
+    : highScore_(highScorePath),
+      boxes_(boxes ? boxes : &realBoxes_),
+      files_(files ? files : &realFiles_),
+      disk_(disk ? disk : &Disk()) {
+  // The program ends by "Another time..." or by closing the setup dialog, never
+  // because the main window closed while the dialog was hidden.
+  QApplication::setQuitOnLastWindowClosed(false);
+  keyboardKeeper_ = KeepKeyboardWhenWindowsGo();
+}
+
+Windows::~Windows() {
+  delete mainWindow_.data();
+  dragon_.reset();
+  encounter_.reset();
+  dialog_.reset();
+}
+
+Dialog& Windows::SetupDialog() {
+  if (!dialog_) dialog_ = std::make_unique<Dialog>(*this);
+  return *dialog_;
+}
+
+void Windows::ShowSetupDialog() {
+  Dialog& dialog = SetupDialog();
+  dialog.show();
+  dialog.raise();
+  dialog.activateWindow();
+  TellIfTooLargeForTheScreen(dialog);
+}
+
+void Windows::TellIfTooLargeForTheScreen(QWidget& window) {
+  if (toldTooLarge_ || FitsOnScreen(window)) return;
+  toldTooLarge_ = true;
+  boxes_->Ask(&window,
+              tr("The game's windows do not fit on this screen at its present scale: part of them lies beyond "
+                 "its edge.\nA smaller scale in the desktop's display settings, or QT_SCALE_FACTOR=1 before "
+                 "quillmere, shows them whole."),
+              MsgButtons::OKOnly, QStringLiteral("Quillmere"));
+}
+
+Announcer* Windows::SetupSpeech() { return &SetupDialog().Speech(); }
+
+frmqlmmain* Windows::MainWindow() const { return mainWindow_ && mainWindow_->IsOpen() ? mainWindow_.data() : nullptr; }
+
+frmqlmmain& Windows::OpenMainWindow() {
+  if (frmqlmmain* old = MainWindow()) old->close();
+  auto* window = new frmqlmmain(*this);  // loading it sets up the new game
+  mainWindow_ = window;
+  CentreOnScreen(*window);
+  window->show();
+  window->raise();
+  window->activateWindow();
+  TellIfTooLargeForTheScreen(*window);
+  return *window;
+}
+
+void Windows::ViewLogs() {
+  frmlog viewer(*this, dialog_.get());
+  viewer.exec();
+}
+
+void Windows::ShowAbout() {
+  // The About text travels inside the program and is read through a temporary file.
+  const QString aboutFile = QStringLiteral("\\") + RandomLetters(8) + QStringLiteral(".4");
+  frmlog viewer(*this, dialog_.get());
+  viewer.setWindowTitle(tr("About Quillmere"));
+  viewer.HideFileButtons();
+  QString error;
+  // The About document in the language spoken, when there is one.
+  QString about = QStringLiteral("ABOUT_") + SpokenLanguage();
+  if (ResourceBytes(about, QStringLiteral("RTF")).isEmpty()) about = QStringLiteral("ABOUT");
+  if (Extract(about, QStringLiteral("RTF"), aboutFile, &error)) {
+    error = viewer.LoadFile(TempFilePath(aboutFile));
+  }
+  DeleteTempFile(aboutFile);
+  if (!error.isEmpty()) {
+    //: %1 is the reason.
+    boxes_->Ask(dialog_.get(), tr("The About text cannot be shown:\n%1").arg(error), MsgButtons::OKOnly,
+                tr("About Quillmere"));
+    return;
+  }
+  viewer.exec();
+}
+
+frmEvent& Windows::EncounterWindow() {
+  if (!encounter_) encounter_ = std::make_unique<frmEvent>(state_, *boxes_);
+  return *encounter_;
+}
+
+frmEvent* Windows::ShownEncounterWindow() const {
+  return encounter_ && encounter_->isVisible() ? encounter_.get() : nullptr;
+}
+
+frmDragon& Windows::DragonWindow() {
+  if (!dragon_) {
+    dragon_ = std::make_unique<frmDragon>(Art::DragonHoard());
+    CentreOnScreen(*dragon_);
+  }
+  return *dragon_;
+}
+
+void Windows::EndProgram() {
+  if (frmqlmmain* window = MainWindow()) window->hide();
+  if (dialog_) dialog_->hide();
+  QCoreApplication::quit();
+}
+
+}  // namespace qlm
