@@ -12,9 +12,9 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <set>
+#include <type_traits>
 
 namespace qlm {
 
@@ -134,34 +134,26 @@ bool ReadTrap(const QByteArray& text, TrapKind* trap) {
 
 // --- Numbers ---------------------------------------------------------------------
 
-// Plain decimal digits, nothing else, up to `most`.
-bool ReadCount(const QByteArray& text, std::int64_t most, std::int64_t* value) {
-  if (text.isEmpty() || text.size() > 19) return false;
-  std::int64_t result = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-    result = result * 10 + (c - '0');
-  }
-  if (result > most) return false;
-  *value = result;
-  return true;
-}
-
+// Decimal digits, after a minus sign for a number below 0, within the range of Int.
 template <typename Int>
-bool ReadCountAs(const QByteArray& text, Int* value) {
-  std::int64_t wide = 0;
-  if (!ReadCount(text, std::numeric_limits<Int>::max(), &wide)) return false;
-  *value = static_cast<Int>(wide);
-  return true;
-}
-
-bool ReadSeed(const QByteArray& text, std::uint64_t* seed) {
-  if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+bool ReadNumber(const QByteArray& text, Int* value) {
+  const bool negative = text.startsWith('-');
+  const QByteArray digits = negative ? text.mid(1) : text;
+  if (digits.isEmpty() || digits.size() > 20 ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return false;
   }
   bool ok = false;
-  *seed = text.toULongLong(&ok);
-  return ok;
+  if constexpr (std::is_signed_v<Int>) {
+    const qlonglong wide = text.toLongLong(&ok);
+    if (!ok || wide < std::numeric_limits<Int>::min() || wide > std::numeric_limits<Int>::max()) return false;
+    *value = static_cast<Int>(wide);
+  } else {
+    const qulonglong wide = text.toULongLong(&ok);
+    if (negative || !ok || wide > std::numeric_limits<Int>::max()) return false;
+    *value = static_cast<Int>(wide);
+  }
+  return true;
 }
 
 // --- Names -------------------------------------------------------------------------
@@ -267,7 +259,7 @@ QByteArray AdventureLine(const AdventureEntry& e) {
   }
   const QList<QByteArray> fields = {
       "adventure",
-      e.when.toUTC().toString(Qt::ISODateWithMs).toLatin1(),
+      e.when.isValid() ? e.when.toUTC().toString(Qt::ISODateWithMs).toLatin1() : kNoWord,
       QByteArray::number(e.seed),
       e.seedChosen ? "chosen" : "drawn",
       EscapeName(who.name),
@@ -296,10 +288,11 @@ bool ReadAdventureLine(const QList<QByteArray>& f, AdventureEntry* entry) {
   if (f.size() != kBookFields) return false;
   AdventureEntry e;
   RunRecord::Who& who = e.adventurer;
-  e.when = QDateTime::fromString(QString::fromLatin1(f[1]), Qt::ISODateWithMs);
-  if (!e.when.isValid()) return false;
-  e.when = e.when.toUTC();
-  if (!ReadSeed(f[2], &e.seed)) return false;
+  if (f[1] != kNoWord) {
+    e.when = QDateTime::fromString(QString::fromLatin1(f[1]), Qt::ISODateWithMs).toUTC();
+    if (!e.when.isValid()) return false;
+  }
+  if (!ReadNumber(f[2], &e.seed)) return false;
   if (f[3] != "chosen" && f[3] != "drawn") return false;
   e.seedChosen = f[3] == "chosen";
   if (!UnescapeName(f[4], &who.name)) return false;
@@ -307,10 +300,10 @@ bool ReadAdventureLine(const QList<QByteArray>& f, AdventureEntry* entry) {
   who.sex = f[5] == WordOf(Sex::Female).toLatin1() ? Sex::Female : Sex::Male;
   bool ok = false;
   who.age = f[6].toDouble(&ok);
-  if (!ok || !std::isfinite(who.age)) return false;
-  if (!ReadCountAs(f[7], &who.ability) || !ReadCountAs(f[8], &who.toughness) || !ReadCountAs(f[9], &who.luck) ||
-      !ReadCountAs(f[10], &who.life) || !ReadSpell(f[11], &who.spell) || !ReadTower(f[12], &who.tower) ||
-      !ReadCountAs(f[13], &e.turns) || !ReadCountAs(f[14], &e.gold) || !ValueFor(kEndingWords, f[15], &e.ending)) {
+  if (!ok) return false;
+  if (!ReadNumber(f[7], &who.ability) || !ReadNumber(f[8], &who.toughness) || !ReadNumber(f[9], &who.luck) ||
+      !ReadNumber(f[10], &who.life) || !ReadSpell(f[11], &who.spell) || !ReadTower(f[12], &who.tower) ||
+      !ReadNumber(f[13], &e.turns) || !ReadNumber(f[14], &e.gold) || !ValueFor(kEndingWords, f[15], &e.ending)) {
     return false;
   }
   // By what: a harm for the killed, the night for the sunset, nothing for the others.
@@ -324,8 +317,8 @@ bool ReadAdventureLine(const QList<QByteArray>& f, AdventureEntry* entry) {
   } else if (by != (e.ending == RunRecord::Ending::Sunset ? QByteArrayLiteral("night") : kNoWord) || what != kNoWord) {
     return false;
   }
-  if (!ReadCountAs(f[18], &e.rooms) || !ReadYesNo(f[19], &e.chamberReached) || !ReadCountAs(f[20], &e.plundered) ||
-      !ReadCountAs(f[21], &e.dragonWakings)) {
+  if (!ReadNumber(f[18], &e.rooms) || !ReadYesNo(f[19], &e.chamberReached) || !ReadNumber(f[20], &e.plundered) ||
+      !ReadNumber(f[21], &e.dragonWakings)) {
     return false;
   }
   *entry = e;
@@ -338,7 +331,7 @@ QByteArray TallyText(const Tally& tally) {
 
 bool ReadTally(const QByteArray& text, Tally* tally) {
   const QList<QByteArray> parts = text.split('/');
-  return parts.size() == 2 && ReadCountAs(parts[0], &tally->adventures) && ReadCountAs(parts[1], &tally->survived);
+  return parts.size() == 2 && ReadNumber(parts[0], &tally->adventures) && ReadNumber(parts[1], &tally->survived);
 }
 
 // The counts of the totals line, by their keys.
@@ -372,13 +365,13 @@ bool ReadTotalsField(const QByteArray& field, AdventureTotals* t) {
   const QByteArray key = field.left(equals);
   const QByteArray value = field.mid(equals + 1);
   for (const CountKey& count : kCountKeys) {
-    if (key == count.key) return ReadCountAs(value, &(t->*count.count));
+    if (key == count.key) return ReadNumber(value, &(t->*count.count));
   }
-  if (key == "best") return ReadCountAs(value, &t->bestGold);
+  if (key == "best") return ReadNumber(value, &t->bestGold);
   if (key.startsWith("end:")) {
     Cause cause;
     return ReadCause(key.mid(4), &cause) && cause.kind != Cause::Kind::None && !t->ends.contains(cause) &&
-           ReadCountAs(value, &t->ends[cause]);
+           ReadNumber(value, &t->ends[cause]);
   }
   if (key.startsWith("spell:")) {
     Spell spell = Spell::None;
@@ -446,7 +439,7 @@ Cause Cause::Of(const AdventureEntry& entry) {
     case Harm::By::Monster:
     case Harm::By::SneakAttack:
     case Harm::By::Swarm:
-      cause.kind = Kind::Monster;
+      cause.kind = harm.kind == EventKind::None ? Kind::Unknown : Kind::Monster;
       cause.monster = harm.kind;
       break;
     case Harm::By::Trap:
@@ -454,7 +447,7 @@ Cause Cause::Of(const AdventureEntry& entry) {
       cause.trap = harm.trap;
       break;
     case Harm::By::CryptTrap:
-      cause.kind = Kind::CryptTrap;
+      cause.kind = harm.kind == EventKind::None ? Kind::Unknown : Kind::CryptTrap;
       cause.monster = harm.kind;
       break;
     case Harm::By::Scorpion: cause.kind = Kind::Scorpion; break;

@@ -118,6 +118,28 @@ TEST_F(AdventureBookTest, EveryFieldReadsBackAndEveryAdventureKeepsToItsLine) {
   EXPECT_TRUE(lines[6].contains("\tkilled\ttrap\tCave-In\t"));
 }
 
+// A book the game writes is never one it refuses to read, whatever its adventures hold.
+TEST_F(AdventureBookTest, OddValuesReadBackAsWritten) {
+  AdventureEntry odd = Killed(1, Harm::Of(Harm::By::Monster));  // a monster of no kind
+  odd.when = QDateTime();
+  odd.adventurer.name.clear();
+  odd.adventurer.ability = -3;
+  odd.turns = -1;
+  AdventureEntry crypt = Killed(2, Harm::Of(Harm::By::CryptTrap));
+  crypt.gold = std::numeric_limits<std::int32_t>::min();
+  crypt.seed = 0;
+  AdventureBook book;
+  book.entries = {odd, crypt};
+  for (const AdventureEntry& e : book.entries) book.folded.Add(e);
+  EXPECT_EQ(book.folded.ends, (std::map<Cause, std::int64_t>{{{Cause::Kind::Unknown}, 2}}));
+
+  AdventureBook read;
+  QString reason;
+  ASSERT_TRUE(AdventureBookFile::Decode(AdventureBookFile::Encode(book), &read, &reason)) << reason.toStdString();
+  EXPECT_EQ(AdventureBookFile::Encode(read), AdventureBookFile::Encode(book));
+  EXPECT_TRUE(read == book);
+}
+
 TEST_F(AdventureBookTest, AnEntryIsMadeFromTheRunRecord) {
   RunRecord record;
   record.adventurer.name = QStringLiteral("Al");
