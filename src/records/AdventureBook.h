@@ -95,9 +95,10 @@ struct AdventureBook {
 };
 
 // The hall of fame's order: more gold carried out first, then fewer turns, then the
-// earlier adventure. Only adventures that left through a tower are ranked.
+// earlier adventure.
 bool RanksBefore(const AdventureEntry& a, const AdventureEntry& b);
-// The best adventures of the book, best first.
+// The best adventures of the book, best first: of those that left through a tower, as
+// the dead and the unfinished carried no gold out.
 std::vector<AdventureEntry> BestAdventures(const AdventureBook& book, std::size_t count = 10);
 // The statistics over every adventure the book has seen, listed or folded.
 AdventureTotals Statistics(const AdventureBook& book);
