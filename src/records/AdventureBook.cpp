@@ -37,11 +37,14 @@ struct BookWord {
   const char* word;
 };
 
-constexpr std::array<BookWord<RunRecord::Ending>, 4> kEndingWords = {{
+// An adventure still running when it is written down is one left unfinished: it reads
+// back as closed.
+constexpr std::array<BookWord<RunRecord::Ending>, 5> kEndingWords = {{
     {RunRecord::Ending::Tower, "tower"},
     {RunRecord::Ending::Killed, "killed"},
     {RunRecord::Ending::Sunset, "sunset"},
     {RunRecord::Ending::Closed, "closed"},
+    {RunRecord::Ending::Running, "closed"},
 }};
 
 constexpr std::array<BookWord<Harm::By>, 9> kHarmWords = {{

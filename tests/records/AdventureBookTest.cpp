@@ -138,6 +138,11 @@ TEST_F(AdventureBookTest, OddValuesReadBackAsWritten) {
   ASSERT_TRUE(AdventureBookFile::Decode(AdventureBookFile::Encode(book), &read, &reason)) << reason.toStdString();
   EXPECT_EQ(AdventureBookFile::Encode(read), AdventureBookFile::Encode(book));
   EXPECT_TRUE(read == book);
+
+  // An adventure given as still running reads back as one left unfinished.
+  book.entries = {Adventure(3, RunRecord::Ending::Running)};
+  ASSERT_TRUE(AdventureBookFile::Decode(AdventureBookFile::Encode(book), &read, &reason)) << reason.toStdString();
+  EXPECT_EQ(read.entries.at(0).ending, RunRecord::Ending::Closed);
 }
 
 TEST_F(AdventureBookTest, AnEntryIsMadeFromTheRunRecord) {
