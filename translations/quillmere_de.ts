@@ -1772,4 +1772,91 @@ Die Begegnungen gehen ohne sie weiter.</translation>
         <translation>Du hast das Abenteuer abgebrochen: keine Wertung, keine Chronik.</translation>
     </message>
 </context>
+<context>
+    <name>qlm::AdventureBook</name>
+    <message>
+        <source>Out through a tower</source>
+        <translation>Durch einen Turm entkommen</translation>
+    </message>
+    <message>
+        <source>%1 trap</source>
+        <translation>%1-Falle</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <translation>Drache</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Left unfinished</source>
+        <translation>Unvollendet verlassen</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Killed: %1</source>
+        <translation>Getötet: %1</translation>
+    </message>
+    <message>
+        <source>Overtaken by the night</source>
+        <translation>Von der Nacht überrascht</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file is not text</source>
+        <translation>die Datei enthält keinen Text</translation>
+    </message>
+    <message>
+        <source>the file is not a record of adventures</source>
+        <translation>die Datei ist keine Chronik von Abenteuern</translation>
+    </message>
+    <message>
+        <source>the file is of version %1, which this version of the game cannot read</source>
+        <translation>die Datei hat die Version %1, die diese Version des Spiels nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>line %1 cannot be read</source>
+        <translation>Zeile %1 ist unlesbar</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a record of adventures</source>
+        <translation>die Datei ist zu groß für eine Chronik von Abenteuern</translation>
+    </message>
+    <message>
+        <source>The record of your adventures, %1, cannot be opened:
+%2</source>
+        <translation>Die Chronik deiner Abenteuer, %1, lässt sich nicht öffnen:
+%2</translation>
+    </message>
+    <message>
+        <source>The record of your adventures, %1, cannot be read: %2.
+It will be kept under another name when the next adventure ends.</source>
+        <translation>Die Chronik deiner Abenteuer, %1, ist unlesbar: %2.
+Sie wird unter einem anderen Namen aufbewahrt, sobald das nächste Abenteuer endet.</translation>
+    </message>
+    <message>
+        <source>This adventure could not be recorded in %1:
+%2</source>
+        <translation>Dieses Abenteuer ließ sich nicht in %1 festhalten:
+%2</translation>
+    </message>
+    <message>
+        <source>the record there cannot be read (%1) nor set aside</source>
+        <translation>die Chronik dort ist unlesbar (%1) und lässt sich nicht beiseitelegen</translation>
+    </message>
+    <message>
+        <source>The record of your adventures, %1, could not be read: %2.
+It was kept as %3, and a new record was begun.</source>
+        <translation>Die Chronik deiner Abenteuer, %1, war unlesbar: %2.
+Sie wurde als %3 aufbewahrt, und eine neue Chronik wurde begonnen.</translation>
+    </message>
+</context>
 </TS>

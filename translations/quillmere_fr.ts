@@ -1772,4 +1772,91 @@ Les rencontres continuent sans elles.</translation>
         <translation>Vous avez abandonné l&apos;aventure&#xa0;: ni score, ni journal.</translation>
     </message>
 </context>
+<context>
+    <name>qlm::AdventureBook</name>
+    <message>
+        <source>Out through a tower</source>
+        <translation>Sorti par une tour</translation>
+    </message>
+    <message>
+        <source>%1 trap</source>
+        <translation>%1 piégé</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <translation>Dragon</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Left unfinished</source>
+        <translation>Abandonnée en cours</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Killed: %1</source>
+        <translation>Tué&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Overtaken by the night</source>
+        <translation>Surpris par la nuit</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the file is not text</source>
+        <translation>le fichier n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <source>the file is not a record of adventures</source>
+        <translation>le fichier n&apos;est pas un registre d&apos;aventures</translation>
+    </message>
+    <message>
+        <source>the file is of version %1, which this version of the game cannot read</source>
+        <translation>le fichier est en version %1, que cette version du jeu ne sait pas lire</translation>
+    </message>
+    <message>
+        <source>line %1 cannot be read</source>
+        <translation>la ligne %1 est illisible</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a record of adventures</source>
+        <translation>le fichier est trop grand pour être un registre d&apos;aventures</translation>
+    </message>
+    <message>
+        <source>The record of your adventures, %1, cannot be opened:
+%2</source>
+        <translation>Impossible d&apos;ouvrir le registre de vos aventures, %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>The record of your adventures, %1, cannot be read: %2.
+It will be kept under another name when the next adventure ends.</source>
+        <translation>Le registre de vos aventures, %1, est illisible&#xa0;: %2.
+Il sera conservé sous un autre nom à la fin de la prochaine aventure.</translation>
+    </message>
+    <message>
+        <source>This adventure could not be recorded in %1:
+%2</source>
+        <translation>Impossible d&apos;inscrire cette aventure dans %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>the record there cannot be read (%1) nor set aside</source>
+        <translation>le registre y est illisible (%1) et ne peut être mis de côté</translation>
+    </message>
+    <message>
+        <source>The record of your adventures, %1, could not be read: %2.
+It was kept as %3, and a new record was begun.</source>
+        <translation>Le registre de vos aventures, %1, était illisible&#xa0;: %2.
+Il a été conservé sous le nom %3, et un nouveau registre a été commencé.</translation>
+    </message>
+</context>
 </TS>
