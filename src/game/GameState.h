@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace qlm {
 
@@ -75,6 +76,9 @@ struct GlobalState {
   // The high score as last read from the high-score file. Held in 32 bits so that
   // a score above 32,767 reads back as it was written.
   std::int32_t BestGold = 0;
+  // The dungeon the next adventure plays: a seed chosen on the command line, the day's,
+  // or one taken from the hall of fame. None: the adventure draws a seed of its own.
+  std::optional<std::uint64_t> Seed;
 };
 
 }  // namespace qlm
