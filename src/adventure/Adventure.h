@@ -81,8 +81,12 @@ class Adventure final : public AdventureActions {
   Adventure& operator=(const Adventure&) = delete;
 
   // --- The window's life -------------------------------------------------
-  void Form_Load();  // reseed, then set up a new game
-  void Form_Activate();  // reseed
+  // Seeds the dice with the dungeon's seed (the one chosen for it, or one drawn from
+  // the clock), then sets up a new game.
+  void Form_Load();
+  // The dice go on from the dungeon's seed: reseeding them here would make the
+  // dungeon one that its seed does not give again.
+  void Form_Activate() {}
   // True while the adventure goes on: the window is open, the adventurer alive and
   // the sun has not set. Every step that follows a damage, a lost turn or the end of
   // the adventure checks it.
@@ -166,6 +170,13 @@ class Adventure final : public AdventureActions {
   const std::array<QString, 8>& JokeTexts() const { return Jokes; }
   const GlobalState& State() const { return Shared; }  // the state every window shares
   const RunRecord& Record() const { return record_; }  // what has happened so far
+  // The dungeon's seed, and whether it was chosen (on the command line, the day's, or
+  // from the hall of fame) rather than drawn.
+  std::uint64_t Seed() const { return seed_; }
+  bool SeedChosen() const { return seedChosen_; }
+  // The player closed the window with the adventure under way: it goes into the book
+  // of adventures as left unfinished.
+  void LeftUnfinished();
   // The temporary files the encounter window's media pass through in this adventure.
   const TempFileNames& TempFiles() const { return tempFiles_; }
 
@@ -193,6 +204,9 @@ class Adventure final : public AdventureActions {
   void ProceedEscape();
   void SaveLog(const QString& m);
   void CloseAdventure();
+  // Writes the adventure into the book of adventures, once, and tells the player when
+  // the book could not take it or a damaged one was set aside.
+  void KeepInTheBook();
   // Tells the sink of a room event; false when the event is not to be played.
   bool Told(const RoomEvent& event) {
     if (sink_ != nullptr && !sink_->Begin(event)) return false;
@@ -242,6 +256,9 @@ class Adventure final : public AdventureActions {
   GameBoard board_;
   RoomEventSink* sink_ = nullptr;
   RunRecord record_;
+  std::uint64_t seed_ = 0;
+  bool seedChosen_ = false;
+  bool inTheBook_ = false;
   TempFileNames tempFiles_;
   QDate (*today_)() = &QDate::currentDate;
 };

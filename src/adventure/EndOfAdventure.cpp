@@ -5,8 +5,12 @@
 #include "adventure/Adventure.h"
 #include "game/GoldText.h"
 #include "game/LogBox.h"
+#include "records/AdventureBook.h"
 #include "records/HighScore.h"
 #include "records/LogFiles.h"
+
+#include <QDateTime>
+#include <QFileInfo>
 
 namespace qlm {
 
@@ -70,9 +74,25 @@ void Adventure::SaveLog(const QString& m) {
 
 void Adventure::CloseAdventure() {
   if (record_.ending == RunRecord::Ending::Running) record_.ending = RunRecord::Ending::Closed;
+  KeepInTheBook();
   closed_ = true;
   face_.CloseMainWindow();
   face_.ShowSetupDialog();
+}
+
+void Adventure::LeftUnfinished() {
+  if (closed_ || record_.ending != RunRecord::Ending::Running) return;
+  record_.ending = RunRecord::Ending::Closed;
+  KeepInTheBook();
+}
+
+void Adventure::KeepInTheBook() {
+  if (inTheBook_) return;
+  inTheBook_ = true;
+  const AdventureBookFile book(QFileInfo(highScore_.Path()).absolutePath());
+  const AdventureBookFile::Outcome kept =
+      book.Add(AdventureEntry::Of(record_, QDateTime::currentDateTimeUtc(), seed_, seedChosen_));
+  if (!kept.message.isEmpty()) face_.MsgBox(kept.message, MsgButtons::OKOnly, kAppTitle);
 }
 
 }  // namespace qlm

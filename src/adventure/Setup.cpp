@@ -37,11 +37,12 @@ Adventure::~Adventure() {
 }
 
 void Adventure::Form_Load() {
-  Randomize();
+  seedChosen_ = Shared.Seed.has_value();
+  seed_ = Shared.Seed.value_or(ClockSeed());
+  Shared.Seed.reset();  // the next adventure draws its own again
+  SeedDice(seed_);
   Initialize();
 }
-
-void Adventure::Form_Activate() { Randomize(); }
 
 bool Adventure::Running() const { return !closed_ && !sunset_ && life_.Points() > 0; }
 

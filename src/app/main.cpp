@@ -2,6 +2,7 @@
 
 #include "app/EndProgram.h"
 #include "app/QuitOnSignals.h"
+#include "game/Dice.h"
 #include "game/Places.h"
 #include "media/Art.h"
 #include "media/Resources.h"
@@ -12,9 +13,13 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDate>
 #include <QTimer>
 
+#include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -28,7 +33,24 @@ void NameTheProgram() {
   QGuiApplication::setDesktopFileName(qlm::kApplicationId);
 }
 
-// The game takes no options of its own: --help and --version answer, anything else is
+// The dungeon to play: one seed's, or the day's.
+const QCommandLineOption& SeedOption() {
+  static const QCommandLineOption option(
+      QStringLiteral("seed"),
+      QCoreApplication::translate("main",
+                                  "Play the dungeon of this seed: the same seed and the same choices give "
+                                  "the same adventure. The hall of fame shows every adventure's seed."),
+      QCoreApplication::translate("main", "number"));
+  return option;
+}
+const QCommandLineOption& DailyOption() {
+  static const QCommandLineOption option(
+      QStringLiteral("daily"),
+      QCoreApplication::translate("main", "Play the dungeon of the day, the same for everyone today."));
+  return option;
+}
+
+// The game's options: the dungeon to play; --help and --version answer. Anything else is
 // refused before a window opens.
 void DescribeOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(
@@ -38,7 +60,16 @@ void DescribeOptions(QCommandLineParser& parser) {
                                   "quillmere(6)."));
   parser.addHelpOption();
   parser.addVersionOption();
+  parser.addOption(SeedOption());
+  parser.addOption(DailyOption());
 }
+
+// What the command line asks for: the status to end with at once (-1 to play), and
+// the dungeon of the first adventure, when one is chosen.
+struct CommandLine {
+  int status = -1;
+  std::optional<std::uint64_t> seed;
+};
 
 // The options the toolkit takes for itself (QGuiApplication's and QApplication's):
 // the game lets them through to the application, which takes them off the command line.
@@ -64,9 +95,10 @@ void LetTheToolkitsOptionsThrough(QCommandLineParser& parser) {
 // Reads the command line before anything asks for the window system, so that it
 // answers the same where there is no display: --help and --version print and end the
 // program; an unknown option or a stray argument is refused with status 1. Returns
-// the status to end with, or -1 to play.
-int ReadCommandLine(int argc, char* argv[]) {
-  if (argc < 2) return -1;
+// what to play.
+CommandLine ReadCommandLine(int argc, char* argv[]) {
+  CommandLine line;
+  if (argc < 2) return line;
   QCoreApplication probe(argc, argv);
   NameTheProgram();
   qlm::SpeakLanguage(qlm::ChooseLanguage(qlm::WantedLanguages()));
@@ -81,24 +113,39 @@ int ReadCommandLine(int argc, char* argv[]) {
   } else if (!parser.positionalArguments().isEmpty()) {
     //: On the command line; %1 is what was typed.
     refused = QCoreApplication::translate("main", "Unexpected argument '%1'.").arg(parser.positionalArguments().at(0));
+  } else if (parser.isSet(SeedOption()) && parser.isSet(DailyOption())) {
+    refused = QCoreApplication::translate("main", "--seed and --daily choose a dungeon each: give one of them.");
+  } else if (parser.isSet(SeedOption())) {
+    bool ok = false;
+    const QString typed = parser.value(SeedOption());
+    line.seed = typed.trimmed().toULongLong(&ok);
+    //: On the command line; %1 is what was typed after --seed.
+    if (!ok || typed.trimmed().startsWith(QLatin1Char('+')))
+      refused = QCoreApplication::translate("main", "The seed '%1' is not a whole number from 0 to %2.")
+                    .arg(typed)
+                    .arg(std::numeric_limits<std::uint64_t>::max());
+  } else if (parser.isSet(DailyOption())) {
+    line.seed = qlm::DailySeed(QDate::currentDate());
   }
   if (!refused.isEmpty()) {
     //: On the command line; %1 is the reason the options were refused.
     const QString refusal =
         QCoreApplication::translate("main", "quillmere: %1\nTry 'quillmere --help' for the options.");
     std::fprintf(stderr, "%s\n", qPrintable(refusal.arg(refused)));
-    return 1;
+    line.status = 1;
+    return line;
   }
   for (const char* answered : {"help", "help-all", "version"}) {
     if (parser.isSet(QLatin1String(answered))) parser.process(probe);  // prints and ends the program
   }
-  return -1;
+  return line;
 }
 
 // The run, from the splash screen until the last window goes; every window of the game
 // is gone when it returns.
-int Play() {
+int Play(const std::optional<std::uint64_t>& seed) {
   qlm::Windows windows(qlm::HighScoreFile::DefaultPath());
+  windows.State().Seed = seed;
   qlm::frmSplash splash(windows);  // loading it makes sure the high-score file exists
   splash.show();
   splash.activateWindow();
@@ -110,8 +157,8 @@ int Play() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const int refused = ReadCommandLine(argc, argv);
-  if (refused >= 0) return refused;
+  const CommandLine line = ReadCommandLine(argc, argv);
+  if (line.status >= 0) return line.status;
   QApplication app(argc, argv);
   NameTheProgram();
   // The player's language, when the game speaks it; English otherwise.
@@ -119,5 +166,5 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(qlm::Art::AppIcon());  // every window without an icon of its own
   qlm::RegisterFonts();
   qlm::QuitOnSignals();
-  return qlm::EndProgram(Play());
+  return qlm::EndProgram(Play(line.seed));
 }

@@ -542,6 +542,7 @@ void frmqlmmain::closeEvent(QCloseEvent* e) {
   // closing line, no score and no log, and a screen reader says so in the dialog that
   // comes back.
   if (rules_ && rules_->Running()) {
+    rules_->LeftUnfinished();
     if (Announcer* next = host_.SetupSpeech()) {
       next->Say(tr("You left the adventure unfinished: no score, no log."));
     }

@@ -109,8 +109,11 @@ TEST_F(EndOfAdventureTest, AHighScoreThatCannotBeWrittenIsReportedAndTheAdventur
   game->Form_Load();
   game->SetGold(40);
   game->EndGame();
-  ASSERT_EQ(face.boxes.size(), 4u);
+  // The book of adventures cannot be written there either, and says so last.
+  ASSERT_EQ(face.boxes.size(), 5u);
   EXPECT_EQ(face.boxes[1].prompt, QStringLiteral("NEW HIGHSCORE!"));
+  EXPECT_TRUE(face.boxes[4].prompt.startsWith(QStringLiteral("This adventure could not be recorded in ")))
+      << face.boxes[4];
   EXPECT_TRUE(face.boxes[2].prompt.startsWith(QStringLiteral("The high score could not be saved in ") +
                                               unwritable.Path() + ":\n"))
       << face.boxes[2];

@@ -1,6 +1,7 @@
 // Whole adventures, from the new-game set-up to their end, with the log compared
 // letter for letter.
 
+#include "game/Dice.h"
 #include "setup/SetupRules.h"
 #include "support/AdventureFixture.h"
 
@@ -69,6 +70,42 @@ TEST_F(WholeAdventureTest, OutThroughTheTowerWithANewHighScore) {
   setup.Form_Activate();
   EXPECT_EQ(setup.HighScoreSummary, QStringLiteral("Best till now: Unknown Adventurer, 1,500 GP"));
   EXPECT_EQ(g.BestGold, 1500);
+}
+
+// A seed is a dungeon: the same seed deals the same rooms and rolls the same dice. The
+// first rooms of one seed are pinned, so that another generator cannot pass unseen.
+TEST_F(WholeAdventureTest, ASeedPlaysItsDungeonAgain) {
+  GameDice seeded;  // the game's own dice, not the script
+  RandomSource* const scripted = SetRandomSource(&seeded);
+  const auto firstRooms = [this] {
+    g.Seed = 20261214;
+    QImage texture(Adventure::kBoardWidth, Adventure::kBoardHeight, QImage::Format_RGB32);
+    game = std::make_unique<Adventure>(g, face, highScore, texture);
+    Watch(*game);
+    game->Form_Load();
+    EXPECT_EQ(game->Seed(), 20261214u);
+    EXPECT_TRUE(game->SeedChosen());
+    EXPECT_FALSE(g.Seed.has_value()) << "the next adventure draws its own";
+    // Five steps, each the first way open clockwise from east.
+    for (int step = 0; step < 5 && game->Running(); ++step) {
+      for (int d : {East, South, West, North}) {
+        if (game->Controls().buttmove[d].Enabled) {
+          game->buttmove_Click(d);
+          break;
+        }
+      }
+    }
+    // The log, and the events the rooms dealt (recorded, not played).
+    QString seen = game->MainLog().Text.mid(Header().size());
+    for (const QString& event : watched.events) seen += event + QLatin1Char(';');
+    watched.events.clear();
+    return seen;
+  };
+  const QString first = firstRooms();
+  EXPECT_EQ(firstRooms(), first);
+  EXPECT_EQ(first, QStringLiteral("EAST\nEAST\nEmpty.\nWEST\nEAST\nEmpty.\nWEST_\n"
+                                  "Enemy(Female Orc);Trap(Explosion);Trap(Crossfire Trap);"));
+  SetRandomSource(scripted);
 }
 
 TEST_F(WholeAdventureTest, OvertakenByTheNight) {

@@ -70,17 +70,22 @@ TEST(CommandLineTest, HelpAndVersionAnswerWithoutADisplay) {
 // Refused the same with a display and without one, before a window opens.
 TEST(CommandLineTest, AnUnknownOptionOrAStrayArgumentIsRefusedBeforeAWindowOpens) {
   const struct {
-    QString typed;
+    QStringList typed;
     QString reason;
   } cases[] = {
-      {QStringLiteral("--fullscreen"), QStringLiteral("Unknown option 'fullscreen'.")},
-      {QStringLiteral("-x"), QStringLiteral("Unknown option 'x'.")},
-      {QStringLiteral("dungeon.bsm"), QStringLiteral("Unexpected argument 'dungeon.bsm'.")},
+      {{"--fullscreen"}, QStringLiteral("Unknown option 'fullscreen'.")},
+      {{"-x"}, QStringLiteral("Unknown option 'x'.")},
+      {{"dungeon.bsm"}, QStringLiteral("Unexpected argument 'dungeon.bsm'.")},
+      {{"--seed", "12a"}, QStringLiteral("The seed '12a' is not a whole number from 0 to 18446744073709551615.")},
+      {{"--seed", "-1"}, QStringLiteral("The seed '-1' is not a whole number")},
+      {{"--seed=18446744073709551616"}, QStringLiteral("The seed '18446744073709551616' is not a whole number")},
+      {{"--seed"}, QStringLiteral("Missing value after '--seed'.")},
+      {{"--seed", "7", "--daily"}, QStringLiteral("--seed and --daily choose a dungeon each: give one of them.")},
   };
   for (const auto& c : cases) {
     for (const bool display : {true, false}) {
-      SCOPED_TRACE(c.typed.toStdString() + (display ? " with a display" : " without a display"));
-      const GameRun run = RunGame({c.typed}, display);
+      SCOPED_TRACE(c.typed.join(QLatin1Char(' ')).toStdString() + (display ? " with a display" : " without a display"));
+      const GameRun run = RunGame(c.typed, display);
       EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
       EXPECT_TRUE(run.err.contains(c.reason)) << run.err.toStdString();
       EXPECT_TRUE(run.err.contains(QStringLiteral("quillmere --help"))) << run.err.toStdString();

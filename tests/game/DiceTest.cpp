@@ -12,7 +12,7 @@ namespace qlm {
 namespace {
 
 TEST(RandomRange, SingleValueRangesAlwaysGiveThatValue) {
-  ClockRandom dice;
+  GameDice dice;
   for (int i = 0; i < 200; ++i) {
     EXPECT_EQ(dice.RandomRange(0, 0), 0);
     EXPECT_EQ(dice.RandomRange(5, 5), 5);
@@ -20,7 +20,7 @@ TEST(RandomRange, SingleValueRangesAlwaysGiveThatValue) {
 }
 
 TEST(RandomRange, EveryValueOfTheRangeEquallyLikelyAndNothingOutside) {
-  ClockRandom dice(20240229);  // a seed: the same draws every run, so the counts never drift out by chance
+  GameDice dice(20240229);  // a seed: the same draws every run, so the counts never drift out by chance
   std::map<int, int> counts;
   constexpr int kDraws = 110000;
   for (int i = 0; i < kDraws; ++i) ++counts[dice.RandomRange(30, 40)];
@@ -31,6 +31,24 @@ TEST(RandomRange, EveryValueOfTheRangeEquallyLikelyAndNothingOutside) {
     // 10,000 expected per value; five standard deviations is about 480.
     EXPECT_NEAR(count, kDraws / 11, 500) << "value " << value;
   }
+}
+
+// The dice of a seed are pinned: another generator or another mapping onto ranges
+// would give every shared seed another dungeon. The figures come from the published
+// algorithms worked out apart from this code.
+TEST(GameDice, ASeedRollsTheSameNumbersEverywhere) {
+  GameDice raw(1);
+  EXPECT_EQ(raw.Next(), 0xb3f2af6d0fc710c5ULL);
+  EXPECT_EQ(raw.Next(), 0x853b559647364ceaULL);
+  EXPECT_EQ(raw.Next(), 0x92f89756082a4514ULL);
+  GameDice dice(424242);
+  std::vector<int> rolls;
+  for (int i = 0; i < 12; ++i) rolls.push_back(dice.RandomRange(1, 6));
+  EXPECT_EQ(rolls, (std::vector<int>{6, 2, 4, 3, 4, 6, 4, 5, 2, 3, 5, 5}));
+  // Seeding again starts the same rolls again.
+  dice.Reseed(424242);
+  EXPECT_EQ(dice.RandomRange(1, 6), 6);
+  EXPECT_EQ(DailySeed(QDate(2026, 12, 14)), 2461389u);
 }
 
 TEST(RandomRange, FreeFunctionsUseTheInstalledSource) {

@@ -33,8 +33,8 @@ TEST(Narration, AnActionTellsTheNewLinesLifeAndGoldThenWhereTheAdventurerStands)
   const Case cases[] = {
       {"nothing changed", [](Scene&) {}, "", ""},
       {"a new line, no full stop", [](Scene& s) { s.log += QStringLiteral("A Bat Swarm!_\n"); }, "A Bat Swarm!", ""},
-      {"a line that trails underscores",
-       [](Scene& s) { s.log += QStringLiteral("I found 20 gold___\n"); }, "I found 20 gold.", ""},
+      {"a line that trails underscores", [](Scene& s) { s.log += QStringLiteral("I found 20 gold___\n"); },
+       "I found 20 gold.", ""},
       {"a new log, not going on from the old one: its lines are not read",
        [](Scene& s) { s.log = QStringLiteral("Another adventure.\n"); }, "", ""},
       {"life and gold", [](Scene& s) { s.life = 9, s.gold = 1500, s.goldShown = QStringLiteral("1,500"); },

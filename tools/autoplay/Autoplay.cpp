@@ -1,6 +1,7 @@
 #include "Autoplay.h"
 
 #include "game/Dice.h"
+#include "records/AdventureBook.h"
 #include "setup/SetupRules.h"
 
 #include <QFile>
@@ -90,6 +91,7 @@ Autoplayer::Autoplayer(Strategy strategy, std::uint64_t seed, const QDir& media,
       records_(records),
       texture_(texture),
       options_(options),
+      seed_(seed),
       dice_(seed),
       choices_(seed ^ 0x9e3779b97f4a7c15ULL),
       encounter_(g_, *this),
@@ -105,7 +107,7 @@ Autoplayer::~Autoplayer() { SetRandomSource(previousDice_); }
 
 void Autoplayer::Fail(const QString& what) const { throw Broken{what}; }
 
-int Autoplayer::Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(choices_); }
+int Autoplayer::Pick(int low, int high) { return choices_.RandomRange(low, high); }
 
 void Autoplayer::Trace(const QString& line) const {
   if (options_.verbose) std::printf("  > %s\n", qPrintable(line));
@@ -126,6 +128,7 @@ void Autoplayer::RollAdventurer() {
   // spell and a tower. No high-score file yet, and a best so far drawn from a few
   // amounts, so that some adventures set a new high score and some do not.
   QFile::remove(highScore_.Path());
+  QFile::remove(records_.filePath(AdventureBookFile::kFileName));
   SetupRules setup(g_, highScore_);
   setup.Form_Load();
   for (int rerolls = Pick(0, 2); rerolls > 0; --rerolls) setup.Roll();
@@ -149,6 +152,7 @@ Outcome Autoplayer::Play() {
             .arg(g_.MaxLife)
             .arg(NameOf(g_.Spell), QLatin1String(TowerAt(g_.EntryTower).Name)));
   game_ = std::make_unique<Adventure>(g_, *this, highScore_, texture_);
+  g_.Seed = seed_;
   game_->Form_Load();
   for (std::size_t i = 0; i < treasureValues_.size(); ++i) treasureValues_[i] = game_->Decks().Treasures()[i].Value;
   Check(true);
@@ -163,6 +167,12 @@ Outcome Autoplayer::Play() {
   PressEverythingAfterTheEnd();
   if (!outcome_.tower && !outcome_.sunset && outcome_.cause.isEmpty()) {
     Fail(QStringLiteral("the adventure closed without an ending"));
+  }
+  // The book of adventures holds this one, as it ended.
+  const AdventureBookFile::Reading book = AdventureBookFile(records_.path()).Read();
+  if (book.book.entries.size() != 1 ||
+      book.book.entries.front() != AdventureEntry::Of(game_->Record(), book.book.entries.front().when, seed_, true)) {
+    Fail(QStringLiteral("the book of adventures does not hold the adventure as it ended"));
   }
   if (options_.verbose) std::printf("%s\n", qPrintable(game_->MainLog().Text));
   return outcome_;

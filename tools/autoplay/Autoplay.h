@@ -50,17 +50,20 @@ struct Outcome {
   int actions = 0;
 };
 
-// The dice of one adventure: the game's own dice from a given seed. Reseeding leaves
-// them alone, so the adventure replays.
+// The dice of one adventure: the game's own dice from a given seed. Reseeding from the
+// clock leaves them alone, so the adventure replays; the adventure seeds them with its
+// dungeon's seed, which is the autoplayer's own, so that an adventure of the tool and
+// `quillmere --seed` of the same number play the same dungeon.
 class SeededDice final : public RandomSource {
  public:
   explicit SeededDice(std::uint64_t seed) : dice_(seed) {}
   int RandomRange(double low, int high) override;
+  void Reseed(std::uint64_t seed) override { dice_.Reseed(seed); }
   // Told of every roll, before it is made.
   std::function<void(double low, int high)> onRoll;
 
  private:
-  ClockRandom dice_;
+  GameDice dice_;
 };
 
 struct Options {
@@ -148,9 +151,10 @@ class Autoplayer final : public AdventureFace, public EncounterFace {
   QImage texture_;
   Options options_;
 
+  std::uint64_t seed_;  // the adventure's, and its dungeon's
   SeededDice dice_;
   RandomSource* previousDice_ = nullptr;
-  std::mt19937_64 choices_;
+  GameDice choices_;  // the player's, apart from the dice
   GlobalState g_;
   Encounter encounter_;
   HighScoreFile highScore_;
