@@ -1,6 +1,8 @@
 // The translations as they are written in translations/: the spaces a reader relies on.
 // A number stays on one line with its unit, and French high punctuation with its word.
 
+#include "support/Locations.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -48,7 +50,7 @@ std::vector<TranslatedText> TranslatedTexts(const QString& path) {
 
 // The languages the game speaks besides English, as translations/ holds them.
 QStringList TranslationFiles() {
-  return QDir(QStringLiteral(QLM_TRANSLATIONS)).entryList({QStringLiteral("quillmere_*.ts")}, QDir::Files);
+  return QDir(TranslationsFolder()).entryList({QStringLiteral("quillmere_*.ts")}, QDir::Files);
 }
 
 QString LanguageOf(const QString& file) { return file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0); }
@@ -56,7 +58,7 @@ QString LanguageOf(const QString& file) { return file.section(QLatin1Char('_'), 
 // The texts of a language whose words match `pattern`, each with its English.
 QStringList Matching(const QString& file, const QRegularExpression& pattern) {
   QStringList found;
-  for (const TranslatedText& t : TranslatedTexts(QStringLiteral(QLM_TRANSLATIONS "/") + file)) {
+  for (const TranslatedText& t : TranslatedTexts(QDir(TranslationsFolder()).filePath(file))) {
     if (t.text.contains(pattern)) found << t.source + QStringLiteral(" -> ") + t.text;
   }
   return found;
@@ -70,7 +72,7 @@ TEST(TranslationTypographyTest, NoNumberIsPartedFromItsUnit) {
       {QStringLiteral("fr"), QStringLiteral("PV|PO|pièces? d'or|points? de vie|Mio")},
   };
   const QStringList files = TranslationFiles();
-  ASSERT_FALSE(files.isEmpty()) << "no translations in " << QLM_TRANSLATIONS;
+  ASSERT_FALSE(files.isEmpty()) << "no translations in " << TranslationsFolder().toStdString();
   for (const QString& file : files) {
     const QString language = LanguageOf(file);
     ASSERT_TRUE(units.contains(language)) << "the units of " << language.toStdString() << " are not named";

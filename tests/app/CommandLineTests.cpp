@@ -2,6 +2,8 @@
 // end the program, even where there is no display; any other option is refused before
 // a window opens.
 
+#include "support/Locations.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -33,7 +35,7 @@ GameRun RunGame(const QStringList& arguments, bool display) {
   }
   QProcess game;
   game.setProcessEnvironment(environment);
-  game.start(QStringLiteral(QLM_GAME), arguments);
+  game.start(qlm::test::GameProgram(), arguments);
   GameRun run;
   if (!game.waitForFinished(120000)) {
     game.kill();

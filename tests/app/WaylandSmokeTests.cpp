@@ -9,6 +9,7 @@
 #include "game/Places.h"
 #include "windows/frmDragon.h"
 #include "windows/frmSplash.h"
+#include "support/Locations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,7 +40,7 @@ TEST(WaylandGame, StartsUnderTheMenuEntrysNameAndEndsOnSigterm) {
   ASSERT_TRUE(temp.isValid());
   environment.insert(QStringLiteral("TMPDIR"), temp.path());
   game.setProcessEnvironment(environment);
-  game.start(QStringLiteral(QLM_GAME), {});
+  game.start(GameProgram(), {});
   ASSERT_TRUE(game.waitForStarted(60000)) << game.errorString().toStdString();
 
   // The splash screen is up once its surface carries the application id and a frame.

@@ -1,6 +1,8 @@
 #include "encounter/Encounter.h"
+#include "support/Locations.h"
 #include "support/QtPrinters.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -9,7 +11,7 @@ namespace qlm {
 namespace {
 
 QByteArray Table(const char* name) {
-  QFile file(QStringLiteral(QLM_TABLES "/") + name);
+  QFile file(QDir(test::EncounterTablesFolder()).filePath(QLatin1String(name)));
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

@@ -1,6 +1,8 @@
 // The art generator draws the same bytes every time: a fresh drawing is compared,
 // file by file, with the one the build drew and the program carries.
 
+#include "support/Locations.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -31,12 +33,12 @@ TEST(ArtGenerator, DrawsTheSameBytesAsTheBuildDid) {
   QTemporaryDir again;
   ASSERT_TRUE(again.isValid());
   QProcess artgen;
-  artgen.start(QStringLiteral(QLM_ARTGEN), {again.path()});
+  artgen.start(qlm::test::ArtGeneratorProgram(), {again.path()});
   // No cap of its own: CTest's timeout stops a generator that never ends.
   ASSERT_TRUE(artgen.waitForFinished(-1));
   ASSERT_EQ(artgen.exitStatus(), QProcess::NormalExit);
   ASSERT_EQ(artgen.exitCode(), 0) << artgen.readAllStandardError().toStdString();
-  const auto built = Digests(QStringLiteral(QLM_ART_DIR));
+  const auto built = Digests(qlm::test::ArtFolder());
   const auto drawn = Digests(again.path());
   // 14 pictures, 9 clips, the window art and the list of them all.
   EXPECT_GE(built.size(), 14 + 9 + 1);

@@ -1,4 +1,5 @@
 #include "rtf/Rtf.h"
+#include "support/Locations.h"
 #include "support/QtPrinters.h"
 
 #include <QColor>
@@ -36,7 +37,7 @@ const QString kLog = QStringLiteral(
     "Empty._\n");
 
 QByteArray Fixture(const char* name) {
-  QFile file(QStringLiteral(QLM_FIXTURES "/") + QLatin1String(name));
+  QFile file(QDir(qlm::test::RtfFixturesFolder()).filePath(QLatin1String(name)));
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
   return file.readAll();
 }
@@ -953,7 +954,7 @@ TEST(RtfTest, TheDocumentsOwnMarksStayOneParagraph) {
 // Inputs the fuzzer once broke the reader with (fixtures/fuzz): each is read without a
 // crash, and what is accepted reads the same once written again by us.
 TEST(RtfTest, FuzzerFindsStayFixed) {
-  const QDir dir(QStringLiteral(QLM_FIXTURES "/fuzz"));
+  const QDir dir(QDir(qlm::test::RtfFixturesFolder()).filePath(QStringLiteral("fuzz")));
   const QStringList names = dir.entryList(QDir::Files);
   ASSERT_FALSE(names.isEmpty());
   for (const QString& name : names) {

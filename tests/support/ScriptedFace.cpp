@@ -1,5 +1,7 @@
 #include "support/ScriptedFace.h"
+#include "support/Locations.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -39,7 +41,7 @@ std::ostream& operator<<(std::ostream& os, const Box& box) {
 namespace qlm::test {
 
 QByteArray ScriptedEncounterFace::TableBytes(const QString& id) {
-  QFile table(QStringLiteral(QLM_TABLES "/") + id);
+  QFile table(QDir(EncounterTablesFolder()).filePath(id));
   if (!table.open(QIODevice::ReadOnly)) {
     ADD_FAILURE() << "no reaction table " << id.toStdString();
     return QByteArray();
