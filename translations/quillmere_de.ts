@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="de_DE">
 <context>
     <name>QCommandLineParser</name>
@@ -22,15 +21,36 @@ Tasten und Dateien beschreibt die Handbuchseite quillmere(6) (auf Englisch).</tr
     </message>
     <message>
         <source>quillmere: %1
-Try &apos;quillmere --help&apos; for the options.</source>
+Try 'quillmere --help' for the options.</source>
         <extracomment>On the command line; %1 is the reason the options were refused.</extracomment>
         <translation>quillmere: %1
 „quillmere --help“ zeigt die Optionen.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
+        <source>Unexpected argument '%1'.</source>
         <extracomment>On the command line; %1 is what was typed.</extracomment>
         <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Play the dungeon of this seed: the same seed and the same choices give the same adventure. The hall of fame shows every adventure's seed.</source>
+        <translation>Das Verlies dieser Saat spielen: dieselbe Saat und dieselben Entscheidungen ergeben dasselbe Abenteuer. Die Ruhmeshalle zeigt die Saat jedes Abenteuers.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Play the dungeon of the day, the same for everyone today.</source>
+        <translation>Das Verlies des Tages spielen, heute für alle dasselbe.</translation>
+    </message>
+    <message>
+        <source>--seed and --daily choose a dungeon each: give one of them.</source>
+        <translation>--seed und --daily wählen je ein Verlies: gib nur eines davon an.</translation>
+    </message>
+    <message>
+        <source>The seed '%1' is not a whole number from 0 to %2.</source>
+        <extracomment>On the command line; %1 is what was typed after --seed.</extracomment>
+        <translation>Die Saat „%1“ ist keine ganze Zahl von 0 bis %2.</translation>
     </message>
 </context>
 <context>
@@ -38,12 +58,12 @@ Try &apos;quillmere --help&apos; for the options.</source>
     <message>
         <source>I got out in time, carrying treasure worth %1 gold pieces!</source>
         <extracomment>%1 is the gold, grouped by thousands as the locale does.</extracomment>
-        <translation>Ich kam rechtzeitig hinaus, mit Schätzen im Wert von %1&#xa0;Goldmünzen!</translation>
+        <translation>Ich kam rechtzeitig hinaus, mit Schätzen im Wert von %1 Goldmünzen!</translation>
     </message>
     <message>
         <source>You got out in time, and with %1 GP!</source>
         <extracomment>%1 is the gold, grouped by thousands as the locale does.</extracomment>
-        <translation>Du bist rechtzeitig draußen – mit %1&#xa0;GM!</translation>
+        <translation>Du bist rechtzeitig draußen – mit %1 GM!</translation>
     </message>
     <message>
         <source>You made it!</source>
@@ -64,7 +84,7 @@ Try &apos;quillmere --help&apos; for the options.</source>
     <message>
         <source>The high score could not be saved in %1:
 %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <extracomment>%1 is the file's path, %2 the reason.</extracomment>
         <translation>Der Rekord ließ sich nicht in %1 speichern:
 %2</translation>
     </message>
@@ -93,7 +113,7 @@ Hier endet meine Heldenfahrt und mit ihr mein Le__________</translation>
     <message>
         <source>The log could not be saved in %1:
 %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <extracomment>%1 is the file's path, %2 the reason.</extracomment>
         <translation>Die Chronik ließ sich nicht in %1 speichern:
 %2</translation>
     </message>
@@ -145,17 +165,17 @@ Und du brichst zusammen.</translation>
     </message>
     <message>
         <source>Ability  %1</source>
-        <extracomment>The main window&apos;s label; %1 is the value.</extracomment>
+        <extracomment>The main window's label; %1 is the value.</extracomment>
         <translation>Geschick  %1</translation>
     </message>
     <message>
         <source>Toughness  %1</source>
-        <extracomment>The main window&apos;s label; %1 is the value.</extracomment>
+        <extracomment>The main window's label; %1 is the value.</extracomment>
         <translation>Zähigkeit  %1</translation>
     </message>
     <message>
         <source>Luck  %1</source>
-        <extracomment>The main window&apos;s label; %1 is the value.</extracomment>
+        <extracomment>The main window's label; %1 is the value.</extracomment>
         <translation>Glück  %1</translation>
     </message>
     <message>
@@ -164,22 +184,22 @@ Und du brichst zusammen.</translation>
     </message>
     <message>
         <source>by</source>
-        <extracomment>The log&apos;s header: &quot;MY QUEST&quot;, then &quot;by&quot;, then the adventurer&apos;s name on a line of its own.</extracomment>
+        <extracomment>The log's header: "MY QUEST", then "by", then the adventurer's name on a line of its own.</extracomment>
         <translation>von</translation>
     </message>
     <message>
         <source>%1, female, %2 years of age</source>
-        <extracomment>The log&apos;s header; %1 is the adventurer&apos;s name, %2 the age (empty for 0).</extracomment>
+        <extracomment>The log's header; %1 is the adventurer's name, %2 the age (empty for 0).</extracomment>
         <translation>%1, weiblich, %2 Jahre alt</translation>
     </message>
     <message>
         <source>%1, male, %2 years of age</source>
-        <extracomment>The log&apos;s header; %1 is the adventurer&apos;s name, %2 the age (empty for 0).</extracomment>
+        <extracomment>The log's header; %1 is the adventurer's name, %2 the age (empty for 0).</extracomment>
         <translation>%1, männlich, %2 Jahre alt</translation>
     </message>
     <message>
         <source>Ability %1 Toughness %2 Luck %3 Life %4</source>
-        <extracomment>The log&apos;s header; the attributes&apos; values (empty for 0).</extracomment>
+        <extracomment>The log's header; the attributes' values (empty for 0).</extracomment>
         <translation>Geschick %1 Zähigkeit %2 Glück %3 Leben %4</translation>
     </message>
     <message>
@@ -229,8 +249,8 @@ Und du brichst zusammen.</translation>
     <message numerus="yes">
         <source>You loose %n LP.</source>
         <translation>
-            <numerusform>Du verlierst %n&#xa0;LP.</numerusform>
-            <numerusform>Du verlierst %n&#xa0;LP.</numerusform>
+            <numerusform>Du verlierst %n LP.</numerusform>
+            <numerusform>Du verlierst %n LP.</numerusform>
         </translation>
     </message>
     <message>
@@ -243,27 +263,27 @@ Und du brichst zusammen.</translation>
     </message>
     <message>
         <source>I was sneak attacked by %1!</source>
-        <extracomment>%1 is the monster, indefinite, as the subject (&quot;an Orc&quot;).</extracomment>
+        <extracomment>%1 is the monster, indefinite, as the subject ("an Orc").</extracomment>
         <translation>Aus dem Hinterhalt fiel mich %1 an!</translation>
     </message>
     <message>
         <source>I was confronted by %1!</source>
-        <extracomment>%1 is the monster, indefinite, as the subject (&quot;an Orc&quot;).</extracomment>
+        <extracomment>%1 is the monster, indefinite, as the subject ("an Orc").</extracomment>
         <translation>Mir stellte sich %1 in den Weg!</translation>
     </message>
     <message>
         <source>%1 sneak attack</source>
-        <extracomment>The encounter&apos;s title after a sneak attack; %1 is the monster&apos;s name as a title.</extracomment>
+        <extracomment>The encounter's title after a sneak attack; %1 is the monster's name as a title.</extracomment>
         <translation>%1 – Hinterhalt</translation>
     </message>
     <message>
         <source>%1! Do you want to use the Blinding spell?</source>
-        <extracomment>%1 is the monster&apos;s name as a title, or the sneak attack&apos;s title.</extracomment>
+        <extracomment>%1 is the monster's name as a title, or the sneak attack's title.</extracomment>
         <translation>%1! Willst du den Blendzauber wirken?</translation>
     </message>
     <message>
         <source>%1!</source>
-        <extracomment>An alarm; %1 is the trap&apos;s name in capitals (&quot;TRAPDOOR!&quot;).</extracomment>
+        <extracomment>An alarm; %1 is the trap's name in capitals ("TRAPDOOR!").</extracomment>
         <translation>%1!</translation>
     </message>
     <message>
@@ -277,7 +297,7 @@ Und du brichst zusammen.</translation>
     </message>
     <message>
         <source>You are sneak attacked by %1! It slashes you!</source>
-        <extracomment>%1 is the monster, indefinite, as the subject (&quot;an Orc&quot;).</extracomment>
+        <extracomment>%1 is the monster, indefinite, as the subject ("an Orc").</extracomment>
         <translation>Aus dem Hinterhalt fällt dich %1 an! Ein Hieb saust heran!</translation>
     </message>
     <message>
@@ -286,17 +306,17 @@ Und du brichst zusammen.</translation>
     </message>
     <message>
         <source>You are confronted by %1!</source>
-        <extracomment>%1 is the monster, indefinite, as the subject (&quot;an Orc&quot;).</extracomment>
+        <extracomment>%1 is the monster, indefinite, as the subject ("an Orc").</extracomment>
         <translation>Dir stellt sich %1 in den Weg!</translation>
     </message>
     <message>
         <source>I found %1.</source>
-        <extracomment>%1 is the crypt, indefinite, as the object (&quot;a Chest&quot;).</extracomment>
+        <extracomment>%1 is the crypt, indefinite, as the object ("a Chest").</extracomment>
         <translation>Ich fand %1.</translation>
     </message>
     <message>
         <source>You find %1.</source>
-        <extracomment>%1 is the crypt, indefinite, as the object (&quot;a Chest&quot;).</extracomment>
+        <extracomment>%1 is the crypt, indefinite, as the object ("a Chest").</extracomment>
         <translation>Du findest %1.</translation>
     </message>
     <message>
@@ -310,7 +330,7 @@ Und du brichst zusammen.</translation>
     <message>
         <source>I found treasure worth %1 GP.</source>
         <extracomment>%1 is the gold, in plain digits (10 to 250).</extracomment>
-        <translation>Ich fand Schätze im Wert von %1&#xa0;GM.</translation>
+        <translation>Ich fand Schätze im Wert von %1 GM.</translation>
     </message>
     <message>
         <source>I came across a vial containing a mysterious potion... But since I already had one, I left it there.</source>
@@ -323,8 +343,8 @@ Und du brichst zusammen.</translation>
     <message numerus="yes">
         <source>I healed %n LP.</source>
         <translation>
-            <numerusform>Ich gewann %n&#xa0;LP zurück.</numerusform>
-            <numerusform>Ich gewann %n&#xa0;LP zurück.</numerusform>
+            <numerusform>Ich gewann %n LP zurück.</numerusform>
+            <numerusform>Ich gewann %n LP zurück.</numerusform>
         </translation>
     </message>
     <message>
@@ -352,7 +372,7 @@ Und du brichst zusammen.</translation>
         <translation>Die Fackel wollte nicht brennen, und ich verlor kostbare Zeit!</translation>
     </message>
     <message>
-        <source>I wonder if this &quot;Return-Before-Sunset&quot; rule, applies to the non-married as well...</source>
+        <source>I wonder if this "Return-Before-Sunset" rule, applies to the non-married as well...</source>
         <translation>Ob diese „Vor-Sonnenuntergang-daheim“-Regel wohl auch für Unverheiratete gilt...</translation>
     </message>
     <message>
@@ -372,7 +392,7 @@ Und du brichst zusammen.</translation>
         <translation>Kein Speichern! Das sollte mal jemand der Diebesgilde melden!</translation>
     </message>
     <message>
-        <source>It&apos;s so quite... I could only hear my footsteps... That is if the game supported sound...</source>
+        <source>It's so quite... I could only hear my footsteps... That is if the game supported sound...</source>
         <translation>So still hier... Ich hörte nur meine eigenen Schritte... Na ja, wenn das Spiel denn Ton hätte...</translation>
     </message>
     <message>
@@ -390,8 +410,8 @@ Und du brichst zusammen.</translation>
     <message numerus="yes">
         <source>I lost %n LP.</source>
         <translation>
-            <numerusform>Ich verlor %n&#xa0;LP.</numerusform>
-            <numerusform>Ich verlor %n&#xa0;LP.</numerusform>
+            <numerusform>Ich verlor %n LP.</numerusform>
+            <numerusform>Ich verlor %n LP.</numerusform>
         </translation>
     </message>
     <message>
@@ -414,7 +434,7 @@ Und du brichst zusammen.</translation>
         <source>You have %1/%2 LP.
 Are you sure you want to drink the potion?</source>
         <extracomment>%1 is the life points left, %2 the most there can be.</extracomment>
-        <translation>Du hast %1/%2&#xa0;LP.
+        <translation>Du hast %1/%2 LP.
 Willst du den Trank wirklich trinken?</translation>
     </message>
     <message>
@@ -445,7 +465,7 @@ Willst du den Trank wirklich trinken?</translation>
         <source>You have %1/%2 LP.
 Are you sure you want to use the Healing spell?</source>
         <extracomment>%1 is the life points left, %2 the most there can be.</extracomment>
-        <translation>Du hast %1/%2&#xa0;LP.
+        <translation>Du hast %1/%2 LP.
 Willst du den Heilzauber wirklich wirken?</translation>
     </message>
     <message>
@@ -511,11 +531,111 @@ Willst du den Heilzauber wirklich wirken?</translation>
     <message>
         <source>The Dragon was sleeping... I plundered treasure worth %1 GP.</source>
         <extracomment>%1 is the gold, grouped by thousands as the locale does.</extracomment>
-        <translation>Der Drache schlief... Ich erbeutete Schätze im Wert von %1&#xa0;GM.</translation>
+        <translation>Der Drache schlief... Ich erbeutete Schätze im Wert von %1 GM.</translation>
     </message>
     <message>
         <source>The Dragon woke up! I dropped all my gold.</source>
         <translation>Der Drache erwachte! Ich ließ all mein Gold fallen.</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::AdventureBook</name>
+    <message>
+        <source>Out through a tower</source>
+        <translation>Durch einen Turm entkommen</translation>
+    </message>
+    <message>
+        <source>%1 trap</source>
+        <extracomment>What killed an adventurer: %1 is a sarcophagus or a chest, the name alone.</extracomment>
+        <translation>%1-Falle</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <extracomment>What killed an adventurer, the name alone.</extracomment>
+        <translation>Drache</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <extracomment>What ended an adventure outside a tower at sunset, the word alone.</extracomment>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>Left unfinished</source>
+        <extracomment>An adventure whose window was closed before its end.</extracomment>
+        <translation>Unvollendet verlassen</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>What killed an adventurer, when the game does not know.</extracomment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Killed: %1</source>
+        <extracomment>How an adventure ended: %1 is what killed the adventurer, the name alone ("Orc", "Cave-In", "Potion").</extracomment>
+        <translation>Getötet: %1</translation>
+    </message>
+    <message>
+        <source>Overtaken by the night</source>
+        <translation>Von der Nacht überrascht</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the file is not text</source>
+        <translation>die Datei enthält keinen Text</translation>
+    </message>
+    <message>
+        <source>the file is not a record of adventures</source>
+        <translation>die Datei ist keine Chronik von Abenteuern</translation>
+    </message>
+    <message>
+        <source>the file is of version %1, which this version of the game cannot read</source>
+        <extracomment>%1 is the version the file names.</extracomment>
+        <translation>die Datei hat die Version %1, die diese Version des Spiels nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>line %1 cannot be read</source>
+        <extracomment>%1 is the number of the line, counted from 1.</extracomment>
+        <translation>Zeile %1 ist unlesbar</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a record of adventures</source>
+        <translation>die Datei ist zu groß für eine Chronik von Abenteuern</translation>
+    </message>
+    <message>
+        <source>The record of your adventures, %1, cannot be opened:
+%2</source>
+        <extracomment>%1 is the file's path, %2 the reason.</extracomment>
+        <translation>Die Chronik deiner Abenteuer, %1, lässt sich nicht öffnen:
+%2</translation>
+    </message>
+    <message>
+        <source>The record of your adventures, %1, cannot be read: %2.
+It will be kept under another name when the next adventure ends.</source>
+        <extracomment>%1 is the file's path, %2 the reason.</extracomment>
+        <translation>Die Chronik deiner Abenteuer, %1, ist unlesbar: %2.
+Sie wird unter einem anderen Namen aufbewahrt, sobald das nächste Abenteuer endet.</translation>
+    </message>
+    <message>
+        <source>This adventure could not be recorded in %1:
+%2</source>
+        <extracomment>%1 is the file's path, %2 the reason.</extracomment>
+        <translation>Dieses Abenteuer ließ sich nicht in %1 festhalten:
+%2</translation>
+    </message>
+    <message>
+        <source>the record there cannot be read (%1) nor set aside</source>
+        <extracomment>%1 is the reason the file cannot be read.</extracomment>
+        <translation>die Chronik dort ist unlesbar (%1) und lässt sich nicht beiseitelegen</translation>
+    </message>
+    <message>
+        <source>The record of your adventures, %1, could not be read: %2.
+It was kept as %3, and a new record was begun.</source>
+        <extracomment>%1 is the file's path, %2 the reason it cannot be read, %3 the path it was kept under.</extracomment>
+        <translation>Die Chronik deiner Abenteuer, %1, war unlesbar: %2.
+Sie wurde als %3 aufbewahrt, und eine neue Chronik wurde begonnen.</translation>
     </message>
 </context>
 <context>
@@ -550,7 +670,7 @@ Willst du den Heilzauber wirklich wirken?</translation>
     </message>
     <message>
         <source>Use once. Heal 6 life points. You may never exceed your initial life points.</source>
-        <translation>Einmal nutzbar. Heilt 6&#xa0;Lebenspunkte, doch nie über den Anfangswert hinaus.</translation>
+        <translation>Einmal nutzbar. Heilt 6 Lebenspunkte, doch nie über den Anfangswert hinaus.</translation>
     </message>
     <message>
         <source>Opening</source>
@@ -581,17 +701,17 @@ Willst du den Heilzauber wirklich wirken?</translation>
         <translation>Warnzauber</translation>
     </message>
     <message>
-        <source>Allways active. Avoid all room traps. Doesn&apos;t work when searching items within a room.</source>
+        <source>Allways active. Avoid all room traps. Doesn't work when searching items within a room.</source>
         <translation>Immer aktiv. Schützt vor allen Raumfallen, aber nicht, wenn du etwas im Raum durchsuchst.</translation>
     </message>
     <message>
         <source>M</source>
-        <extracomment>The setup dialog&apos;s option for a male adventurer: one letter.</extracomment>
+        <extracomment>The setup dialog's option for a male adventurer: one letter.</extracomment>
         <translation>M</translation>
     </message>
     <message>
         <source>F</source>
-        <extracomment>The setup dialog&apos;s option for a female adventurer: one letter.</extracomment>
+        <extracomment>The setup dialog's option for a female adventurer: one letter.</extracomment>
         <translation>W</translation>
     </message>
 </context>
@@ -885,7 +1005,7 @@ Willst du den Heilzauber wirklich wirken?</translation>
         <translation>Kreditkarte</translation>
     </message>
     <message>
-        <source>Just kiddin&apos;</source>
+        <source>Just kiddin'</source>
         <translation>War nur Spaß!</translation>
     </message>
     <message>
@@ -914,7 +1034,7 @@ Willst du den Heilzauber wirklich wirken?</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A value&apos;s name for a screen reader: %1 is the caption beside it, %2 the value (&quot;Ability 7&quot;).</extracomment>
+        <extracomment>A value's name for a screen reader: %1 is the caption beside it, %2 the value ("Ability 7").</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -943,7 +1063,7 @@ Willst du den Heilzauber wirklich wirken?</translation>
     </message>
     <message>
         <source>You loose 1 life point.</source>
-        <translation>Du verlierst 1&#xa0;Lebenspunkt.</translation>
+        <translation>Du verlierst 1 Lebenspunkt.</translation>
     </message>
     <message>
         <source>I attacked the %1.</source>
@@ -993,15 +1113,15 @@ Willst du den Heilzauber wirklich wirken?</translation>
         <source>%1 looses %n LP.</source>
         <extracomment>%1 is the monster, definite, as the subject at the start of a sentence (English writes no article).</extracomment>
         <translation>
-            <numerusform>%1 verliert %n&#xa0;LP.</numerusform>
-            <numerusform>%1 verliert %n&#xa0;LP.</numerusform>
+            <numerusform>%1 verliert %n LP.</numerusform>
+            <numerusform>%1 verliert %n LP.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You loose %n LP.</source>
         <translation>
-            <numerusform>Du verlierst %n&#xa0;LP.</numerusform>
-            <numerusform>Du verlierst %n&#xa0;LP.</numerusform>
+            <numerusform>Du verlierst %n LP.</numerusform>
+            <numerusform>Du verlierst %n LP.</numerusform>
         </translation>
     </message>
     <message>
@@ -1022,8 +1142,8 @@ Willst du den Heilzauber wirklich wirken?</translation>
         <source>As you try to escape, the %1 slashes you for %n lifepoints.</source>
         <extracomment>%1 is the monster, definite, as the subject; %n the life points lost.</extracomment>
         <translation>
-            <numerusform>Auf der Flucht erwischt dich %1: Du verlierst %n&#xa0;Lebenspunkt.</numerusform>
-            <numerusform>Auf der Flucht erwischt dich %1: Du verlierst %n&#xa0;Lebenspunkte.</numerusform>
+            <numerusform>Auf der Flucht erwischt dich %1: Du verlierst %n Lebenspunkt.</numerusform>
+            <numerusform>Auf der Flucht erwischt dich %1: Du verlierst %n Lebenspunkte.</numerusform>
         </translation>
     </message>
     <message>
@@ -1035,7 +1155,7 @@ Willst du den Heilzauber wirklich wirken?</translation>
         <translation>Mir gelang die Flucht.</translation>
     </message>
     <message>
-        <source>You failed to escape. You &apos;ll have to fight!</source>
+        <source>You failed to escape. You 'll have to fight!</source>
         <translation>Die Flucht misslingt. Du musst kämpfen!</translation>
     </message>
     <message>
@@ -1061,7 +1181,7 @@ Willst du den Heilzauber wirklich wirken?</translation>
     <message>
         <source>You find treasure worth %1 GP inside.</source>
         <extracomment>%1 is the gold, in plain digits.</extracomment>
-        <translation>Darin findest du Schätze im Wert von %1&#xa0;GM.</translation>
+        <translation>Darin findest du Schätze im Wert von %1 GM.</translation>
     </message>
     <message>
         <source>I found a drawing inside.</source>
@@ -1102,7 +1222,7 @@ Willst du den Heilzauber wirklich wirken?</translation>
     <message>
         <source>You find treasure worth %1 GP.</source>
         <extracomment>%1 is the gold, in plain digits.</extracomment>
-        <translation>Du findest Schätze im Wert von %1&#xa0;GM.</translation>
+        <translation>Du findest Schätze im Wert von %1 GM.</translation>
     </message>
     <message>
         <source>You find a rope.</source>
@@ -1118,33 +1238,33 @@ Willst du den Heilzauber wirklich wirken?</translation>
     </message>
     <message>
         <source>%1! It almost got you!</source>
-        <extracomment>%1 is what struck: &quot;Trapped&quot;, &quot;Trap&quot; or &quot;Scorpion&quot;.</extracomment>
+        <extracomment>%1 is what struck: "Trapped", "Trap" or "Scorpion".</extracomment>
         <translation>%1! Beinahe hätte es dich erwischt!</translation>
     </message>
     <message>
         <source>%1! It almost got me!</source>
-        <extracomment>%1 is what struck: &quot;Trapped&quot;, &quot;Trap&quot; or &quot;Scorpion&quot;.</extracomment>
+        <extracomment>%1 is what struck: "Trapped", "Trap" or "Scorpion".</extracomment>
         <translation>%1! Beinahe hätte es mich erwischt!</translation>
     </message>
     <message numerus="yes">
         <source>%1! You loose %n LP.</source>
-        <extracomment>%1 is what struck: &quot;Trapped&quot;, &quot;Trap&quot; or &quot;Scorpion&quot;.</extracomment>
+        <extracomment>%1 is what struck: "Trapped", "Trap" or "Scorpion".</extracomment>
         <translation>
-            <numerusform>%1! Du verlierst %n&#xa0;LP.</numerusform>
-            <numerusform>%1! Du verlierst %n&#xa0;LP.</numerusform>
+            <numerusform>%1! Du verlierst %n LP.</numerusform>
+            <numerusform>%1! Du verlierst %n LP.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1!</source>
-        <extracomment>%1 is what struck: &quot;Trapped&quot;, &quot;Trap&quot; or &quot;Scorpion&quot;.</extracomment>
+        <extracomment>%1 is what struck: "Trapped", "Trap" or "Scorpion".</extracomment>
         <translation>%1!</translation>
     </message>
     <message>
-        <source>After a pleasant, but time-consuming intercourse, you discover some clues of the Dragon&apos;s whereabouts.</source>
+        <source>After a pleasant, but time-consuming intercourse, you discover some clues of the Dragon's whereabouts.</source>
         <translation>Nach angenehmem, aber zeitraubendem Verkehr bekommst du ein paar Hinweise darauf, wo der Drache haust.</translation>
     </message>
     <message>
-        <source>After a pleasant, but time-consuming intercourse, I discovered some clues of the Dragon&apos;s whereabouts.</source>
+        <source>After a pleasant, but time-consuming intercourse, I discovered some clues of the Dragon's whereabouts.</source>
         <translation>Nach angenehmem, aber zeitraubendem Verkehr bekam ich ein paar Hinweise darauf, wo der Drache haust.</translation>
     </message>
 </context>
@@ -1161,7 +1281,7 @@ Willst du den Heilzauber wirklich wirken?</translation>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <extracomment>%1 is the file's name.</extracomment>
         <translation>%1 existiert bereits.
 Willst du die Datei ersetzen?</translation>
     </message>
@@ -1177,7 +1297,7 @@ Willst du die Datei ersetzen?</translation>
 <context>
     <name>qlm::Files</name>
     <message>
-        <source>Qt&apos;s JPEG image reader is not installed</source>
+        <source>Qt's JPEG image reader is not installed</source>
         <translation>Der JPEG-Bildleser von Qt ist nicht installiert</translation>
     </message>
     <message>
@@ -1192,7 +1312,7 @@ Willst du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made: %2</source>
-        <extracomment>%1 is the folder&apos;s path, %2 the reason.</extracomment>
+        <extracomment>%1 is the folder's path, %2 the reason.</extracomment>
         <translation>Der Ordner %1 lässt sich nicht anlegen: %2</translation>
     </message>
     <message>
@@ -1215,7 +1335,7 @@ Willst du die Datei ersetzen?</translation>
     <message>
         <source>The file is too large to be a log (more than %1 MiB).</source>
         <extracomment>%1 is a number of mebibytes.</extracomment>
-        <translation>Die Datei ist zu groß für eine Chronik (mehr als %1&#xa0;MiB).</translation>
+        <translation>Die Datei ist zu groß für eine Chronik (mehr als %1 MiB).</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -1226,7 +1346,7 @@ Willst du die Datei ersetzen?</translation>
         <translation>Das ist keine RTF-Datei (Rich Text).</translation>
     </message>
     <message>
-        <source>The file&apos;s text is in a character set this program cannot read: code page %1 (%2).</source>
+        <source>The file's text is in a character set this program cannot read: code page %1 (%2).</source>
         <extracomment>%1 is a code page number, %2 its name, such as x-mac-japanese.</extracomment>
         <translation>Der Text der Datei steht in einem Zeichensatz, den dieses Programm nicht lesen kann: Codepage %1 (%2).</translation>
     </message>
@@ -1235,8 +1355,8 @@ Willst du die Datei ersetzen?</translation>
     <name>qlm::HighScoreFile</name>
     <message>
         <source>Best till now: %1, %2 GP</source>
-        <extracomment>The setup dialog&apos;s first line: %1 is the best adventurer&apos;s name, %2 the gold, grouped by thousands as the locale does.</extracomment>
-        <translation>Bisheriger Rekord: %1, %2&#xa0;GM</translation>
+        <extracomment>The setup dialog's first line: %1 is the best adventurer's name, %2 the gold, grouped by thousands as the locale does.</extracomment>
+        <translation>Bisheriger Rekord: %1, %2 GM</translation>
     </message>
     <message>
         <source>Unknown Adventurer</source>
@@ -1247,7 +1367,7 @@ Willst du die Datei ersetzen?</translation>
     <name>qlm::Narration</name>
     <message>
         <source>Life %1 of %2, gold %3, %4.</source>
-        <extracomment>Spoken on the I key: %1 life points of %2 at most, %3 the gold as shown, %4 the turns left (&quot;5 turns left&quot;).</extracomment>
+        <extracomment>Spoken on the I key: %1 life points of %2 at most, %3 the gold as shown, %4 the turns left ("5 turns left").</extracomment>
         <translation>Leben %1 von %2, Gold %3, %4.</translation>
     </message>
     <message>
@@ -1278,12 +1398,12 @@ Willst du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Keys here: %1.</source>
-        <extracomment>Spoken on F1: %1 lists the keys that work in the window, &quot;S, Search and Plunder; I, your state&quot;.</extracomment>
+        <extracomment>Spoken on F1: %1 lists the keys that work in the window, "S, Search and Plunder; I, your state".</extracomment>
         <translation>Tasten hier: %1.</translation>
     </message>
     <message>
         <source>%1 does nothing here. F1 lists the keys.</source>
-        <extracomment>Spoken when a key does nothing in the window; %1 is the key (&quot;Q&quot;).</extracomment>
+        <extracomment>Spoken when a key does nothing in the window; %1 is the key ("Q").</extracomment>
         <translation>%1 bewirkt hier nichts. F1 nennt die Tasten.</translation>
     </message>
     <message>
@@ -1327,7 +1447,7 @@ Willst du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>Joins the two parts of a distance: &quot;4 east and 5 south&quot;.</extracomment>
+        <extracomment>Joins the two parts of a distance: "4 east and 5 south".</extracomment>
         <translation>%1 und %2</translation>
     </message>
     <message>
@@ -1344,12 +1464,12 @@ Willst du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The Treasure Chamber lies %1.</source>
-        <extracomment>Spoken; %1 is the distance (&quot;4 east and 5 south&quot;).</extracomment>
+        <extracomment>Spoken; %1 is the distance ("4 east and 5 south").</extracomment>
         <translation>Die Schatzkammer liegt %1.</translation>
     </message>
     <message>
         <source>The nearest tower, the %1, lies %2.</source>
-        <extracomment>Spoken; %1 is where the tower lies (&quot;north-west&quot;), %2 the distance (&quot;4 east and 5 south&quot;).</extracomment>
+        <extracomment>Spoken; %1 is where the tower lies ("north-west"), %2 the distance ("4 east and 5 south").</extracomment>
         <translation>Der nächste Turm ist der im %1; er liegt %2.</translation>
     </message>
     <message>
@@ -1370,7 +1490,7 @@ Willst du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>You stand in %1, column %2, row %3. Ways open: %4.</source>
-        <extracomment>Spoken; %1 is the kind of square (&quot;a tower&quot;, &quot;the Treasure Chamber&quot;, &quot;a room&quot;), %2 and %3 count from 1, %4 lists the ways open (&quot;north, east&quot;) or says &quot;none&quot;.</extracomment>
+        <extracomment>Spoken; %1 is the kind of square ("a tower", "the Treasure Chamber", "a room"), %2 and %3 count from 1, %4 lists the ways open ("north, east") or says "none".</extracomment>
         <translation>Du stehst %1, Spalte %2, Zeile %3. Offene Wege: %4.</translation>
     </message>
     <message>
@@ -1390,12 +1510,12 @@ Willst du die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Explored around you: %1.</source>
-        <extracomment>Spoken on the neighbourhood key; %1 lists the squares around (&quot;north, east a tower&quot;).</extracomment>
+        <extracomment>Spoken on the neighbourhood key; %1 lists the squares around ("north, east a tower").</extracomment>
         <translation>Ringsum erkundet: %1.</translation>
     </message>
     <message>
         <source>Not yet explored: %1.</source>
-        <extracomment>Spoken on the neighbourhood key; %1 lists the squares around (&quot;south, south-east&quot;).</extracomment>
+        <extracomment>Spoken on the neighbourhood key; %1 lists the squares around ("south, south-east").</extracomment>
         <translation>Noch nicht erkundet: %1.</translation>
     </message>
 </context>
@@ -1471,8 +1591,8 @@ Willst du die Datei ersetzen?</translation>
 %1</translation>
     </message>
     <message>
-        <source>The game&apos;s windows do not fit on this screen at its present scale: part of them lies beyond its edge.
-A smaller scale in the desktop&apos;s display settings, or QT_SCALE_FACTOR=1 before quillmere, shows them whole.</source>
+        <source>The game's windows do not fit on this screen at its present scale: part of them lies beyond its edge.
+A smaller scale in the desktop's display settings, or QT_SCALE_FACTOR=1 before quillmere, shows them whole.</source>
         <translation>Die Fenster des Spiels passen bei diesem Skalierungsfaktor nicht auf den Bildschirm: Ein Teil von ihnen liegt außerhalb.
 Eine kleinere Skalierung in den Anzeigeeinstellungen des Desktops oder QT_SCALE_FACTOR=1 vor quillmere zeigt sie ganz.</translation>
     </message>
@@ -1584,7 +1704,7 @@ Eine kleinere Skalierung in den Anzeigeeinstellungen des Desktops oder QT_SCALE_
     </message>
     <message>
         <source>Whatever</source>
-        <translation>Ach, was soll&apos;s</translation>
+        <translation>Ach, was soll's</translation>
     </message>
     <message>
         <source>Go on</source>
@@ -1607,7 +1727,7 @@ Die Begegnungen gehen ohne sie weiter.</translation>
         <translation>Ein Spielchen. Drücke eine Taste oder klicke, um weiterzumachen.</translation>
     </message>
     <message>
-        <source>Don&apos;t worry... it&apos;s just a splash screen. You won&apos;t have to do THAT!</source>
+        <source>Don't worry... it's just a splash screen. You won't have to do THAT!</source>
         <translation>Keine Sorge... Das ist nur ein Startbild. DAS musst du nicht tun!</translation>
     </message>
     <message>
@@ -1629,7 +1749,7 @@ Die Begegnungen gehen ohne sie weiter.</translation>
     <message>
         <source>The high score will not be kept: the file %1 cannot be written.
 %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <extracomment>%1 is the file's path, %2 the reason.</extracomment>
         <translation>Der Rekord wird nicht gespeichert: Die Datei %1 lässt sich nicht schreiben.
 %2</translation>
     </message>
@@ -1659,7 +1779,7 @@ Die Begegnungen gehen ohne sie weiter.</translation>
     <message>
         <source>The log %1 cannot be opened:
 %2</source>
-        <extracomment>%1 is the file&apos;s name, %2 the reason.</extracomment>
+        <extracomment>%1 is the file's name, %2 the reason.</extracomment>
         <translation>Die Chronik %1 lässt sich nicht öffnen:
 %2</translation>
     </message>
@@ -1739,7 +1859,7 @@ Die Begegnungen gehen ohne sie weiter.</translation>
     </message>
     <message>
         <source>A wall there. Ways open: %1.</source>
-        <extracomment>Spoken when an arrow key meets a wall; %1 lists the ways open (&quot;north, east&quot;) or says &quot;none&quot;.</extracomment>
+        <extracomment>Spoken when an arrow key meets a wall; %1 lists the ways open ("north, east") or says "none".</extracomment>
         <translation>Dort ist eine Wand. Offene Wege: %1.</translation>
     </message>
     <message>
@@ -1754,7 +1874,7 @@ Die Begegnungen gehen ohne sie weiter.</translation>
     </message>
     <message>
         <source>%1: not possible now.</source>
-        <extracomment>Spoken when a button&apos;s key is pressed while the button cannot be used; %1 is the button (&quot;Healing&quot;).</extracomment>
+        <extracomment>Spoken when a button's key is pressed while the button cannot be used; %1 is the button ("Healing").</extracomment>
         <translation>%1: jetzt nicht möglich.</translation>
     </message>
     <message>
@@ -1770,93 +1890,6 @@ Die Begegnungen gehen ohne sie weiter.</translation>
     <message>
         <source>You left the adventure unfinished: no score, no log.</source>
         <translation>Du hast das Abenteuer abgebrochen: keine Wertung, keine Chronik.</translation>
-    </message>
-</context>
-<context>
-    <name>qlm::AdventureBook</name>
-    <message>
-        <source>Out through a tower</source>
-        <translation>Durch einen Turm entkommen</translation>
-    </message>
-    <message>
-        <source>%1 trap</source>
-        <translation>%1-Falle</translation>
-    </message>
-    <message>
-        <source>Dragon</source>
-        <translation>Drache</translation>
-    </message>
-    <message>
-        <source>Night</source>
-        <translation>Nacht</translation>
-    </message>
-    <message>
-        <source>Left unfinished</source>
-        <translation>Unvollendet verlassen</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Unbekannt</translation>
-    </message>
-    <message>
-        <source>Killed: %1</source>
-        <translation>Getötet: %1</translation>
-    </message>
-    <message>
-        <source>Overtaken by the night</source>
-        <translation>Von der Nacht überrascht</translation>
-    </message>
-    <message>
-        <source>the file is empty</source>
-        <translation>die Datei ist leer</translation>
-    </message>
-    <message>
-        <source>the file is not text</source>
-        <translation>die Datei enthält keinen Text</translation>
-    </message>
-    <message>
-        <source>the file is not a record of adventures</source>
-        <translation>die Datei ist keine Chronik von Abenteuern</translation>
-    </message>
-    <message>
-        <source>the file is of version %1, which this version of the game cannot read</source>
-        <translation>die Datei hat die Version %1, die diese Version des Spiels nicht lesen kann</translation>
-    </message>
-    <message>
-        <source>line %1 cannot be read</source>
-        <translation>Zeile %1 ist unlesbar</translation>
-    </message>
-    <message>
-        <source>the file is too large to be a record of adventures</source>
-        <translation>die Datei ist zu groß für eine Chronik von Abenteuern</translation>
-    </message>
-    <message>
-        <source>The record of your adventures, %1, cannot be opened:
-%2</source>
-        <translation>Die Chronik deiner Abenteuer, %1, lässt sich nicht öffnen:
-%2</translation>
-    </message>
-    <message>
-        <source>The record of your adventures, %1, cannot be read: %2.
-It will be kept under another name when the next adventure ends.</source>
-        <translation>Die Chronik deiner Abenteuer, %1, ist unlesbar: %2.
-Sie wird unter einem anderen Namen aufbewahrt, sobald das nächste Abenteuer endet.</translation>
-    </message>
-    <message>
-        <source>This adventure could not be recorded in %1:
-%2</source>
-        <translation>Dieses Abenteuer ließ sich nicht in %1 festhalten:
-%2</translation>
-    </message>
-    <message>
-        <source>the record there cannot be read (%1) nor set aside</source>
-        <translation>die Chronik dort ist unlesbar (%1) und lässt sich nicht beiseitelegen</translation>
-    </message>
-    <message>
-        <source>The record of your adventures, %1, could not be read: %2.
-It was kept as %3, and a new record was begun.</source>
-        <translation>Die Chronik deiner Abenteuer, %1, war unlesbar: %2.
-Sie wurde als %3 aufbewahrt, und eine neue Chronik wurde begonnen.</translation>
     </message>
 </context>
 </TS>

@@ -1,15 +1,14 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation>Afficher l&apos;aide sur les options de la ligne de commande.</translation>
+        <translation>Afficher l'aide sur les options de la ligne de commande.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation>Afficher l&apos;aide, y compris les options propres à Qt.</translation>
+        <translation>Afficher l'aide, y compris les options propres à Qt.</translation>
     </message>
 </context>
 <context>
@@ -22,15 +21,36 @@ Les touches et les fichiers sont décrits dans la page de manuel quillmere(6) (e
     </message>
     <message>
         <source>quillmere: %1
-Try &apos;quillmere --help&apos; for the options.</source>
+Try 'quillmere --help' for the options.</source>
         <extracomment>On the command line; %1 is the reason the options were refused.</extracomment>
-        <translation>quillmere&#xa0;: %1
-Essayez «&#xa0;quillmere --help&#xa0;» pour voir les options.</translation>
+        <translation>quillmere : %1
+Essayez « quillmere --help » pour voir les options.</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
+        <source>Unexpected argument '%1'.</source>
         <extracomment>On the command line; %1 is what was typed.</extracomment>
-        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>Play the dungeon of this seed: the same seed and the same choices give the same adventure. The hall of fame shows every adventure's seed.</source>
+        <translation>Jouer le donjon de cette graine : la même graine et les mêmes choix donnent la même aventure. Le tableau d'honneur montre la graine de chaque aventure.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>Play the dungeon of the day, the same for everyone today.</source>
+        <translation>Jouer le donjon du jour, le même pour tous aujourd'hui.</translation>
+    </message>
+    <message>
+        <source>--seed and --daily choose a dungeon each: give one of them.</source>
+        <translation>--seed et --daily choisissent chacun un donjon : donnez l'un des deux.</translation>
+    </message>
+    <message>
+        <source>The seed '%1' is not a whole number from 0 to %2.</source>
+        <extracomment>On the command line; %1 is what was typed after --seed.</extracomment>
+        <translation>La graine « %1 » n'est pas un nombre entier de 0 à %2.</translation>
     </message>
 </context>
 <context>
@@ -38,20 +58,20 @@ Essayez «&#xa0;quillmere --help&#xa0;» pour voir les options.</translation>
     <message>
         <source>I got out in time, carrying treasure worth %1 gold pieces!</source>
         <extracomment>%1 is the gold, grouped by thousands as the locale does.</extracomment>
-        <translation>J&apos;ai quitté le donjon à temps, avec un trésor de %1&#xa0;pièces d&apos;or&#xa0;!</translation>
+        <translation>J'ai quitté le donjon à temps, avec un trésor de %1 pièces d'or !</translation>
     </message>
     <message>
         <source>You got out in time, and with %1 GP!</source>
         <extracomment>%1 is the gold, grouped by thousands as the locale does.</extracomment>
-        <translation>Vous avez quitté le donjon à temps, avec %1&#xa0;PO&#xa0;!</translation>
+        <translation>Vous avez quitté le donjon à temps, avec %1 PO !</translation>
     </message>
     <message>
         <source>You made it!</source>
-        <translation>Vous avez réussi&#xa0;!</translation>
+        <translation>Vous avez réussi !</translation>
     </message>
     <message>
         <source>I got out in time, but with no gold.</source>
-        <translation>J&apos;ai quitté le donjon à temps, mais les mains vides.</translation>
+        <translation>J'ai quitté le donjon à temps, mais les mains vides.</translation>
     </message>
     <message>
         <source>You got out in time, but with no gold.</source>
@@ -59,24 +79,24 @@ Essayez «&#xa0;quillmere --help&#xa0;» pour voir les options.</translation>
     </message>
     <message>
         <source>NEW HIGHSCORE!</source>
-        <translation>NOUVEAU RECORD&#xa0;!</translation>
+        <translation>NOUVEAU RECORD !</translation>
     </message>
     <message>
         <source>The high score could not be saved in %1:
 %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
-        <translation>Impossible d&apos;enregistrer le record dans %1&#xa0;:
+        <extracomment>%1 is the file's path, %2 the reason.</extracomment>
+        <translation>Impossible d'enregistrer le record dans %1 :
 %2</translation>
     </message>
     <message>
         <source>Do you want to save your log?</source>
-        <translation>Voulez-vous enregistrer votre journal&#xa0;?</translation>
+        <translation>Voulez-vous enregistrer votre journal ?</translation>
     </message>
     <message>
         <source>
 My quest ends here, as well as my li__________</source>
         <translation>
-Ici s&apos;achève ma quête, et avec elle ma vi__________</translation>
+Ici s'achève ma quête, et avec elle ma vi__________</translation>
     </message>
     <message>
         <source>Game Over</source>
@@ -84,7 +104,7 @@ Ici s&apos;achève ma quête, et avec elle ma vi__________</translation>
     </message>
     <message>
         <source>Do you want your log to be found?</source>
-        <translation>Voulez-vous qu&apos;on retrouve un jour votre journal&#xa0;?</translation>
+        <translation>Voulez-vous qu'on retrouve un jour votre journal ?</translation>
     </message>
     <message>
         <source>End Game</source>
@@ -93,8 +113,8 @@ Ici s&apos;achève ma quête, et avec elle ma vi__________</translation>
     <message>
         <source>The log could not be saved in %1:
 %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
-        <translation>Impossible d&apos;enregistrer le journal dans %1&#xa0;:
+        <extracomment>%1 is the file's path, %2 the reason.</extracomment>
+        <translation>Impossible d'enregistrer le journal dans %1 :
 %2</translation>
     </message>
     <message>
@@ -119,7 +139,7 @@ Ici s&apos;achève ma quête, et avec elle ma vi__________</translation>
     </message>
     <message>
         <source>Do you want to exit Dungeon?</source>
-        <translation>Voulez-vous quitter le donjon&#xa0;?</translation>
+        <translation>Voulez-vous quitter le donjon ?</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -127,7 +147,7 @@ Ici s&apos;achève ma quête, et avec elle ma vi__________</translation>
     </message>
     <message>
         <source>Treasure Chamber!</source>
-        <translation>Salle du Trésor&#xa0;!</translation>
+        <translation>Salle du Trésor !</translation>
     </message>
     <message>
         <source>The sun is setting...</source>
@@ -145,17 +165,17 @@ Vous aussi.</translation>
     </message>
     <message>
         <source>Ability  %1</source>
-        <extracomment>The main window&apos;s label; %1 is the value.</extracomment>
+        <extracomment>The main window's label; %1 is the value.</extracomment>
         <translation>Habileté  %1</translation>
     </message>
     <message>
         <source>Toughness  %1</source>
-        <extracomment>The main window&apos;s label; %1 is the value.</extracomment>
+        <extracomment>The main window's label; %1 is the value.</extracomment>
         <translation>Résistance  %1</translation>
     </message>
     <message>
         <source>Luck  %1</source>
-        <extracomment>The main window&apos;s label; %1 is the value.</extracomment>
+        <extracomment>The main window's label; %1 is the value.</extracomment>
         <translation>Chance  %1</translation>
     </message>
     <message>
@@ -164,57 +184,57 @@ Vous aussi.</translation>
     </message>
     <message>
         <source>by</source>
-        <extracomment>The log&apos;s header: &quot;MY QUEST&quot;, then &quot;by&quot;, then the adventurer&apos;s name on a line of its own.</extracomment>
+        <extracomment>The log's header: "MY QUEST", then "by", then the adventurer's name on a line of its own.</extracomment>
         <translation>par</translation>
     </message>
     <message>
         <source>%1, female, %2 years of age</source>
-        <extracomment>The log&apos;s header; %1 is the adventurer&apos;s name, %2 the age (empty for 0).</extracomment>
+        <extracomment>The log's header; %1 is the adventurer's name, %2 the age (empty for 0).</extracomment>
         <translation>%1, femme, %2 ans</translation>
     </message>
     <message>
         <source>%1, male, %2 years of age</source>
-        <extracomment>The log&apos;s header; %1 is the adventurer&apos;s name, %2 the age (empty for 0).</extracomment>
+        <extracomment>The log's header; %1 is the adventurer's name, %2 the age (empty for 0).</extracomment>
         <translation>%1, homme, %2 ans</translation>
     </message>
     <message>
         <source>Ability %1 Toughness %2 Luck %3 Life %4</source>
-        <extracomment>The log&apos;s header; the attributes&apos; values (empty for 0).</extracomment>
+        <extracomment>The log's header; the attributes' values (empty for 0).</extracomment>
         <translation>Habileté %1 Résistance %2 Chance %3 Vie %4</translation>
     </message>
     <message>
         <source>I was attacked by a swarm of vampire bats!</source>
-        <translation>Une nuée de chauves-souris vampires s&apos;est abattue sur moi&#xa0;!</translation>
+        <translation>Une nuée de chauves-souris vampires s'est abattue sur moi !</translation>
     </message>
     <message>
         <source>You are attacked by a swarm of vampire bats!</source>
-        <translation>Une nuée de chauves-souris vampires s&apos;abat sur vous&#xa0;!</translation>
+        <translation>Une nuée de chauves-souris vampires s'abat sur vous !</translation>
     </message>
     <message>
         <source>The room was full of snakes!</source>
-        <translation>La salle grouillait de serpents&#xa0;!</translation>
+        <translation>La salle grouillait de serpents !</translation>
     </message>
     <message>
         <source>The room is full of snakes!</source>
-        <translation>La salle grouille de serpents&#xa0;!</translation>
+        <translation>La salle grouille de serpents !</translation>
     </message>
     <message>
         <source>I was attacked by a Mutant Centipede!</source>
-        <translation>Un mille-pattes mutant s&apos;est jeté sur moi&#xa0;!</translation>
+        <translation>Un mille-pattes mutant s'est jeté sur moi !</translation>
     </message>
     <message>
         <source>You are attacked by a Mutant Centipede!</source>
-        <translation>Un mille-pattes mutant vous attaque&#xa0;!</translation>
+        <translation>Un mille-pattes mutant vous attaque !</translation>
     </message>
     <message>
         <source>I encountered another wandering adventurer.</source>
         <comment>the adventurer is a man, the stranger a woman</comment>
-        <translation>J&apos;ai croisé une autre aventurière errante.</translation>
+        <translation>J'ai croisé une autre aventurière errante.</translation>
     </message>
     <message>
         <source>I encountered another wandering adventurer.</source>
         <comment>the adventurer is a woman, the stranger a man</comment>
-        <translation>J&apos;ai croisé un autre aventurier errant.</translation>
+        <translation>J'ai croisé un autre aventurier errant.</translation>
     </message>
     <message>
         <source>You encounter another wandering adventurer.</source>
@@ -229,8 +249,8 @@ Vous aussi.</translation>
     <message numerus="yes">
         <source>You loose %n LP.</source>
         <translation>
-            <numerusform>Vous perdez %n&#xa0;PV.</numerusform>
-            <numerusform>Vous perdez %n&#xa0;PV.</numerusform>
+            <numerusform>Vous perdez %n PV.</numerusform>
+            <numerusform>Vous perdez %n PV.</numerusform>
         </translation>
     </message>
     <message>
@@ -239,92 +259,92 @@ Vous aussi.</translation>
     </message>
     <message>
         <source>I was attacked by a Giant Spider!</source>
-        <translation>Une araignée géante s&apos;est jetée sur moi&#xa0;!</translation>
+        <translation>Une araignée géante s'est jetée sur moi !</translation>
     </message>
     <message>
         <source>I was sneak attacked by %1!</source>
-        <extracomment>%1 is the monster, indefinite, as the subject (&quot;an Orc&quot;).</extracomment>
-        <translation>Par surprise, %1 m&apos;a sauté dessus&#xa0;!</translation>
+        <extracomment>%1 is the monster, indefinite, as the subject ("an Orc").</extracomment>
+        <translation>Par surprise, %1 m'a sauté dessus !</translation>
     </message>
     <message>
         <source>I was confronted by %1!</source>
-        <extracomment>%1 is the monster, indefinite, as the subject (&quot;an Orc&quot;).</extracomment>
-        <translation>Sur mon chemin se dressait %1&#xa0;!</translation>
+        <extracomment>%1 is the monster, indefinite, as the subject ("an Orc").</extracomment>
+        <translation>Sur mon chemin se dressait %1 !</translation>
     </message>
     <message>
         <source>%1 sneak attack</source>
-        <extracomment>The encounter&apos;s title after a sneak attack; %1 is the monster&apos;s name as a title.</extracomment>
+        <extracomment>The encounter's title after a sneak attack; %1 is the monster's name as a title.</extracomment>
         <translation>%1 – attaque surprise</translation>
     </message>
     <message>
         <source>%1! Do you want to use the Blinding spell?</source>
-        <extracomment>%1 is the monster&apos;s name as a title, or the sneak attack&apos;s title.</extracomment>
-        <translation>%1&#xa0;! Voulez-vous lancer le sort d&apos;aveuglement&#xa0;?</translation>
+        <extracomment>%1 is the monster's name as a title, or the sneak attack's title.</extracomment>
+        <translation>%1 ! Voulez-vous lancer le sort d'aveuglement ?</translation>
     </message>
     <message>
         <source>%1!</source>
-        <extracomment>An alarm; %1 is the trap&apos;s name in capitals (&quot;TRAPDOOR!&quot;).</extracomment>
-        <translation>%1&#xa0;!</translation>
+        <extracomment>An alarm; %1 is the trap's name in capitals ("TRAPDOOR!").</extracomment>
+        <translation>%1 !</translation>
     </message>
     <message>
         <source>Using the Blinding spell, I defeated the %1.</source>
         <extracomment>%1 is the monster, definite, as the object.</extracomment>
-        <translation>Grâce au sort d&apos;aveuglement, j&apos;ai vaincu %1.</translation>
+        <translation>Grâce au sort d'aveuglement, j'ai vaincu %1.</translation>
     </message>
     <message>
         <source>It slashed me!</source>
-        <translation>Le coup est parti&#xa0;!</translation>
+        <translation>Le coup est parti !</translation>
     </message>
     <message>
         <source>You are sneak attacked by %1! It slashes you!</source>
-        <extracomment>%1 is the monster, indefinite, as the subject (&quot;an Orc&quot;).</extracomment>
-        <translation>Par surprise, %1 vous saute dessus&#xa0;! Le coup part&#xa0;!</translation>
+        <extracomment>%1 is the monster, indefinite, as the subject ("an Orc").</extracomment>
+        <translation>Par surprise, %1 vous saute dessus ! Le coup part !</translation>
     </message>
     <message>
         <source>You are attacked by a Giant Spider!</source>
-        <translation>Une araignée géante vous attaque&#xa0;!</translation>
+        <translation>Une araignée géante vous attaque !</translation>
     </message>
     <message>
         <source>You are confronted by %1!</source>
-        <extracomment>%1 is the monster, indefinite, as the subject (&quot;an Orc&quot;).</extracomment>
-        <translation>Sur votre chemin se dresse %1&#xa0;!</translation>
+        <extracomment>%1 is the monster, indefinite, as the subject ("an Orc").</extracomment>
+        <translation>Sur votre chemin se dresse %1 !</translation>
     </message>
     <message>
         <source>I found %1.</source>
-        <extracomment>%1 is the crypt, indefinite, as the object (&quot;a Chest&quot;).</extracomment>
-        <translation>J&apos;ai trouvé %1.</translation>
+        <extracomment>%1 is the crypt, indefinite, as the object ("a Chest").</extracomment>
+        <translation>J'ai trouvé %1.</translation>
     </message>
     <message>
         <source>You find %1.</source>
-        <extracomment>%1 is the crypt, indefinite, as the object (&quot;a Chest&quot;).</extracomment>
+        <extracomment>%1 is the crypt, indefinite, as the object ("a Chest").</extracomment>
         <translation>Vous trouvez %1.</translation>
     </message>
     <message>
         <source>I found the corps of a dead adventurer.</source>
-        <translation>J&apos;ai trouvé le cadavre d&apos;un aventurier.</translation>
+        <translation>J'ai trouvé le cadavre d'un aventurier.</translation>
     </message>
     <message>
         <source>You find the corps of a dead adventurer.</source>
-        <translation>Vous trouvez le cadavre d&apos;un aventurier.</translation>
+        <translation>Vous trouvez le cadavre d'un aventurier.</translation>
     </message>
     <message>
         <source>I found treasure worth %1 GP.</source>
         <extracomment>%1 is the gold, in plain digits (10 to 250).</extracomment>
-        <translation>J&apos;ai trouvé un trésor d&apos;une valeur de %1&#xa0;PO.</translation>
+        <translation>J'ai trouvé un trésor d'une valeur de %1 PO.</translation>
     </message>
     <message>
         <source>I came across a vial containing a mysterious potion... But since I already had one, I left it there.</source>
-        <translation>J&apos;ai découvert une fiole contenant une mystérieuse potion... Mais comme j&apos;en avais déjà une, je l&apos;ai laissée là.</translation>
+        <translation>J'ai découvert une fiole contenant une mystérieuse potion... Mais comme j'en avais déjà une, je l'ai laissée là.</translation>
     </message>
     <message>
         <source>I came across a vial containing a mysterious potion...</source>
-        <translation>J&apos;ai découvert une fiole contenant une mystérieuse potion...</translation>
+        <translation>J'ai découvert une fiole contenant une mystérieuse potion...</translation>
     </message>
     <message numerus="yes">
         <source>I healed %n LP.</source>
         <translation>
-            <numerusform>J&apos;ai récupéré %n&#xa0;PV.</numerusform>
-            <numerusform>J&apos;ai récupéré %n&#xa0;PV.</numerusform>
+            <numerusform>J'ai récupéré %n PV.</numerusform>
+            <numerusform>J'ai récupéré %n PV.</numerusform>
         </translation>
     </message>
     <message>
@@ -337,47 +357,47 @@ Vous aussi.</translation>
     </message>
     <message>
         <source>Your torch goes out!</source>
-        <translation>Votre torche s&apos;éteint&#xa0;!</translation>
+        <translation>Votre torche s'éteint !</translation>
     </message>
     <message>
         <source>My torch went out.</source>
-        <translation>Ma torche s&apos;est éteinte.</translation>
+        <translation>Ma torche s'est éteinte.</translation>
     </message>
     <message>
         <source>I managed to relight the torch.</source>
-        <translation>J&apos;ai réussi à rallumer la torche.</translation>
+        <translation>J'ai réussi à rallumer la torche.</translation>
     </message>
     <message>
         <source>I failed to relight the torch, loosing precious time!</source>
-        <translation>Je n&apos;ai pas pu rallumer la torche et j&apos;ai perdu un temps précieux&#xa0;!</translation>
+        <translation>Je n'ai pas pu rallumer la torche et j'ai perdu un temps précieux !</translation>
     </message>
     <message>
-        <source>I wonder if this &quot;Return-Before-Sunset&quot; rule, applies to the non-married as well...</source>
-        <translation>Je me demande si cette règle du «&#xa0;Rentré-avant-la-nuit&#xa0;» vaut aussi pour les célibataires...</translation>
+        <source>I wonder if this "Return-Before-Sunset" rule, applies to the non-married as well...</source>
+        <translation>Je me demande si cette règle du « Rentré-avant-la-nuit » vaut aussi pour les célibataires...</translation>
     </message>
     <message>
         <source>I felt the urge to relieve my bladder.</source>
-        <translation>J&apos;ai ressenti un besoin pressant de soulager ma vessie.</translation>
+        <translation>J'ai ressenti un besoin pressant de soulager ma vessie.</translation>
     </message>
     <message>
         <source>I most certainly need a bath.</source>
-        <translation>J&apos;ai vraiment grand besoin d&apos;un bain.</translation>
+        <translation>J'ai vraiment grand besoin d'un bain.</translation>
     </message>
     <message>
         <source>Ulof Quickhand was arrested by the town militia. They beat him for D12-luck+drunkness-armour damage. He stayed D6-toughness months in hospital. Finally, the judge sentenced him to D12-lawyer-bribe years hard labour.</source>
-        <translation>Ulof Mainleste a été arrêté par la milice de la ville. Les miliciens l&apos;ont roué de coups, lui faisant perdre D12-chance+ivresse-armure points de vie. Il a passé D6-résistance mois à l&apos;hôpital. Pour finir, le juge l&apos;a condamné à D12-avocat-pot-de-vin ans de travaux forcés.</translation>
+        <translation>Ulof Mainleste a été arrêté par la milice de la ville. Les miliciens l'ont roué de coups, lui faisant perdre D12-chance+ivresse-armure points de vie. Il a passé D6-résistance mois à l'hôpital. Pour finir, le juge l'a condamné à D12-avocat-pot-de-vin ans de travaux forcés.</translation>
     </message>
     <message>
         <source>No saves!.. Someone should report this to the Guild of Thieves!</source>
-        <translation>Pas de sauvegardes&#xa0;! Quelqu&apos;un devrait signaler ça à la Guilde des Voleurs&#xa0;!</translation>
+        <translation>Pas de sauvegardes ! Quelqu'un devrait signaler ça à la Guilde des Voleurs !</translation>
     </message>
     <message>
-        <source>It&apos;s so quite... I could only hear my footsteps... That is if the game supported sound...</source>
-        <translation>C&apos;est si calme... Je n&apos;entendais que mes pas... Enfin, si le jeu avait du son...</translation>
+        <source>It's so quite... I could only hear my footsteps... That is if the game supported sound...</source>
+        <translation>C'est si calme... Je n'entendais que mes pas... Enfin, si le jeu avait du son...</translation>
     </message>
     <message>
         <source>I am so hungry I could eat a Mutant Centipede.</source>
-        <translation>J&apos;ai tellement faim que je mangerais un mille-pattes mutant.</translation>
+        <translation>J'ai tellement faim que je mangerais un mille-pattes mutant.</translation>
     </message>
     <message>
         <source>Three blond female orcs are standing by the river side...</source>
@@ -390,8 +410,8 @@ Vous aussi.</translation>
     <message numerus="yes">
         <source>I lost %n LP.</source>
         <translation>
-            <numerusform>J&apos;ai perdu %n&#xa0;PV.</numerusform>
-            <numerusform>J&apos;ai perdu %n&#xa0;PV.</numerusform>
+            <numerusform>J'ai perdu %n PV.</numerusform>
+            <numerusform>J'ai perdu %n PV.</numerusform>
         </translation>
     </message>
     <message>
@@ -404,18 +424,18 @@ Vous aussi.</translation>
     </message>
     <message>
         <source>I searched the room.</source>
-        <translation>J&apos;ai fouillé la salle.</translation>
+        <translation>J'ai fouillé la salle.</translation>
     </message>
     <message>
         <source>Nothing!</source>
-        <translation>Rien&#xa0;!</translation>
+        <translation>Rien !</translation>
     </message>
     <message>
         <source>You have %1/%2 LP.
 Are you sure you want to drink the potion?</source>
         <extracomment>%1 is the life points left, %2 the most there can be.</extracomment>
-        <translation>Vous avez %1/%2&#xa0;PV.
-Voulez-vous vraiment boire la potion&#xa0;?</translation>
+        <translation>Vous avez %1/%2 PV.
+Voulez-vous vraiment boire la potion ?</translation>
     </message>
     <message>
         <source>Potion</source>
@@ -423,74 +443,74 @@ Voulez-vous vraiment boire la potion&#xa0;?</translation>
     </message>
     <message>
         <source>I tried the potion.</source>
-        <translation>J&apos;ai goûté la potion.</translation>
+        <translation>J'ai goûté la potion.</translation>
     </message>
     <message>
         <source>Weak poison!</source>
-        <translation>Poison faible&#xa0;!</translation>
+        <translation>Poison faible !</translation>
     </message>
     <message>
         <source>Strong poison!</source>
-        <translation>Poison violent&#xa0;!</translation>
+        <translation>Poison violent !</translation>
     </message>
     <message>
         <source>Deadly poison!</source>
-        <translation>Poison mortel&#xa0;!</translation>
+        <translation>Poison mortel !</translation>
     </message>
     <message>
         <source>Bliahh!</source>
-        <translation>Beurk&#xa0;!</translation>
+        <translation>Beurk !</translation>
     </message>
     <message>
         <source>You have %1/%2 LP.
 Are you sure you want to use the Healing spell?</source>
         <extracomment>%1 is the life points left, %2 the most there can be.</extracomment>
-        <translation>Vous avez %1/%2&#xa0;PV.
-Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
+        <translation>Vous avez %1/%2 PV.
+Voulez-vous vraiment lancer le sort de guérison ?</translation>
     </message>
     <message>
         <source>I used the Healing spell.</source>
-        <translation>J&apos;ai lancé le sort de guérison.</translation>
+        <translation>J'ai lancé le sort de guérison.</translation>
     </message>
     <message>
         <source>You cannot use the Opening spell in a Tower room.</source>
-        <translation>Vous ne pouvez pas lancer le sort d&apos;ouverture dans une salle de tour.</translation>
+        <translation>Vous ne pouvez pas lancer le sort d'ouverture dans une salle de tour.</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to use the Opening spell? You have %n  left.</source>
         <extracomment>%n is how many times the spell can still be cast (2 or 1).</extracomment>
         <translation>
-            <numerusform>Voulez-vous vraiment lancer le sort d&apos;ouverture&#xa0;? Il vous reste %n utilisation.</numerusform>
-            <numerusform>Voulez-vous vraiment lancer le sort d&apos;ouverture&#xa0;? Il vous reste %n utilisations.</numerusform>
+            <numerusform>Voulez-vous vraiment lancer le sort d'ouverture ? Il vous reste %n utilisation.</numerusform>
+            <numerusform>Voulez-vous vraiment lancer le sort d'ouverture ? Il vous reste %n utilisations.</numerusform>
         </translation>
     </message>
     <message>
         <source>I used the Opening spell.</source>
-        <translation>J&apos;ai lancé le sort d&apos;ouverture.</translation>
+        <translation>J'ai lancé le sort d'ouverture.</translation>
     </message>
     <message>
         <source>THE ROOM WAS TRAPPED!</source>
-        <translation>LA SALLE ÉTAIT PIÉGÉE&#xa0;!</translation>
+        <translation>LA SALLE ÉTAIT PIÉGÉE !</translation>
     </message>
     <message>
         <source>Using the Warning Spell, I avoided the trap.</source>
-        <translation>Grâce au sort de vigilance, j&apos;ai évité le piège.</translation>
+        <translation>Grâce au sort de vigilance, j'ai évité le piège.</translation>
     </message>
     <message>
         <source>I managed to avoid the trap.</source>
-        <translation>J&apos;ai réussi à éviter le piège.</translation>
+        <translation>J'ai réussi à éviter le piège.</translation>
     </message>
     <message>
         <source>You are killed in the Cave-In.</source>
-        <translation>Vous périssez dans l&apos;éboulement.</translation>
+        <translation>Vous périssez dans l'éboulement.</translation>
     </message>
     <message>
         <source>I lost precious time.</source>
-        <translation>J&apos;ai perdu un temps précieux.</translation>
+        <translation>J'ai perdu un temps précieux.</translation>
     </message>
     <message>
         <source>The opening swallowed me!</source>
-        <translation>Le sol s&apos;est dérobé sous mes pieds&#xa0;!</translation>
+        <translation>Le sol s'est dérobé sous mes pieds !</translation>
     </message>
     <message>
         <source>You try to climb up...</source>
@@ -498,24 +518,124 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     </message>
     <message>
         <source>I managed to climb up using my rope.</source>
-        <translation>J&apos;ai réussi à remonter grâce à ma corde.</translation>
+        <translation>J'ai réussi à remonter grâce à ma corde.</translation>
     </message>
     <message>
         <source>I managed to climb up.</source>
-        <translation>J&apos;ai réussi à remonter.</translation>
+        <translation>J'ai réussi à remonter.</translation>
     </message>
     <message>
         <source>I failed to climb up, loosing precious time!</source>
-        <translation>Je n&apos;ai pas pu remonter et j&apos;ai perdu un temps précieux&#xa0;!</translation>
+        <translation>Je n'ai pas pu remonter et j'ai perdu un temps précieux !</translation>
     </message>
     <message>
         <source>The Dragon was sleeping... I plundered treasure worth %1 GP.</source>
         <extracomment>%1 is the gold, grouped by thousands as the locale does.</extracomment>
-        <translation>Le Dragon dormait... J&apos;ai raflé un trésor d&apos;une valeur de %1&#xa0;PO.</translation>
+        <translation>Le Dragon dormait... J'ai raflé un trésor d'une valeur de %1 PO.</translation>
     </message>
     <message>
         <source>The Dragon woke up! I dropped all my gold.</source>
-        <translation>Le Dragon s&apos;est réveillé&#xa0;! J&apos;ai lâché tout mon or.</translation>
+        <translation>Le Dragon s'est réveillé ! J'ai lâché tout mon or.</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::AdventureBook</name>
+    <message>
+        <source>Out through a tower</source>
+        <translation>Sorti par une tour</translation>
+    </message>
+    <message>
+        <source>%1 trap</source>
+        <extracomment>What killed an adventurer: %1 is a sarcophagus or a chest, the name alone.</extracomment>
+        <translation>%1 piégé</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <extracomment>What killed an adventurer, the name alone.</extracomment>
+        <translation>Dragon</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <extracomment>What ended an adventure outside a tower at sunset, the word alone.</extracomment>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Left unfinished</source>
+        <extracomment>An adventure whose window was closed before its end.</extracomment>
+        <translation>Abandonnée en cours</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>What killed an adventurer, when the game does not know.</extracomment>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Killed: %1</source>
+        <extracomment>How an adventure ended: %1 is what killed the adventurer, the name alone ("Orc", "Cave-In", "Potion").</extracomment>
+        <translation>Tué : %1</translation>
+    </message>
+    <message>
+        <source>Overtaken by the night</source>
+        <translation>Surpris par la nuit</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the file is not text</source>
+        <translation>le fichier n'est pas du texte</translation>
+    </message>
+    <message>
+        <source>the file is not a record of adventures</source>
+        <translation>le fichier n'est pas un registre d'aventures</translation>
+    </message>
+    <message>
+        <source>the file is of version %1, which this version of the game cannot read</source>
+        <extracomment>%1 is the version the file names.</extracomment>
+        <translation>le fichier est en version %1, que cette version du jeu ne sait pas lire</translation>
+    </message>
+    <message>
+        <source>line %1 cannot be read</source>
+        <extracomment>%1 is the number of the line, counted from 1.</extracomment>
+        <translation>la ligne %1 est illisible</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a record of adventures</source>
+        <translation>le fichier est trop grand pour être un registre d'aventures</translation>
+    </message>
+    <message>
+        <source>The record of your adventures, %1, cannot be opened:
+%2</source>
+        <extracomment>%1 is the file's path, %2 the reason.</extracomment>
+        <translation>Impossible d'ouvrir le registre de vos aventures, %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>The record of your adventures, %1, cannot be read: %2.
+It will be kept under another name when the next adventure ends.</source>
+        <extracomment>%1 is the file's path, %2 the reason.</extracomment>
+        <translation>Le registre de vos aventures, %1, est illisible : %2.
+Il sera conservé sous un autre nom à la fin de la prochaine aventure.</translation>
+    </message>
+    <message>
+        <source>This adventure could not be recorded in %1:
+%2</source>
+        <extracomment>%1 is the file's path, %2 the reason.</extracomment>
+        <translation>Impossible d'inscrire cette aventure dans %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>the record there cannot be read (%1) nor set aside</source>
+        <extracomment>%1 is the reason the file cannot be read.</extracomment>
+        <translation>le registre y est illisible (%1) et ne peut être mis de côté</translation>
+    </message>
+    <message>
+        <source>The record of your adventures, %1, could not be read: %2.
+It was kept as %3, and a new record was begun.</source>
+        <extracomment>%1 is the file's path, %2 the reason it cannot be read, %3 the path it was kept under.</extracomment>
+        <translation>Le registre de vos aventures, %1, était illisible : %2.
+Il a été conservé sous le nom %3, et un nouveau registre a été commencé.</translation>
     </message>
 </context>
 <context>
@@ -526,11 +646,11 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     </message>
     <message>
         <source>Blinding spell</source>
-        <translation>Sort d&apos;aveuglement</translation>
+        <translation>Sort d'aveuglement</translation>
     </message>
     <message>
         <source>Blinding Spell</source>
-        <translation>Sort d&apos;aveuglement</translation>
+        <translation>Sort d'aveuglement</translation>
     </message>
     <message>
         <source>Use once. Defeat one enemy without combat.</source>
@@ -550,7 +670,7 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     </message>
     <message>
         <source>Use once. Heal 6 life points. You may never exceed your initial life points.</source>
-        <translation>Usage unique. Rend 6&#xa0;points de vie, sans jamais dépasser vos points de vie de départ.</translation>
+        <translation>Usage unique. Rend 6 points de vie, sans jamais dépasser vos points de vie de départ.</translation>
     </message>
     <message>
         <source>Opening</source>
@@ -558,15 +678,15 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     </message>
     <message>
         <source>Opening spell</source>
-        <translation>Sort d&apos;ouverture</translation>
+        <translation>Sort d'ouverture</translation>
     </message>
     <message>
         <source>Opening Spell</source>
-        <translation>Sort d&apos;ouverture</translation>
+        <translation>Sort d'ouverture</translation>
     </message>
     <message>
         <source>Use twice. Reveal a secret exit, leading to any adjacent room.</source>
-        <translation>Deux usages. Révèle une issue secrète vers n&apos;importe quelle salle voisine.</translation>
+        <translation>Deux usages. Révèle une issue secrète vers n'importe quelle salle voisine.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -581,17 +701,17 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
         <translation>Sort de vigilance</translation>
     </message>
     <message>
-        <source>Allways active. Avoid all room traps. Doesn&apos;t work when searching items within a room.</source>
+        <source>Allways active. Avoid all room traps. Doesn't work when searching items within a room.</source>
         <translation>Toujours actif. Déjoue tous les pièges des salles, mais pas ceux des objets que vous fouillez.</translation>
     </message>
     <message>
         <source>M</source>
-        <extracomment>The setup dialog&apos;s option for a male adventurer: one letter.</extracomment>
+        <extracomment>The setup dialog's option for a male adventurer: one letter.</extracomment>
         <translation>H</translation>
     </message>
     <message>
         <source>F</source>
-        <extracomment>The setup dialog&apos;s option for a female adventurer: one letter.</extracomment>
+        <extracomment>The setup dialog's option for a female adventurer: one letter.</extracomment>
         <translation>F</translation>
     </message>
 </context>
@@ -604,7 +724,7 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     <message>
         <source>Nothing said yet.</source>
         <extracomment>Spoken on the repeat key before anything was said in the window.</extracomment>
-        <translation>Rien n&apos;a encore été annoncé.</translation>
+        <translation>Rien n'a encore été annoncé.</translation>
     </message>
 </context>
 <context>
@@ -617,17 +737,17 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     <message>
         <source>Female Orc</source>
         <comment>definite, subject, at the start of a sentence</comment>
-        <translation>L&apos;orque femelle</translation>
+        <translation>L'orque femelle</translation>
     </message>
     <message>
         <source>Female Orc</source>
         <comment>definite, subject</comment>
-        <translation>l&apos;orque femelle</translation>
+        <translation>l'orque femelle</translation>
     </message>
     <message>
         <source>Female Orc</source>
         <comment>definite, object</comment>
-        <translation>l&apos;orque femelle</translation>
+        <translation>l'orque femelle</translation>
     </message>
     <message>
         <source>a Female Orc</source>
@@ -642,17 +762,17 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     <message>
         <source>Orc</source>
         <comment>definite, subject, at the start of a sentence</comment>
-        <translation>L&apos;orque</translation>
+        <translation>L'orque</translation>
     </message>
     <message>
         <source>Orc</source>
         <comment>definite, subject</comment>
-        <translation>l&apos;orque</translation>
+        <translation>l'orque</translation>
     </message>
     <message>
         <source>Orc</source>
         <comment>definite, object</comment>
-        <translation>l&apos;orque</translation>
+        <translation>l'orque</translation>
     </message>
     <message>
         <source>an Orc</source>
@@ -742,17 +862,17 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     <message>
         <source>Giant Spider</source>
         <comment>definite, subject, at the start of a sentence</comment>
-        <translation>L&apos;araignée géante</translation>
+        <translation>L'araignée géante</translation>
     </message>
     <message>
         <source>Giant Spider</source>
         <comment>definite, subject</comment>
-        <translation>l&apos;araignée géante</translation>
+        <translation>l'araignée géante</translation>
     </message>
     <message>
         <source>Giant Spider</source>
         <comment>definite, object</comment>
-        <translation>l&apos;araignée géante</translation>
+        <translation>l'araignée géante</translation>
     </message>
     <message>
         <source>a Giant Spider</source>
@@ -870,7 +990,7 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     </message>
     <message>
         <source>Yes!</source>
-        <translation>Oui&#xa0;!</translation>
+        <translation>Oui !</translation>
     </message>
     <message>
         <source>Male</source>
@@ -885,8 +1005,8 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
         <translation>N° de carte bleue</translation>
     </message>
     <message>
-        <source>Just kiddin&apos;</source>
-        <translation>Je rigole&#xa0;!</translation>
+        <source>Just kiddin'</source>
+        <translation>Je rigole !</translation>
     </message>
     <message>
         <source>Spell</source>
@@ -906,7 +1026,7 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     </message>
     <message>
         <source>Enter Dungeon!</source>
-        <translation>Au donjon&#xa0;!</translation>
+        <translation>Au donjon !</translation>
     </message>
     <message>
         <source>Another time...</source>
@@ -914,41 +1034,41 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>A value&apos;s name for a screen reader: %1 is the caption beside it, %2 the value (&quot;Ability 7&quot;).</extracomment>
+        <extracomment>A value's name for a screen reader: %1 is the caption beside it, %2 the value ("Ability 7").</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>The spell list for a screen reader: %1 is the spell chosen, %2 what it does.</extracomment>
-        <translation>%1&#xa0;: %2</translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
     <name>qlm::Encounter</name>
     <message>
         <source>You kill the Giant Spider!</source>
-        <translation>Vous tuez l&apos;araignée géante&#xa0;!</translation>
+        <translation>Vous tuez l'araignée géante !</translation>
     </message>
     <message>
         <source>I killed the Giant Spider!</source>
-        <translation>J&apos;ai tué l&apos;araignée géante&#xa0;!</translation>
+        <translation>J'ai tué l'araignée géante !</translation>
     </message>
     <message>
         <source>The Giant Spider is unharmed. You loose precious time.</source>
-        <translation>L&apos;araignée géante n&apos;a rien. Vous perdez un temps précieux.</translation>
+        <translation>L'araignée géante n'a rien. Vous perdez un temps précieux.</translation>
     </message>
     <message>
         <source>I lost precious time.</source>
-        <translation>J&apos;ai perdu un temps précieux.</translation>
+        <translation>J'ai perdu un temps précieux.</translation>
     </message>
     <message>
         <source>You loose 1 life point.</source>
-        <translation>Vous perdez 1&#xa0;point de vie.</translation>
+        <translation>Vous perdez 1 point de vie.</translation>
     </message>
     <message>
         <source>I attacked the %1.</source>
         <extracomment>%1 is the monster, definite, as the object.</extracomment>
-        <translation>J&apos;ai attaqué %1.</translation>
+        <translation>J'ai attaqué %1.</translation>
     </message>
     <message>
         <source>The %1 attacks back.</source>
@@ -962,17 +1082,17 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     </message>
     <message>
         <source>I waited...</source>
-        <translation>J&apos;ai attendu...</translation>
+        <translation>J'ai attendu...</translation>
     </message>
     <message>
         <source>The %1 attacks you.</source>
         <extracomment>%1 is the monster, definite, as the subject at the start of a sentence.</extracomment>
-        <translation>%1 passe à l&apos;attaque.</translation>
+        <translation>%1 passe à l'attaque.</translation>
     </message>
     <message>
         <source>The %1 attacked me.</source>
         <extracomment>%1 is the monster, definite, as the subject at the start of a sentence.</extracomment>
-        <translation>%1 a lancé l&apos;assaut.</translation>
+        <translation>%1 a lancé l'assaut.</translation>
     </message>
     <message>
         <source>The %1 flees.</source>
@@ -993,15 +1113,15 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
         <source>%1 looses %n LP.</source>
         <extracomment>%1 is the monster, definite, as the subject at the start of a sentence (English writes no article).</extracomment>
         <translation>
-            <numerusform>%1 perd %n&#xa0;PV.</numerusform>
-            <numerusform>%1 perd %n&#xa0;PV.</numerusform>
+            <numerusform>%1 perd %n PV.</numerusform>
+            <numerusform>%1 perd %n PV.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You loose %n LP.</source>
         <translation>
-            <numerusform>Vous perdez %n&#xa0;PV.</numerusform>
-            <numerusform>Vous perdez %n&#xa0;PV.</numerusform>
+            <numerusform>Vous perdez %n PV.</numerusform>
+            <numerusform>Vous perdez %n PV.</numerusform>
         </translation>
     </message>
     <message>
@@ -1012,18 +1132,18 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     <message>
         <source>I defeated the %1.</source>
         <extracomment>%1 is the monster, definite, as the object.</extracomment>
-        <translation>J&apos;ai terrassé %1.</translation>
+        <translation>J'ai terrassé %1.</translation>
     </message>
     <message>
         <source>I tried to escape.</source>
-        <translation>J&apos;ai tenté de fuir.</translation>
+        <translation>J'ai tenté de fuir.</translation>
     </message>
     <message numerus="yes">
         <source>As you try to escape, the %1 slashes you for %n lifepoints.</source>
         <extracomment>%1 is the monster, definite, as the subject; %n the life points lost.</extracomment>
         <translation>
-            <numerusform>Alors que vous tentez de fuir, %1 vous frappe&#xa0;: vous perdez %n&#xa0;point de vie.</numerusform>
-            <numerusform>Alors que vous tentez de fuir, %1 vous frappe&#xa0;: vous perdez %n&#xa0;points de vie.</numerusform>
+            <numerusform>Alors que vous tentez de fuir, %1 vous frappe : vous perdez %n point de vie.</numerusform>
+            <numerusform>Alors que vous tentez de fuir, %1 vous frappe : vous perdez %n points de vie.</numerusform>
         </translation>
     </message>
     <message>
@@ -1032,11 +1152,11 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     </message>
     <message>
         <source>I managed to escape.</source>
-        <translation>J&apos;ai réussi à fuir.</translation>
+        <translation>J'ai réussi à fuir.</translation>
     </message>
     <message>
-        <source>You failed to escape. You &apos;ll have to fight!</source>
-        <translation>Votre fuite échoue. Il va falloir vous battre&#xa0;!</translation>
+        <source>You failed to escape. You 'll have to fight!</source>
+        <translation>Votre fuite échoue. Il va falloir vous battre !</translation>
     </message>
     <message>
         <source>I failed to escape.</source>
@@ -1044,7 +1164,7 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     </message>
     <message>
         <source>Empty!</source>
-        <translation>Vide&#xa0;!</translation>
+        <translation>Vide !</translation>
     </message>
     <message>
         <source>Trapped</source>
@@ -1061,15 +1181,15 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     <message>
         <source>You find treasure worth %1 GP inside.</source>
         <extracomment>%1 is the gold, in plain digits.</extracomment>
-        <translation>Vous y trouvez un trésor d&apos;une valeur de %1&#xa0;PO.</translation>
+        <translation>Vous y trouvez un trésor d'une valeur de %1 PO.</translation>
     </message>
     <message>
         <source>I found a drawing inside.</source>
-        <translation>J&apos;y ai trouvé un dessin.</translation>
+        <translation>J'y ai trouvé un dessin.</translation>
     </message>
     <message>
         <source>A drawing... This must be Smauk! The fierce, tobacco-breathing Dragon!</source>
-        <translation>Un dessin... Ce doit être Smauk&#xa0;! Le redoutable Dragon à l&apos;haleine de tabac&#xa0;!</translation>
+        <translation>Un dessin... Ce doit être Smauk ! Le redoutable Dragon à l'haleine de tabac !</translation>
     </message>
     <message>
         <source>A drawing... The Dragon and Mrs. Dragon, I presume.</source>
@@ -1077,23 +1197,23 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     </message>
     <message>
         <source>There is a skeleton inside!</source>
-        <translation>Il y a un squelette à l&apos;intérieur&#xa0;!</translation>
+        <translation>Il y a un squelette à l'intérieur !</translation>
     </message>
     <message>
         <source>There was a skeleton inside.</source>
-        <translation>Il y avait un squelette à l&apos;intérieur.</translation>
+        <translation>Il y avait un squelette à l'intérieur.</translation>
     </message>
     <message>
         <source>The skeleton springs to life!</source>
-        <translation>Le squelette prend vie&#xa0;!</translation>
+        <translation>Le squelette prend vie !</translation>
     </message>
     <message>
         <source>The skeleton sprang to life!</source>
-        <translation>Le squelette a pris vie&#xa0;!</translation>
+        <translation>Le squelette a pris vie !</translation>
     </message>
     <message>
         <source>Nothing!</source>
-        <translation>Rien&#xa0;!</translation>
+        <translation>Rien !</translation>
     </message>
     <message>
         <source>Scorpion</source>
@@ -1102,7 +1222,7 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     <message>
         <source>You find treasure worth %1 GP.</source>
         <extracomment>%1 is the gold, in plain digits.</extracomment>
-        <translation>Vous trouvez un trésor d&apos;une valeur de %1&#xa0;PO.</translation>
+        <translation>Vous trouvez un trésor d'une valeur de %1 PO.</translation>
     </message>
     <message>
         <source>You find a rope.</source>
@@ -1110,42 +1230,42 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     </message>
     <message>
         <source>I found a piece of rope. But since I already had one, I left it there.</source>
-        <translation>J&apos;ai trouvé un bout de corde. Mais comme j&apos;en avais déjà un, je l&apos;ai laissé là.</translation>
+        <translation>J'ai trouvé un bout de corde. Mais comme j'en avais déjà un, je l'ai laissé là.</translation>
     </message>
     <message>
         <source>I found a piece of rope.</source>
-        <translation>J&apos;ai trouvé un bout de corde.</translation>
+        <translation>J'ai trouvé un bout de corde.</translation>
     </message>
     <message>
         <source>%1! It almost got you!</source>
-        <extracomment>%1 is what struck: &quot;Trapped&quot;, &quot;Trap&quot; or &quot;Scorpion&quot;.</extracomment>
-        <translation>%1&#xa0;! Vous l&apos;avez échappé belle&#xa0;!</translation>
+        <extracomment>%1 is what struck: "Trapped", "Trap" or "Scorpion".</extracomment>
+        <translation>%1 ! Vous l'avez échappé belle !</translation>
     </message>
     <message>
         <source>%1! It almost got me!</source>
-        <extracomment>%1 is what struck: &quot;Trapped&quot;, &quot;Trap&quot; or &quot;Scorpion&quot;.</extracomment>
-        <translation>%1&#xa0;! Je l&apos;ai échappé belle&#xa0;!</translation>
+        <extracomment>%1 is what struck: "Trapped", "Trap" or "Scorpion".</extracomment>
+        <translation>%1 ! Je l'ai échappé belle !</translation>
     </message>
     <message numerus="yes">
         <source>%1! You loose %n LP.</source>
-        <extracomment>%1 is what struck: &quot;Trapped&quot;, &quot;Trap&quot; or &quot;Scorpion&quot;.</extracomment>
+        <extracomment>%1 is what struck: "Trapped", "Trap" or "Scorpion".</extracomment>
         <translation>
-            <numerusform>%1&#xa0;! Vous perdez %n&#xa0;PV.</numerusform>
-            <numerusform>%1&#xa0;! Vous perdez %n&#xa0;PV.</numerusform>
+            <numerusform>%1 ! Vous perdez %n PV.</numerusform>
+            <numerusform>%1 ! Vous perdez %n PV.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1!</source>
-        <extracomment>%1 is what struck: &quot;Trapped&quot;, &quot;Trap&quot; or &quot;Scorpion&quot;.</extracomment>
-        <translation>%1&#xa0;!</translation>
+        <extracomment>%1 is what struck: "Trapped", "Trap" or "Scorpion".</extracomment>
+        <translation>%1 !</translation>
     </message>
     <message>
-        <source>After a pleasant, but time-consuming intercourse, you discover some clues of the Dragon&apos;s whereabouts.</source>
+        <source>After a pleasant, but time-consuming intercourse, you discover some clues of the Dragon's whereabouts.</source>
         <translation>Après un commerce agréable mais fort long, vous découvrez quelques indices sur le repaire du Dragon.</translation>
     </message>
     <message>
-        <source>After a pleasant, but time-consuming intercourse, I discovered some clues of the Dragon&apos;s whereabouts.</source>
-        <translation>Après un commerce agréable mais fort long, j&apos;ai découvert quelques indices sur le repaire du Dragon.</translation>
+        <source>After a pleasant, but time-consuming intercourse, I discovered some clues of the Dragon's whereabouts.</source>
+        <translation>Après un commerce agréable mais fort long, j'ai découvert quelques indices sur le repaire du Dragon.</translation>
     </message>
 </context>
 <context>
@@ -1161,9 +1281,9 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <extracomment>%1 is the file's name.</extracomment>
         <translation>%1 existe déjà.
-Voulez-vous le remplacer&#xa0;?</translation>
+Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Print Log</source>
@@ -1177,8 +1297,8 @@ Voulez-vous le remplacer&#xa0;?</translation>
 <context>
     <name>qlm::Files</name>
     <message>
-        <source>Qt&apos;s JPEG image reader is not installed</source>
-        <translation>Le lecteur d&apos;images JPEG de Qt n&apos;est pas installé</translation>
+        <source>Qt's JPEG image reader is not installed</source>
+        <translation>Le lecteur d'images JPEG de Qt n'est pas installé</translation>
     </message>
     <message>
         <source>The program carries no %1 resource named %2.</source>
@@ -1188,21 +1308,21 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>No temporary folder could be made: %1</source>
         <extracomment>%1 is the reason.</extracomment>
-        <translation>Impossible de créer un dossier temporaire&#xa0;: %1</translation>
+        <translation>Impossible de créer un dossier temporaire : %1</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made: %2</source>
-        <extracomment>%1 is the folder&apos;s path, %2 the reason.</extracomment>
-        <translation>Impossible de créer le dossier %1&#xa0;: %2</translation>
+        <extracomment>%1 is the folder's path, %2 the reason.</extracomment>
+        <translation>Impossible de créer le dossier %1 : %2</translation>
     </message>
     <message>
         <source>This is not an ordinary file.</source>
-        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+        <translation>Ce n'est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>The file is damaged: its groups are nested more than %1 deep.</source>
         <extracomment>%1 is a number.</extracomment>
-        <translation>Le fichier est endommagé&#xa0;: ses groupes sont imbriqués sur plus de %1 niveaux.</translation>
+        <translation>Le fichier est endommagé : ses groupes sont imbriqués sur plus de %1 niveaux.</translation>
     </message>
     <message>
         <source>The file holds too many paragraphs to show (more than %L1).</source>
@@ -1215,7 +1335,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>The file is too large to be a log (more than %1 MiB).</source>
         <extracomment>%1 is a number of mebibytes.</extracomment>
-        <translation>Le fichier est trop volumineux pour être un journal (plus de %1&#xa0;Mio).</translation>
+        <translation>Le fichier est trop volumineux pour être un journal (plus de %1 Mio).</translation>
     </message>
     <message>
         <source>The file is empty.</source>
@@ -1223,20 +1343,20 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>This is not a rich-text (RTF) file.</source>
-        <translation>Ce n&apos;est pas un fichier RTF (texte enrichi).</translation>
+        <translation>Ce n'est pas un fichier RTF (texte enrichi).</translation>
     </message>
     <message>
-        <source>The file&apos;s text is in a character set this program cannot read: code page %1 (%2).</source>
+        <source>The file's text is in a character set this program cannot read: code page %1 (%2).</source>
         <extracomment>%1 is a code page number, %2 its name, such as x-mac-japanese.</extracomment>
-        <translation>Le texte du fichier est dans un jeu de caractères que ce programme ne sait pas lire&#xa0;: page de code %1 (%2).</translation>
+        <translation>Le texte du fichier est dans un jeu de caractères que ce programme ne sait pas lire : page de code %1 (%2).</translation>
     </message>
 </context>
 <context>
     <name>qlm::HighScoreFile</name>
     <message>
         <source>Best till now: %1, %2 GP</source>
-        <extracomment>The setup dialog&apos;s first line: %1 is the best adventurer&apos;s name, %2 the gold, grouped by thousands as the locale does.</extracomment>
-        <translation>Record actuel&#xa0;: %1, %2&#xa0;PO</translation>
+        <extracomment>The setup dialog's first line: %1 is the best adventurer's name, %2 the gold, grouped by thousands as the locale does.</extracomment>
+        <translation>Record actuel : %1, %2 PO</translation>
     </message>
     <message>
         <source>Unknown Adventurer</source>
@@ -1247,7 +1367,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <name>qlm::Narration</name>
     <message>
         <source>Life %1 of %2, gold %3, %4.</source>
-        <extracomment>Spoken on the I key: %1 life points of %2 at most, %3 the gold as shown, %4 the turns left (&quot;5 turns left&quot;).</extracomment>
+        <extracomment>Spoken on the I key: %1 life points of %2 at most, %3 the gold as shown, %4 the turns left ("5 turns left").</extracomment>
         <translation>Vie %1 sur %2, or %3, %4.</translation>
     </message>
     <message>
@@ -1278,37 +1398,37 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Keys here: %1.</source>
-        <extracomment>Spoken on F1: %1 lists the keys that work in the window, &quot;S, Search and Plunder; I, your state&quot;.</extracomment>
-        <translation>Touches ici&#xa0;: %1.</translation>
+        <extracomment>Spoken on F1: %1 lists the keys that work in the window, "S, Search and Plunder; I, your state".</extracomment>
+        <translation>Touches ici : %1.</translation>
     </message>
     <message>
         <source>%1 does nothing here. F1 lists the keys.</source>
-        <extracomment>Spoken when a key does nothing in the window; %1 is the key (&quot;Q&quot;).</extracomment>
+        <extracomment>Spoken when a key does nothing in the window; %1 is the key ("Q").</extracomment>
         <translation>%1 ne fait rien ici. F1 donne la liste des touches.</translation>
     </message>
     <message>
         <source>Life %1 of %2.</source>
         <extracomment>Spoken when life changes: %1 life points of %2 at most.</extracomment>
-        <translation>Vie&#xa0;: %1 sur %2.</translation>
+        <translation>Vie : %1 sur %2.</translation>
     </message>
     <message>
         <source>Gold %1.</source>
         <extracomment>Spoken when the gold changes: %1 is the gold as shown, grouped by thousands as the locale does.</extracomment>
-        <translation>Or&#xa0;: %1.</translation>
+        <translation>Or : %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n east</source>
         <extracomment>A part of a distance the screen reader says: %n squares east (or west, south, north).</extracomment>
         <translation>
-            <numerusform>%n case vers l&apos;est</numerusform>
-            <numerusform>%n cases vers l&apos;est</numerusform>
+            <numerusform>%n case vers l'est</numerusform>
+            <numerusform>%n cases vers l'est</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n west</source>
         <translation>
-            <numerusform>%n case vers l&apos;ouest</numerusform>
-            <numerusform>%n cases vers l&apos;ouest</numerusform>
+            <numerusform>%n case vers l'ouest</numerusform>
+            <numerusform>%n cases vers l'ouest</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1327,7 +1447,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>Joins the two parts of a distance: &quot;4 east and 5 south&quot;.</extracomment>
+        <extracomment>Joins the two parts of a distance: "4 east and 5 south".</extracomment>
         <translation>%1 et %2</translation>
     </message>
     <message>
@@ -1344,12 +1464,12 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The Treasure Chamber lies %1.</source>
-        <extracomment>Spoken; %1 is the distance (&quot;4 east and 5 south&quot;).</extracomment>
+        <extracomment>Spoken; %1 is the distance ("4 east and 5 south").</extracomment>
         <translation>La Salle du Trésor est à %1.</translation>
     </message>
     <message>
         <source>The nearest tower, the %1, lies %2.</source>
-        <extracomment>Spoken; %1 is where the tower lies (&quot;north-west&quot;), %2 the distance (&quot;4 east and 5 south&quot;).</extracomment>
+        <extracomment>Spoken; %1 is where the tower lies ("north-west"), %2 the distance ("4 east and 5 south").</extracomment>
         <translation>La tour la plus proche, celle du %1, est à %2.</translation>
     </message>
     <message>
@@ -1370,8 +1490,8 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>You stand in %1, column %2, row %3. Ways open: %4.</source>
-        <extracomment>Spoken; %1 is the kind of square (&quot;a tower&quot;, &quot;the Treasure Chamber&quot;, &quot;a room&quot;), %2 and %3 count from 1, %4 lists the ways open (&quot;north, east&quot;) or says &quot;none&quot;.</extracomment>
-        <translation>Vous êtes %1, colonne %2, rangée %3. Chemins ouverts&#xa0;: %4.</translation>
+        <extracomment>Spoken; %1 is the kind of square ("a tower", "the Treasure Chamber", "a room"), %2 and %3 count from 1, %4 lists the ways open ("north, east") or says "none".</extracomment>
+        <translation>Vous êtes %1, colonne %2, rangée %3. Chemins ouverts : %4.</translation>
     </message>
     <message>
         <source>none</source>
@@ -1390,13 +1510,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Explored around you: %1.</source>
-        <extracomment>Spoken on the neighbourhood key; %1 lists the squares around (&quot;north, east a tower&quot;).</extracomment>
-        <translation>Salles explorées autour de vous&#xa0;: %1.</translation>
+        <extracomment>Spoken on the neighbourhood key; %1 lists the squares around ("north, east a tower").</extracomment>
+        <translation>Salles explorées autour de vous : %1.</translation>
     </message>
     <message>
         <source>Not yet explored: %1.</source>
-        <extracomment>Spoken on the neighbourhood key; %1 lists the squares around (&quot;south, south-east&quot;).</extracomment>
-        <translation>Salles encore inexplorées&#xa0;: %1.</translation>
+        <extracomment>Spoken on the neighbourhood key; %1 lists the squares around ("south, south-east").</extracomment>
+        <translation>Salles encore inexplorées : %1.</translation>
     </message>
 </context>
 <context>
@@ -1467,21 +1587,21 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>The About text cannot be shown:
 %1</source>
         <extracomment>%1 is the reason.</extracomment>
-        <translation>Impossible d&apos;afficher le texte «&#xa0;À propos&#xa0;»&#xa0;:
+        <translation>Impossible d'afficher le texte « À propos » :
 %1</translation>
     </message>
     <message>
-        <source>The game&apos;s windows do not fit on this screen at its present scale: part of them lies beyond its edge.
-A smaller scale in the desktop&apos;s display settings, or QT_SCALE_FACTOR=1 before quillmere, shows them whole.</source>
-        <translation>Les fenêtres du jeu ne tiennent pas sur cet écran à l&apos;échelle actuelle&#xa0;: une partie dépasse du bord.
-Une échelle plus petite dans les réglages d&apos;affichage du bureau, ou QT_SCALE_FACTOR=1 devant quillmere, les montre en entier.</translation>
+        <source>The game's windows do not fit on this screen at its present scale: part of them lies beyond its edge.
+A smaller scale in the desktop's display settings, or QT_SCALE_FACTOR=1 before quillmere, shows them whole.</source>
+        <translation>Les fenêtres du jeu ne tiennent pas sur cet écran à l'échelle actuelle : une partie dépasse du bord.
+Une échelle plus petite dans les réglages d'affichage du bureau, ou QT_SCALE_FACTOR=1 devant quillmere, les montre en entier.</translation>
     </message>
 </context>
 <context>
     <name>qlm::frmDragon</name>
     <message>
         <source>The Dragon wakes up!</source>
-        <translation>Le Dragon se réveille&#xa0;!</translation>
+        <translation>Le Dragon se réveille !</translation>
     </message>
 </context>
 <context>
@@ -1504,7 +1624,7 @@ Une échelle plus petite dans les réglages d&apos;affichage du bureau, ou QT_SC
     </message>
     <message>
         <source>A stone sarcophagus with a knight carved on its lid.</source>
-        <translation>Un sarcophage de pierre au couvercle sculpté d&apos;un chevalier.</translation>
+        <translation>Un sarcophage de pierre au couvercle sculpté d'un chevalier.</translation>
     </message>
     <message>
         <source>An old chest bound with iron.</source>
@@ -1552,7 +1672,7 @@ Une échelle plus petite dans les réglages d&apos;affichage du bureau, ou QT_SC
     </message>
     <message>
         <source>The other adventurer, resting by a small fire.</source>
-        <translation>L&apos;autre âme aventureuse se repose près d&apos;un petit feu.</translation>
+        <translation>L'autre âme aventureuse se repose près d'un petit feu.</translation>
     </message>
     <message>
         <source>Picture</source>
@@ -1568,11 +1688,11 @@ Une échelle plus petite dans les réglages d&apos;affichage du bureau, ou QT_SC
     </message>
     <message>
         <source>Fight!</source>
-        <translation>Combattre&#xa0;!</translation>
+        <translation>Combattre !</translation>
     </message>
     <message>
         <source>Escape!</source>
-        <translation>Fuir&#xa0;!</translation>
+        <translation>Fuir !</translation>
     </message>
     <message>
         <source>Wait and see...</source>
@@ -1595,7 +1715,7 @@ Une échelle plus petite dans les réglages d&apos;affichage du bureau, ou QT_SC
 %1
 The encounters go on without them.</source>
         <extracomment>%1 is the reason.</extracomment>
-        <translation>Impossible d&apos;afficher les séquences des rencontres&#xa0;:
+        <translation>Impossible d'afficher les séquences des rencontres :
 %1
 Les rencontres continuent sans elles.</translation>
     </message>
@@ -1607,8 +1727,8 @@ Les rencontres continuent sans elles.</translation>
         <translation>Un jeu simple. Appuyez sur une touche ou cliquez pour continuer.</translation>
     </message>
     <message>
-        <source>Don&apos;t worry... it&apos;s just a splash screen. You won&apos;t have to do THAT!</source>
-        <translation>Pas d&apos;inquiétude... Ce n&apos;est qu&apos;un écran d&apos;accueil. Vous n&apos;aurez pas à faire ÇA&#xa0;!</translation>
+        <source>Don't worry... it's just a splash screen. You won't have to do THAT!</source>
+        <translation>Pas d'inquiétude... Ce n'est qu'un écran d'accueil. Vous n'aurez pas à faire ÇA !</translation>
     </message>
     <message>
         <source>A warrior faces a dragon</source>
@@ -1616,7 +1736,7 @@ Les rencontres continuent sans elles.</translation>
     </message>
     <message>
         <source>A skull with a burning candle</source>
-        <translation>Un crâne surmonté d&apos;une bougie allumée</translation>
+        <translation>Un crâne surmonté d'une bougie allumée</translation>
     </message>
     <message>
         <source>The Quillmere Guild</source>
@@ -1629,8 +1749,8 @@ Les rencontres continuent sans elles.</translation>
     <message>
         <source>The high score will not be kept: the file %1 cannot be written.
 %2</source>
-        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
-        <translation>Le record ne sera pas conservé&#xa0;: impossible d&apos;écrire le fichier %1.
+        <extracomment>%1 is the file's path, %2 the reason.</extracomment>
+        <translation>Le record ne sera pas conservé : impossible d'écrire le fichier %1.
 %2</translation>
     </message>
 </context>
@@ -1659,15 +1779,15 @@ Les rencontres continuent sans elles.</translation>
     <message>
         <source>The log %1 cannot be opened:
 %2</source>
-        <extracomment>%1 is the file&apos;s name, %2 the reason.</extracomment>
-        <translation>Impossible d&apos;ouvrir le journal %1&#xa0;:
+        <extracomment>%1 is the file's name, %2 the reason.</extracomment>
+        <translation>Impossible d'ouvrir le journal %1 :
 %2</translation>
     </message>
     <message>
         <source>The log could not be printed into %1:
 %2</source>
         <extracomment>%1 is the file printed into, %2 the reason.</extracomment>
-        <translation>Impossible d&apos;imprimer le journal dans %1&#xa0;:
+        <translation>Impossible d'imprimer le journal dans %1 :
 %2</translation>
     </message>
 </context>
@@ -1739,8 +1859,8 @@ Les rencontres continuent sans elles.</translation>
     </message>
     <message>
         <source>A wall there. Ways open: %1.</source>
-        <extracomment>Spoken when an arrow key meets a wall; %1 lists the ways open (&quot;north, east&quot;) or says &quot;none&quot;.</extracomment>
-        <translation>Un mur de ce côté. Passages ouverts&#xa0;: %1.</translation>
+        <extracomment>Spoken when an arrow key meets a wall; %1 lists the ways open ("north, east") or says "none".</extracomment>
+        <translation>Un mur de ce côté. Passages ouverts : %1.</translation>
     </message>
     <message>
         <source>Nothing to search here.</source>
@@ -1750,12 +1870,12 @@ Les rencontres continuent sans elles.</translation>
     <message>
         <source>You have no potion.</source>
         <extracomment>Spoken when the potion key is pressed without a potion.</extracomment>
-        <translation>Vous n&apos;avez pas de potion.</translation>
+        <translation>Vous n'avez pas de potion.</translation>
     </message>
     <message>
         <source>%1: not possible now.</source>
-        <extracomment>Spoken when a button&apos;s key is pressed while the button cannot be used; %1 is the button (&quot;Healing&quot;).</extracomment>
-        <translation>%1&#xa0;: impossible pour l&apos;instant.</translation>
+        <extracomment>Spoken when a button's key is pressed while the button cannot be used; %1 is the button ("Healing").</extracomment>
+        <translation>%1 : impossible pour l'instant.</translation>
     </message>
     <message>
         <source>arrow keys, walk</source>
@@ -1769,94 +1889,7 @@ Les rencontres continuent sans elles.</translation>
     </message>
     <message>
         <source>You left the adventure unfinished: no score, no log.</source>
-        <translation>Vous avez abandonné l&apos;aventure&#xa0;: ni score, ni journal.</translation>
-    </message>
-</context>
-<context>
-    <name>qlm::AdventureBook</name>
-    <message>
-        <source>Out through a tower</source>
-        <translation>Sorti par une tour</translation>
-    </message>
-    <message>
-        <source>%1 trap</source>
-        <translation>%1 piégé</translation>
-    </message>
-    <message>
-        <source>Dragon</source>
-        <translation>Dragon</translation>
-    </message>
-    <message>
-        <source>Night</source>
-        <translation>Nuit</translation>
-    </message>
-    <message>
-        <source>Left unfinished</source>
-        <translation>Abandonnée en cours</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Inconnu</translation>
-    </message>
-    <message>
-        <source>Killed: %1</source>
-        <translation>Tué&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Overtaken by the night</source>
-        <translation>Surpris par la nuit</translation>
-    </message>
-    <message>
-        <source>the file is empty</source>
-        <translation>le fichier est vide</translation>
-    </message>
-    <message>
-        <source>the file is not text</source>
-        <translation>le fichier n&apos;est pas du texte</translation>
-    </message>
-    <message>
-        <source>the file is not a record of adventures</source>
-        <translation>le fichier n&apos;est pas un registre d&apos;aventures</translation>
-    </message>
-    <message>
-        <source>the file is of version %1, which this version of the game cannot read</source>
-        <translation>le fichier est en version %1, que cette version du jeu ne sait pas lire</translation>
-    </message>
-    <message>
-        <source>line %1 cannot be read</source>
-        <translation>la ligne %1 est illisible</translation>
-    </message>
-    <message>
-        <source>the file is too large to be a record of adventures</source>
-        <translation>le fichier est trop grand pour être un registre d&apos;aventures</translation>
-    </message>
-    <message>
-        <source>The record of your adventures, %1, cannot be opened:
-%2</source>
-        <translation>Impossible d&apos;ouvrir le registre de vos aventures, %1&#xa0;:
-%2</translation>
-    </message>
-    <message>
-        <source>The record of your adventures, %1, cannot be read: %2.
-It will be kept under another name when the next adventure ends.</source>
-        <translation>Le registre de vos aventures, %1, est illisible&#xa0;: %2.
-Il sera conservé sous un autre nom à la fin de la prochaine aventure.</translation>
-    </message>
-    <message>
-        <source>This adventure could not be recorded in %1:
-%2</source>
-        <translation>Impossible d&apos;inscrire cette aventure dans %1&#xa0;:
-%2</translation>
-    </message>
-    <message>
-        <source>the record there cannot be read (%1) nor set aside</source>
-        <translation>le registre y est illisible (%1) et ne peut être mis de côté</translation>
-    </message>
-    <message>
-        <source>The record of your adventures, %1, could not be read: %2.
-It was kept as %3, and a new record was begun.</source>
-        <translation>Le registre de vos aventures, %1, était illisible&#xa0;: %2.
-Il a été conservé sous le nom %3, et un nouveau registre a été commencé.</translation>
+        <translation>Vous avez abandonné l'aventure : ni score, ni journal.</translation>
     </message>
 </context>
 </TS>
