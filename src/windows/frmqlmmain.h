@@ -46,7 +46,7 @@ class MainWindowHost {
   // The encounter window, made on first use; the shown one, or null.
   virtual frmEvent& EncounterWindow() = 0;
   virtual frmEvent* ShownEncounterWindow() const = 0;
-  // The dragon window (events/frmDragon), made on first use.
+  // The dragon window (windows/frmDragon), made on first use.
   virtual QDialog& DragonWindow() = 0;
   virtual void ShowSetupDialog() = 0;
   // Speaks in the setup dialog: what is left to say when an adventure ends is said there.
