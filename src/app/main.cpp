@@ -28,8 +28,11 @@ void NameTheProgram() {
   QGuiApplication::setDesktopFileName(qlm::kApplicationId);
 }
 
-// The game takes no options of its own: --help and --version answer, anything else is
-// refused before a window opens.
+// --hall-of-fame: the hall of fame alone at start, in place of the splash screen.
+bool hallOfFameAlone = false;
+
+// The game's options: --help and --version answer, --hall-of-fame opens the hall of
+// fame alone; anything else is refused before a window opens.
 void DescribeOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(
       QCoreApplication::translate("main",
@@ -38,6 +41,11 @@ void DescribeOptions(QCommandLineParser& parser) {
                                   "quillmere(6)."));
   parser.addHelpOption();
   parser.addVersionOption();
+  parser.addOption(QCommandLineOption(
+      QStringLiteral("hall-of-fame"),
+      QCoreApplication::translate("main",
+                                  "Opens the hall of fame and the statistics alone, without the splash "
+                                  "screen.")));
 }
 
 // The options the toolkit takes for itself (QGuiApplication's and QApplication's):
@@ -92,6 +100,7 @@ int ReadCommandLine(int argc, char* argv[]) {
   for (const char* answered : {"help", "help-all", "version"}) {
     if (parser.isSet(QLatin1String(answered))) parser.process(probe);  // prints and ends the program
   }
+  hallOfFameAlone = parser.isSet(QStringLiteral("hall-of-fame"));
   return -1;
 }
 
@@ -99,6 +108,11 @@ int ReadCommandLine(int argc, char* argv[]) {
 // is gone when it returns.
 int Play() {
   qlm::Windows windows(qlm::HighScoreFile::DefaultPath());
+  if (hallOfFameAlone) {
+    windows.HighScore().CreateDefault();  // as the splash screen would, for the setup dialog it may lead to
+    windows.OpenHallOfFame(true);
+    return QApplication::exec();
+  }
   qlm::frmSplash splash(windows);  // loading it makes sure the high-score file exists
   splash.show();
   splash.activateWindow();
