@@ -268,7 +268,6 @@ QWidget* HallOfFame::MakeBestPage(const AdventureBook& book) {
   connect(table_, &QTableWidget::itemSelectionChanged, this, &HallOfFame::ShowChosen);
   if (!best_.empty()) {
     table_->selectRow(0);
-    table_->setFocus();
   }
   ShowChosen();
   return page;
@@ -347,6 +346,12 @@ std::vector<Help::Key> HallOfFame::Keys() {
           Help::Tab(),
           {tr("Escape"), tr("closes the window")},
           Help::F1()};
+}
+
+void HallOfFame::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // The window opens on the table, where the arrows choose and Enter plays again.
+  if (!best_.empty()) table_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void HallOfFame::keyPressEvent(QKeyEvent* e) {

@@ -34,6 +34,7 @@ class HallOfFame final : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   QWidget* MakeBestPage(const AdventureBook& book);

@@ -33,8 +33,8 @@ TEST(Narration, AnActionTellsTheNewLinesLifeAndGoldThenWhereTheAdventurerStands)
   const Case cases[] = {
       {"nothing changed", [](Scene&) {}, "", ""},
       {"a new line, no full stop", [](Scene& s) { s.log += QStringLiteral("A Bat Swarm!_\n"); }, "A Bat Swarm!", ""},
-      {"a line that trails underscores",
-       [](Scene& s) { s.log += QStringLiteral("I found 20 gold___\n"); }, "I found 20 gold.", ""},
+      {"a line that trails underscores", [](Scene& s) { s.log += QStringLiteral("I found 20 gold___\n"); },
+       "I found 20 gold.", ""},
       {"a new log, not going on from the old one: its lines are not read",
        [](Scene& s) { s.log = QStringLiteral("Another adventure.\n"); }, "", ""},
       {"life and gold", [](Scene& s) { s.life = 9, s.gold = 1500, s.goldShown = QStringLiteral("1,500"); },
@@ -75,7 +75,7 @@ TEST(Narration, TheSquaresAroundAreToldExploredOrNotWithTheTowersAndTheChamberNa
 
 TEST(Narration, TheListOfKeysEndsWithTheKeysOfEveryWindow) {
   EXPECT_EQ(KeysSentence({KeyEntry(QStringLiteral("Search and Plunder"))}),
-            "Keys here: S, Search and Plunder; I, your state; R, the last words again; F1, these keys.");
+            "Keys here: S, Search and Plunder; I, your state; R, the last words again; L, these keys; F1, the help.");
   EXPECT_EQ(SpokenState(3, 17, QStringLiteral("20"), 1), "Life 3 of 17, gold 20, 1 turn left.");
 }
 
