@@ -32,6 +32,10 @@ Essayez «&#xa0;quillmere --help&#xa0;» pour voir les options.</translation>
         <extracomment>On the command line; %1 is what was typed.</extracomment>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>Opens the hall of fame and the statistics alone, without the splash screen.</source>
+        <translation>Ouvre le panthéon et les statistiques seuls, sans l&apos;écran d&apos;accueil.</translation>
+    </message>
 </context>
 <context>
     <name>qlm::Adventure</name>
@@ -519,6 +523,106 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>qlm::AdventureBook</name>
+    <message>
+        <source>Out through a tower</source>
+        <translation>Sorti par une tour</translation>
+    </message>
+    <message>
+        <source>%1 trap</source>
+        <extracomment>What killed an adventurer: %1 is a sarcophagus or a chest, the name alone.</extracomment>
+        <translation>%1 piégé</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <extracomment>What killed an adventurer, the name alone.</extracomment>
+        <translation>Dragon</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <extracomment>What ended an adventure outside a tower at sunset, the word alone.</extracomment>
+        <translation>Nuit</translation>
+    </message>
+    <message>
+        <source>Left unfinished</source>
+        <extracomment>An adventure whose window was closed before its end.</extracomment>
+        <translation>Abandonnée en cours</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>What killed an adventurer, when the game does not know.</extracomment>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Killed: %1</source>
+        <extracomment>How an adventure ended: %1 is what killed the adventurer, the name alone (&quot;Orc&quot;, &quot;Cave-In&quot;, &quot;Potion&quot;).</extracomment>
+        <translation>Tué&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Overtaken by the night</source>
+        <translation>Surpris par la nuit</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the file is not text</source>
+        <translation>le fichier n&apos;est pas du texte</translation>
+    </message>
+    <message>
+        <source>the file is not a record of adventures</source>
+        <translation>le fichier n&apos;est pas un registre d&apos;aventures</translation>
+    </message>
+    <message>
+        <source>the file is of version %1, which this version of the game cannot read</source>
+        <extracomment>%1 is the version the file names.</extracomment>
+        <translation>le fichier est en version %1, que cette version du jeu ne sait pas lire</translation>
+    </message>
+    <message>
+        <source>line %1 cannot be read</source>
+        <extracomment>%1 is the number of the line, counted from 1.</extracomment>
+        <translation>la ligne %1 est illisible</translation>
+    </message>
+    <message>
+        <source>the file is too large to be a record of adventures</source>
+        <translation>le fichier est trop grand pour être un registre d&apos;aventures</translation>
+    </message>
+    <message>
+        <source>The record of your adventures, %1, cannot be opened:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>Impossible d&apos;ouvrir le registre de vos aventures, %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>The record of your adventures, %1, cannot be read: %2.
+It will be kept under another name when the next adventure ends.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>Le registre de vos aventures, %1, est illisible&#xa0;: %2.
+Il sera conservé sous un autre nom à la fin de la prochaine aventure.</translation>
+    </message>
+    <message>
+        <source>This adventure could not be recorded in %1:
+%2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
+        <translation>Impossible d&apos;inscrire cette aventure dans %1&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>the record there cannot be read (%1) nor set aside</source>
+        <extracomment>%1 is the reason the file cannot be read.</extracomment>
+        <translation>le registre y est illisible (%1) et ne peut être mis de côté</translation>
+    </message>
+    <message>
+        <source>The record of your adventures, %1, could not be read: %2.
+It was kept as %3, and a new record was begun.</source>
+        <extracomment>%1 is the file&apos;s path, %2 the reason it cannot be read, %3 the path it was kept under.</extracomment>
+        <translation>Le registre de vos aventures, %1, était illisible&#xa0;: %2.
+Il a été conservé sous le nom %3, et un nouveau registre a été commencé.</translation>
+    </message>
+</context>
+<context>
     <name>qlm::Adventurer</name>
     <message>
         <source>Blinding</source>
@@ -922,6 +1026,50 @@ Voulez-vous vraiment lancer le sort de guérison&#xa0;?</translation>
         <extracomment>The spell list for a screen reader: %1 is the spell chosen, %2 what it does.</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Keys in the setup dialog</source>
+        <translation>Touches de la fenêtre de préparation</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>presses the button that has the focus, otherwise &quot;Enter Dungeon!&quot;</source>
+        <translation>appuie sur le bouton qui a le focus, sinon sur «&#xa0;Au donjon&#xa0;!&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>presses the button or chooses the option that has the focus</source>
+        <translation>appuie sur le bouton ou choisit l&apos;option qui a le focus</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Touches fléchées</translation>
+    </message>
+    <message>
+        <source>choose among the towers and the sexes, and in the spell list</source>
+        <translation>choisissent parmi les tours et les sexes, et dans la liste des sorts</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>&quot;Another time...&quot;: the game ends</source>
+        <translation>«&#xa0;Une autre fois...&#xa0;»&#xa0;: le jeu prend fin</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>the hall of fame: the ten best adventures and the statistics</source>
+        <translation>le panthéon&#xa0;: les dix meilleures aventures et les statistiques</translation>
+    </message>
 </context>
 <context>
     <name>qlm::Encounter</name>
@@ -1232,6 +1380,267 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>qlm::HallOfFame</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share of adventures; %1 is a whole number (&quot;45%&quot;).</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>How the adventures ended: %1. Gold of the last adventures, oldest first: %2.</source>
+        <extracomment>The chart for a screen reader; %1 lists the endings (&quot;Orc: 2, Night: 1&quot;), %2 the gold, oldest first.</extracomment>
+        <translation>Comment les aventures ont fini&#xa0;: %1. Or des dernières aventures, de la plus ancienne à la plus récente&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>How the adventures ended</source>
+        <translation>Comment les aventures ont fini</translation>
+    </message>
+    <message>
+        <source>Gold of the last %1 adventures</source>
+        <translation>Or des %1 dernières aventures</translation>
+    </message>
+    <message>
+        <source>Quillmere - Hall of Fame</source>
+        <translation>Quillmere – Panthéon</translation>
+    </message>
+    <message>
+        <source>Hall of Fame and statistics</source>
+        <translation>Panthéon et statistiques</translation>
+    </message>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Panthéon</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No adventure is recorded yet. Every adventure you play is kept here.</source>
+        <translation>Aucune aventure n&apos;est encore enregistrée. Chaque aventure que vous jouez est gardée ici.</translation>
+    </message>
+    <message>
+        <source>No adventurer has come out alive yet: the ten best are those who did.</source>
+        <translation>Aucun aventurier n&apos;est encore sorti vivant&#xa0;: les dix meilleurs sont ceux qui y parviennent.</translation>
+    </message>
+    <message>
+        <source>The ten best adventures</source>
+        <translation>Les dix meilleures aventures</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>Spell</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>How it ended</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>Play this dungeon again</source>
+        <translation>Rejouer ce donjon</translation>
+    </message>
+    <message>
+        <source>Adventures</source>
+        <translation>Aventures</translation>
+    </message>
+    <message>
+        <source>Survived</source>
+        <translation>Survécu</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Gold carried out, all told</source>
+        <translation>Or rapporté, au total</translation>
+    </message>
+    <message>
+        <source>Most gold carried out</source>
+        <translation>Le plus d&apos;or rapporté</translation>
+    </message>
+    <message>
+        <source>Treasure Chamber reached</source>
+        <translation>Salle du Trésor atteinte</translation>
+    </message>
+    <message>
+        <source>Treasure Chamber plundered</source>
+        <translation>Salle du Trésor pillée</translation>
+    </message>
+    <message>
+        <source>%1 (gold %2)</source>
+        <translation>%1 (or&#xa0;: %2)</translation>
+    </message>
+    <message>
+        <source>Dragon woken</source>
+        <translation>Dragon réveillé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n time(s)</source>
+        <translation>
+            <numerusform>%n fois</numerusform>
+            <numerusform>%n fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deaths by cause</source>
+        <translation>Morts par cause</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Survival by spell</source>
+        <translation>Survie par sort</translation>
+    </message>
+    <message>
+        <source>Survival by tower</source>
+        <translation>Survie par tour</translation>
+    </message>
+    <message>
+        <source>The dungeon of seed %1, with the adventurer you choose next.</source>
+        <extracomment>The button &quot;Play this dungeon again&quot; for a screen reader; %1 is the dungeon&apos;s seed.</extracomment>
+        <translation>Le donjon de graine %1, avec l&apos;aventurier que vous choisirez ensuite.</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Haut, Bas</translation>
+    </message>
+    <message>
+        <source>choose an adventure in the table</source>
+        <translation>choisissent une aventure dans le tableau</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>&quot;Play this dungeon again&quot;: the setup dialog, then &quot;Enter Dungeon!&quot;</source>
+        <translation>«&#xa0;Rejouer ce donjon&#xa0;»&#xa0;: la fenêtre de préparation, puis «&#xa0;Au donjon&#xa0;!&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Ctrl+Tab</source>
+        <translation>Ctrl+Tab</translation>
+    </message>
+    <message>
+        <source>the other page: &quot;Hall of Fame&quot; or &quot;Statistics&quot;</source>
+        <translation>l&apos;autre page&#xa0;: «&#xa0;Panthéon&#xa0;» ou «&#xa0;Statistiques&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>closes the window</source>
+        <translation>ferme la fenêtre</translation>
+    </message>
+    <message>
+        <source>Keys in the hall of fame</source>
+        <translation>Touches du panthéon</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Help</name>
+    <message>
+        <source>this help</source>
+        <translation>cette aide</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <extracomment>In the help&apos;s list of keys.</extracomment>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>move the focus to the next or the previous control</source>
+        <translation>déplacent le focus vers l&apos;élément suivant ou précédent</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Quillmere is a short dungeon crawl against the setting sun. In the setup dialog you roll your adventurer&apos;s Ability, Toughness and Luck (&quot;Reroll&quot; as often as you like), give a name and an age, pick a sex, one spell and one of the four entry towers, then press &quot;Enter Dungeon!&quot;.</source>
+        <translation>Quillmere est une courte exploration de donjon contre le soleil couchant. Dans la fenêtre de préparation, vous tirez l&apos;Habileté, la Résistance et la Chance de votre aventurier («&#xa0;Relancer&#xa0;» aussi souvent que vous voulez), donnez un nom et un âge, choisissez un sexe, un sort et l&apos;une des quatre tours de départ, puis appuyez sur «&#xa0;Au donjon&#xa0;!&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Your goal: come out alive through one of the towers, the green squares in the corners of the map, within 30 turns, carrying as much gold as you can. Every step costs a turn, and so does every search. If the sun sets while you are outside a tower, the night takes you.</source>
+        <translation>Votre but&#xa0;: ressortir vivant par l&apos;une des tours, les cases vertes aux coins de la carte, en 30 tours au plus, avec autant d&apos;or que possible. Chaque pas coûte un tour, chaque fouille aussi. Si le soleil se couche alors que vous êtes hors d&apos;une tour, la nuit vous emporte.</translation>
+    </message>
+    <message>
+        <source>Rooms hold traps, gold, a potion, monsters, crypts and corpses. The big money lies in the Treasure Chamber, the red square in the centre of the map, guarded by a Dragon that must not be woken.</source>
+        <translation>Les salles cachent des pièges, de l&apos;or, une potion, des monstres, des cryptes et des cadavres. Le gros du butin est dans la Salle du Trésor, la case rouge au centre de la carte, gardée par un Dragon qu&apos;il ne faut pas réveiller.</translation>
+    </message>
+    <message>
+        <source>Monsters are met in the encounter window: fight, wait and see, or escape. The torch button searches a room, the flask drinks the potion, and the Healing or Opening spell has a button of its own. The Opening spell (two uses, never in a tower) opens every way out of the room you stand in for your next step.</source>
+        <translation>Les monstres se rencontrent dans la fenêtre de rencontre&#xa0;: combattre, voir venir ou fuir. Le bouton de la torche fouille une salle, la fiole fait boire la potion, et le sort de guérison ou d&apos;ouverture a son propre bouton. Le sort d&apos;ouverture (deux fois, jamais dans une tour) ouvre chaque issue de la salle où vous êtes pour votre prochain pas.</translation>
+    </message>
+    <message>
+        <source>Step into a tower to be asked whether to leave the dungeon. Leave alive with more gold than the high score to take its place. Closing the main window gives the adventure up, with no score.</source>
+        <translation>Entrez dans une tour et l&apos;on vous demande si vous quittez le donjon. Sortez vivant avec plus d&apos;or que le record pour prendre sa place. Fermer la fenêtre principale abandonne l&apos;aventure, sans score.</translation>
+    </message>
+    <message>
+        <source>Every adventure is kept in the hall of fame (Ctrl+H in the setup dialog): the ten best, the statistics, and the dungeon of any listed adventure to play again.</source>
+        <translation>Chaque aventure est gardée au panthéon (Ctrl+H dans la fenêtre de préparation)&#xa0;: les dix meilleures, les statistiques, et le donjon de toute aventure listée, à rejouer.</translation>
+    </message>
+    <message>
+        <source>Quillmere - Help</source>
+        <translation>Quillmere – Aide</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>qlm::HighScoreFile</name>
     <message>
         <source>Best till now: %1, %2 GP</source>
@@ -1272,19 +1681,9 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <translation>R, la dernière annonce</translation>
     </message>
     <message>
-        <source>F1, these keys</source>
-        <extracomment>A key and what it does, in the list of keys: this list.</extracomment>
-        <translation>F1, ces touches</translation>
-    </message>
-    <message>
         <source>Keys here: %1.</source>
-        <extracomment>Spoken on F1: %1 lists the keys that work in the window, &quot;S, Search and Plunder; I, your state&quot;.</extracomment>
+        <extracomment>Spoken on L: %1 lists the keys that work in the window, &quot;S, Search and Plunder; I, your state&quot;.</extracomment>
         <translation>Touches ici&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>%1 does nothing here. F1 lists the keys.</source>
-        <extracomment>Spoken when a key does nothing in the window; %1 is the key (&quot;Q&quot;).</extracomment>
-        <translation>%1 ne fait rien ici. F1 donne la liste des touches.</translation>
     </message>
     <message>
         <source>Life %1 of %2.</source>
@@ -1398,6 +1797,21 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <extracomment>Spoken on the neighbourhood key; %1 lists the squares around (&quot;south, south-east&quot;).</extracomment>
         <translation>Salles encore inexplorées&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>L, these keys</source>
+        <extracomment>A key and what it does, in the list of keys: this list.</extracomment>
+        <translation>L, ces touches</translation>
+    </message>
+    <message>
+        <source>F1, the help</source>
+        <extracomment>A key and what it does, in the list of keys: the help window.</extracomment>
+        <translation>F1, l&apos;aide</translation>
+    </message>
+    <message>
+        <source>%1 does nothing here. L lists the keys, F1 opens the help.</source>
+        <extracomment>Spoken when a key does nothing in the window; %1 is the key (&quot;Q&quot;).</extracomment>
+        <translation>%1 ne fait rien ici. L donne la liste des touches, F1 ouvre l&apos;aide.</translation>
+    </message>
 </context>
 <context>
     <name>qlm::Tower</name>
@@ -1476,12 +1890,29 @@ A smaller scale in the desktop&apos;s display settings, or QT_SCALE_FACTOR=1 bef
         <translation>Les fenêtres du jeu ne tiennent pas sur cet écran à l&apos;échelle actuelle&#xa0;: une partie dépasse du bord.
 Une échelle plus petite dans les réglages d&apos;affichage du bureau, ou QT_SCALE_FACTOR=1 devant quillmere, les montre en entier.</translation>
     </message>
+    <message>
+        <source>The next adventure plays the dungeon of seed %1.</source>
+        <extracomment>Said in the setup dialog after &quot;Play this dungeon again&quot;; %1 is the dungeon&apos;s seed.</extracomment>
+        <translation>La prochaine aventure se joue dans le donjon de graine %1.</translation>
+    </message>
 </context>
 <context>
     <name>qlm::frmDragon</name>
     <message>
         <source>The Dragon wakes up!</source>
         <translation>Le Dragon se réveille&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Keys in the dragon window</source>
+        <translation>Touches de la fenêtre du Dragon</translation>
+    </message>
+    <message>
+        <source>Any character key</source>
+        <translation>Toute touche de caractère</translation>
+    </message>
+    <message>
+        <source>sends the Dragon away, as a click on the picture does</source>
+        <translation>renvoie le Dragon, comme un clic sur l&apos;image</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +2030,47 @@ The encounters go on without them.</source>
 %1
 Les rencontres continuent sans elles.</translation>
     </message>
+    <message>
+        <source>Space, Enter</source>
+        <extracomment>In the help&apos;s list of keys.</extracomment>
+        <translation>Espace, Entrée</translation>
+    </message>
+    <message>
+        <source>press the button that has the focus</source>
+        <translation>appuient sur le bouton qui a le focus</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>&quot;Go on&quot;, when no button has the focus</source>
+        <translation>«&#xa0;Continuer&#xa0;», quand aucun bouton n&apos;a le focus</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>&quot;Go on&quot;, where it is shown</source>
+        <translation>«&#xa0;Continuer&#xa0;», là où il est affiché</translation>
+    </message>
+    <message>
+        <source>speaks your life, gold and the turns left</source>
+        <translation>dit votre vie, votre or et les tours restants</translation>
+    </message>
+    <message>
+        <source>speaks the last announcement again</source>
+        <translation>répète la dernière annonce</translation>
+    </message>
+    <message>
+        <source>speaks the keys that work now</source>
+        <translation>dit les touches qui agissent maintenant</translation>
+    </message>
+    <message>
+        <source>Keys in the encounter window</source>
+        <translation>Touches de la fenêtre de rencontre</translation>
+    </message>
 </context>
 <context>
     <name>qlm::frmSplash</name>
@@ -1632,6 +2104,18 @@ Les rencontres continuent sans elles.</translation>
         <extracomment>%1 is the file&apos;s path, %2 the reason.</extracomment>
         <translation>Le record ne sera pas conservé&#xa0;: impossible d&apos;écrire le fichier %1.
 %2</translation>
+    </message>
+    <message>
+        <source>Keys on the splash screen</source>
+        <translation>Touches de l&apos;écran d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Any character key</source>
+        <translation>Toute touche de caractère</translation>
+    </message>
+    <message>
+        <source>goes on to the setup dialog, as a click does</source>
+        <translation>mène à la fenêtre de préparation, comme un clic</translation>
     </message>
 </context>
 <context>
@@ -1669,6 +2153,34 @@ Les rencontres continuent sans elles.</translation>
         <extracomment>%1 is the file printed into, %2 the reason.</extracomment>
         <translation>Impossible d&apos;imprimer le journal dans %1&#xa0;:
 %2</translation>
+    </message>
+    <message>
+        <source>Keys in the log viewer</source>
+        <translation>Touches de la visionneuse de journaux</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Page Up, Page Down</source>
+        <translation>Touches fléchées, Page préc., Page suiv.</translation>
+    </message>
+    <message>
+        <source>move the caret through the text, which has the focus after Tab</source>
+        <translation>déplacent le curseur dans le texte, qui a le focus après Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>presses the button that has the focus</source>
+        <translation>appuie sur le bouton qui a le focus</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>closes the viewer</source>
+        <translation>ferme la visionneuse</translation>
     </message>
 </context>
 <context>
@@ -1771,92 +2283,34 @@ Les rencontres continuent sans elles.</translation>
         <source>You left the adventure unfinished: no score, no log.</source>
         <translation>Vous avez abandonné l&apos;aventure&#xa0;: ni score, ni journal.</translation>
     </message>
-</context>
-<context>
-    <name>qlm::AdventureBook</name>
     <message>
-        <source>Out through a tower</source>
-        <translation>Sorti par une tour</translation>
+        <source>Keys in the main window</source>
+        <translation>Touches de la fenêtre principale</translation>
     </message>
     <message>
-        <source>%1 trap</source>
-        <translation>%1 piégé</translation>
+        <source>Arrow keys (the keypad&apos;s too)</source>
+        <extracomment>In the help&apos;s list of keys.</extracomment>
+        <translation>Touches fléchées (celles du pavé numérique aussi)</translation>
     </message>
     <message>
-        <source>Dragon</source>
-        <translation>Dragon</translation>
+        <source>walk, where the way is open</source>
+        <translation>marcher, là où le passage est ouvert</translation>
     </message>
     <message>
-        <source>Night</source>
-        <translation>Nuit</translation>
+        <source>speaks your life, gold, the turns left and the square</source>
+        <translation>dit votre vie, votre or, les tours restants et la case</translation>
     </message>
     <message>
-        <source>Left unfinished</source>
-        <translation>Abandonnée en cours</translation>
+        <source>speaks what lies around</source>
+        <translation>dit ce qui se trouve autour</translation>
     </message>
     <message>
-        <source>Unknown</source>
-        <translation>Inconnu</translation>
+        <source>speaks the last announcement again</source>
+        <translation>répète la dernière annonce</translation>
     </message>
     <message>
-        <source>Killed: %1</source>
-        <translation>Tué&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Overtaken by the night</source>
-        <translation>Surpris par la nuit</translation>
-    </message>
-    <message>
-        <source>the file is empty</source>
-        <translation>le fichier est vide</translation>
-    </message>
-    <message>
-        <source>the file is not text</source>
-        <translation>le fichier n&apos;est pas du texte</translation>
-    </message>
-    <message>
-        <source>the file is not a record of adventures</source>
-        <translation>le fichier n&apos;est pas un registre d&apos;aventures</translation>
-    </message>
-    <message>
-        <source>the file is of version %1, which this version of the game cannot read</source>
-        <translation>le fichier est en version %1, que cette version du jeu ne sait pas lire</translation>
-    </message>
-    <message>
-        <source>line %1 cannot be read</source>
-        <translation>la ligne %1 est illisible</translation>
-    </message>
-    <message>
-        <source>the file is too large to be a record of adventures</source>
-        <translation>le fichier est trop grand pour être un registre d&apos;aventures</translation>
-    </message>
-    <message>
-        <source>The record of your adventures, %1, cannot be opened:
-%2</source>
-        <translation>Impossible d&apos;ouvrir le registre de vos aventures, %1&#xa0;:
-%2</translation>
-    </message>
-    <message>
-        <source>The record of your adventures, %1, cannot be read: %2.
-It will be kept under another name when the next adventure ends.</source>
-        <translation>Le registre de vos aventures, %1, est illisible&#xa0;: %2.
-Il sera conservé sous un autre nom à la fin de la prochaine aventure.</translation>
-    </message>
-    <message>
-        <source>This adventure could not be recorded in %1:
-%2</source>
-        <translation>Impossible d&apos;inscrire cette aventure dans %1&#xa0;:
-%2</translation>
-    </message>
-    <message>
-        <source>the record there cannot be read (%1) nor set aside</source>
-        <translation>le registre y est illisible (%1) et ne peut être mis de côté</translation>
-    </message>
-    <message>
-        <source>The record of your adventures, %1, could not be read: %2.
-It was kept as %3, and a new record was begun.</source>
-        <translation>Le registre de vos aventures, %1, était illisible&#xa0;: %2.
-Il a été conservé sous le nom %3, et un nouveau registre a été commencé.</translation>
+        <source>speaks the keys that work now</source>
+        <translation>dit les touches qui agissent maintenant</translation>
     </message>
 </context>
 </TS>
