@@ -1639,6 +1639,14 @@ Willst du die Datei ersetzen?</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>speaks the last announcement again</source>
+        <translation>sagt die letzte Ansage noch einmal</translation>
+    </message>
+    <message>
+        <source>speaks the keys that work now</source>
+        <translation>sagt die Tasten, die jetzt wirken</translation>
+    </message>
 </context>
 <context>
     <name>qlm::HighScoreFile</name>
@@ -2060,14 +2068,6 @@ Die Begegnungen gehen ohne sie weiter.</translation>
         <translation>sagt dein Leben, dein Gold und die übrigen Runden</translation>
     </message>
     <message>
-        <source>speaks the last announcement again</source>
-        <translation>sagt die letzte Ansage noch einmal</translation>
-    </message>
-    <message>
-        <source>speaks the keys that work now</source>
-        <translation>sagt die Tasten, die jetzt wirken</translation>
-    </message>
-    <message>
         <source>Keys in the encounter window</source>
         <translation>Tasten im Begegnungsfenster</translation>
     </message>
@@ -2303,14 +2303,6 @@ Die Begegnungen gehen ohne sie weiter.</translation>
     <message>
         <source>speaks what lies around</source>
         <translation>sagt, was ringsum liegt</translation>
-    </message>
-    <message>
-        <source>speaks the last announcement again</source>
-        <translation>sagt die letzte Ansage noch einmal</translation>
-    </message>
-    <message>
-        <source>speaks the keys that work now</source>
-        <translation>sagt die Tasten, die jetzt wirken</translation>
     </message>
 </context>
 </TS>

@@ -1639,6 +1639,14 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>speaks the last announcement again</source>
+        <translation>répète la dernière annonce</translation>
+    </message>
+    <message>
+        <source>speaks the keys that work now</source>
+        <translation>dit les touches qui agissent maintenant</translation>
+    </message>
 </context>
 <context>
     <name>qlm::HighScoreFile</name>
@@ -2060,14 +2068,6 @@ Les rencontres continuent sans elles.</translation>
         <translation>dit votre vie, votre or et les tours restants</translation>
     </message>
     <message>
-        <source>speaks the last announcement again</source>
-        <translation>répète la dernière annonce</translation>
-    </message>
-    <message>
-        <source>speaks the keys that work now</source>
-        <translation>dit les touches qui agissent maintenant</translation>
-    </message>
-    <message>
         <source>Keys in the encounter window</source>
         <translation>Touches de la fenêtre de rencontre</translation>
     </message>
@@ -2303,14 +2303,6 @@ Les rencontres continuent sans elles.</translation>
     <message>
         <source>speaks what lies around</source>
         <translation>dit ce qui se trouve autour</translation>
-    </message>
-    <message>
-        <source>speaks the last announcement again</source>
-        <translation>répète la dernière annonce</translation>
-    </message>
-    <message>
-        <source>speaks the keys that work now</source>
-        <translation>dit les touches qui agissent maintenant</translation>
     </message>
 </context>
 </TS>

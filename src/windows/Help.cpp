@@ -23,6 +23,13 @@ Help::Key Help::Tab() {
   return {tr("Tab, Shift+Tab"), tr("move the focus to the next or the previous control")};
 }
 
+std::vector<Help::Key> Help::SpeakingKeys() {
+  return {{QStringLiteral("R"), tr("speaks the last announcement again")},
+          {QStringLiteral("L"), tr("speaks the keys that work now")},
+          Tab(),
+          F1()};
+}
+
 QString Help::Html(const QString& heading, const std::vector<Key>& keys) {
   QString html = QStringLiteral("<h3>%1</h3><table cellpadding=\"2\">").arg(heading.toHtmlEscaped());
   for (const Key& key : keys) {

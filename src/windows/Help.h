@@ -37,6 +37,8 @@ class Help {
   // Keys several windows list.
   static Key F1();
   static Key Tab();
+  // The keys that end the lists of the main and encounter windows: R, L, Tab and F1.
+  static std::vector<Key> SpeakingKeys();
 };
 
 }  // namespace qlm

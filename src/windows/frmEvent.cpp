@@ -233,10 +233,7 @@ bool frmEvent::TellStateForKey(const QKeyEvent& e) {
     keys.push_back({tr("Enter"), tr("\"Go on\", when no button has the focus")});
     keys.push_back({tr("Escape"), tr("\"Go on\", where it is shown")});
     keys.push_back({QStringLiteral("I"), tr("speaks your life, gold and the turns left")});
-    keys.push_back({QStringLiteral("R"), tr("speaks the last announcement again")});
-    keys.push_back({QStringLiteral("L"), tr("speaks the keys that work now")});
-    keys.push_back(Help::Tab());
-    keys.push_back(Help::F1());
+    for (const Help::Key& speaking : Help::SpeakingKeys()) keys.push_back(speaking);
     Help::Open(*this, tr("Keys in the encounter window"), keys);
   } else if (key == Qt::Key_I && main) {
     speech_->Say(SpokenState(main->Life(), main->MaxLife(), main->GoldCaption(), main->TurnsLeft()));

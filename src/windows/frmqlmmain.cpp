@@ -511,10 +511,7 @@ std::vector<Help::Key> frmqlmmain::HelpKeys() const {
   }
   keys.push_back({QStringLiteral("I"), tr("speaks your life, gold, the turns left and the square")});
   keys.push_back({QStringLiteral("N"), tr("speaks what lies around")});
-  keys.push_back({QStringLiteral("R"), tr("speaks the last announcement again")});
-  keys.push_back({QStringLiteral("L"), tr("speaks the keys that work now")});
-  keys.push_back(Help::Tab());
-  keys.push_back(Help::F1());
+  for (const Help::Key& speaking : Help::SpeakingKeys()) keys.push_back(speaking);
   return keys;
 }
 
