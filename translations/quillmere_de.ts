@@ -32,6 +32,10 @@ Try 'quillmere --help' for the options.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
+        <source>Opens the hall of fame and the statistics alone, without the splash screen.</source>
+        <translation>Öffnet die Ruhmeshalle und die Statistik allein, ohne den Startbildschirm.</translation>
+    </message>
+    <message>
         <source>Play the dungeon of this seed: the same seed and the same choices give the same adventure. The hall of fame shows every adventure's seed.</source>
         <translation>Das Verlies dieser Saat spielen: dieselbe Saat und dieselben Entscheidungen ergeben dasselbe Abenteuer. Die Ruhmeshalle zeigt die Saat jedes Abenteuers.</translation>
     </message>
@@ -1042,6 +1046,50 @@ Sie wurde als %3 aufbewahrt, und eine neue Chronik wurde begonnen.</translation>
         <extracomment>The spell list for a screen reader: %1 is the spell chosen, %2 what it does.</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Keys in the setup dialog</source>
+        <translation>Tasten im Vorbereitungsfenster</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>presses the button that has the focus, otherwise "Enter Dungeon!"</source>
+        <translation>drückt die Schaltfläche mit dem Fokus, sonst „Ins Verlies!“</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>presses the button or chooses the option that has the focus</source>
+        <translation>drückt die Schaltfläche oder wählt die Option mit dem Fokus</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>choose among the towers and the sexes, and in the spell list</source>
+        <translation>wählen unter den Türmen und Geschlechtern und in der Zauberliste</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>"Another time...": the game ends</source>
+        <translation>„Ein andermal...“: das Spiel endet</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Strg+H</translation>
+    </message>
+    <message>
+        <source>the hall of fame: the ten best adventures and the statistics</source>
+        <translation>die Ruhmeshalle: die zehn besten Abenteuer und die Statistik</translation>
+    </message>
 </context>
 <context>
     <name>qlm::Encounter</name>
@@ -1352,6 +1400,275 @@ Willst du die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>qlm::HallOfFame</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share of adventures; %1 is a whole number ("45%").</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>How the adventures ended: %1. Gold of the last adventures, oldest first: %2.</source>
+        <extracomment>The chart for a screen reader; %1 lists the endings ("Orc: 2, Night: 1"), %2 the gold, oldest first.</extracomment>
+        <translation>Wie die Abenteuer endeten: %1. Gold der letzten Abenteuer, das älteste zuerst: %2.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>How the adventures ended</source>
+        <translation>Wie die Abenteuer endeten</translation>
+    </message>
+    <message>
+        <source>Gold of the last %1 adventures</source>
+        <translation>Gold der letzten %1 Abenteuer</translation>
+    </message>
+    <message>
+        <source>Quillmere - Hall of Fame</source>
+        <translation>Quillmere – Ruhmeshalle</translation>
+    </message>
+    <message>
+        <source>Hall of Fame and statistics</source>
+        <translation>Ruhmeshalle und Statistik</translation>
+    </message>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Ruhmeshalle</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No adventure is recorded yet. Every adventure you play is kept here.</source>
+        <translation>Noch ist kein Abenteuer verzeichnet. Jedes Abenteuer, das du spielst, wird hier festgehalten.</translation>
+    </message>
+    <message>
+        <source>No adventurer has come out alive yet: the ten best are those who did.</source>
+        <translation>Noch ist niemand lebend herausgekommen: Die zehn besten sind die, denen es gelang.</translation>
+    </message>
+    <message>
+        <source>The ten best adventures</source>
+        <translation>Die zehn besten Abenteuer</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Spell</source>
+        <translation>Zauber</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Turm</translation>
+    </message>
+    <message>
+        <source>How it ended</source>
+        <translation>Wie es endete</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Startwert</translation>
+    </message>
+    <message>
+        <source>Play this dungeon again</source>
+        <translation>Dieses Verlies noch einmal spielen</translation>
+    </message>
+    <message>
+        <source>Adventures</source>
+        <translation>Abenteuer</translation>
+    </message>
+    <message>
+        <source>Survived</source>
+        <translation>Überlebt</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Gold carried out, all told</source>
+        <translation>Gold hinausgetragen, insgesamt</translation>
+    </message>
+    <message>
+        <source>Most gold carried out</source>
+        <translation>Meistes hinausgetragenes Gold</translation>
+    </message>
+    <message>
+        <source>Treasure Chamber reached</source>
+        <translation>Schatzkammer erreicht</translation>
+    </message>
+    <message>
+        <source>Treasure Chamber plundered</source>
+        <translation>Schatzkammer geplündert</translation>
+    </message>
+    <message>
+        <source>%1 (gold %2)</source>
+        <translation>%1 (Gold: %2)</translation>
+    </message>
+    <message>
+        <source>Dragon woken</source>
+        <translation>Drache geweckt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n time(s)</source>
+        <translation>
+            <numerusform>%n-mal</numerusform>
+            <numerusform>%n-mal</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deaths by cause</source>
+        <translation>Tode nach Ursache</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>Survival by spell</source>
+        <translation>Überleben nach Zauber</translation>
+    </message>
+    <message>
+        <source>Survival by tower</source>
+        <translation>Überleben nach Turm</translation>
+    </message>
+    <message>
+        <source>The dungeon of seed %1, with the adventurer you choose next.</source>
+        <extracomment>The button "Play this dungeon again" for a screen reader; %1 is the dungeon's seed.</extracomment>
+        <translation>Das Verlies mit dem Startwert %1, mit dem Abenteurer, den du als Nächstes wählst.</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Pfeil hoch, Pfeil runter</translation>
+    </message>
+    <message>
+        <source>choose an adventure in the table</source>
+        <translation>wählen ein Abenteuer in der Tabelle</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>"Play this dungeon again": the setup dialog, then "Enter Dungeon!"</source>
+        <translation>„Dieses Verlies noch einmal spielen“: das Vorbereitungsfenster, dann „Ins Verlies!“</translation>
+    </message>
+    <message>
+        <source>Ctrl+Tab</source>
+        <translation>Strg+Tab</translation>
+    </message>
+    <message>
+        <source>the other page: "Hall of Fame" or "Statistics"</source>
+        <translation>die andere Seite: „Ruhmeshalle“ oder „Statistik“</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>closes the window</source>
+        <translation>schließt das Fenster</translation>
+    </message>
+    <message>
+        <source>Keys in the hall of fame</source>
+        <translation>Tasten in der Ruhmeshalle</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Help</name>
+    <message>
+        <source>this help</source>
+        <translation>diese Hilfe</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <extracomment>In the help's list of keys.</extracomment>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>move the focus to the next or the previous control</source>
+        <translation>bringen den Fokus zum nächsten oder vorigen Element</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>So wird gespielt</translation>
+    </message>
+    <message>
+        <source>Quillmere is a short dungeon crawl against the setting sun. In the setup dialog you roll your adventurer's Ability, Toughness and Luck ("Reroll" as often as you like), give a name and an age, pick a sex, one spell and one of the four entry towers, then press "Enter Dungeon!".</source>
+        <translation>Quillmere ist ein kurzes Verlies-Abenteuer gegen die untergehende Sonne. Im Vorbereitungsfenster würfelst du Geschick, Zähigkeit und Glück deiner Figur („Neu würfeln“ so oft du magst), gibst einen Namen und ein Alter ein, wählst ein Geschlecht, einen Zauber und einen der vier Starttürme und drückst dann „Ins Verlies!“.</translation>
+    </message>
+    <message>
+        <source>Your goal: come out alive through one of the towers, the green squares in the corners of the map, within 30 turns, carrying as much gold as you can. Every step costs a turn, and so does every search. If the sun sets while you are outside a tower, the night takes you.</source>
+        <translation>Dein Ziel: Komm innerhalb von 30 Runden lebend durch einen der Türme heraus, die grünen Felder in den Ecken der Karte, mit so viel Gold wie möglich. Jeder Schritt kostet eine Runde, jedes Durchsuchen ebenso. Geht die Sonne unter, während du außerhalb eines Turms bist, holt dich die Nacht.</translation>
+    </message>
+    <message>
+        <source>Rooms hold traps, gold, a potion, monsters, crypts and corpses. The big money lies in the Treasure Chamber, the red square in the centre of the map, guarded by a Dragon that must not be woken.</source>
+        <translation>In den Räumen warten Fallen, Gold, ein Trank, Monster, Grüfte und Leichen. Das große Geld liegt in der Schatzkammer, dem roten Feld in der Mitte der Karte, bewacht von einem Drachen, der nicht geweckt werden darf.</translation>
+    </message>
+    <message>
+        <source>Monsters are met in the encounter window: fight, wait and see, or escape. The torch button searches a room, the flask drinks the potion, and the Healing or Opening spell has a button of its own. The Opening spell (two uses, never in a tower) opens every way out of the room you stand in for your next step.</source>
+        <translation>Monstern begegnest du im Begegnungsfenster: kämpfen, abwarten oder fliehen. Die Fackel durchsucht einen Raum, das Fläschchen trinkt den Trank, und der Heil- oder Öffnungszauber hat eine eigene Schaltfläche. Der Öffnungszauber (zwei Mal, nie in einem Turm) öffnet für deinen nächsten Schritt jeden Weg aus dem Raum, in dem du stehst.</translation>
+    </message>
+    <message>
+        <source>Step into a tower to be asked whether to leave the dungeon. Leave alive with more gold than the high score to take its place. Closing the main window gives the adventure up, with no score.</source>
+        <translation>Betritt einen Turm, und du wirst gefragt, ob du das Verlies verlassen willst. Verlässt du es lebend mit mehr Gold als der Rekord, nimmst du seinen Platz ein. Wer das Hauptfenster schließt, gibt das Abenteuer auf, ohne Wertung.</translation>
+    </message>
+    <message>
+        <source>Every adventure is kept in the hall of fame (Ctrl+H in the setup dialog): the ten best, the statistics, and the dungeon of any listed adventure to play again.</source>
+        <translation>Jedes Abenteuer wird in der Ruhmeshalle festgehalten (Strg+H im Vorbereitungsfenster): die zehn besten, die Statistik und das Verlies jedes dort genannten Abenteuers, um es noch einmal zu spielen.</translation>
+    </message>
+    <message>
+        <source>Quillmere - Help</source>
+        <translation>Quillmere – Hilfe</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>speaks the last announcement again</source>
+        <translation>sagt die letzte Ansage noch einmal</translation>
+    </message>
+    <message>
+        <source>speaks the keys that work now</source>
+        <translation>sagt die Tasten, die jetzt wirken</translation>
+    </message>
+</context>
+<context>
     <name>qlm::HighScoreFile</name>
     <message>
         <source>Best till now: %1, %2 GP</source>
@@ -1392,19 +1709,9 @@ Willst du die Datei ersetzen?</translation>
         <translation>R, das Letzte noch einmal</translation>
     </message>
     <message>
-        <source>F1, these keys</source>
-        <extracomment>A key and what it does, in the list of keys: this list.</extracomment>
-        <translation>F1, diese Tasten</translation>
-    </message>
-    <message>
         <source>Keys here: %1.</source>
-        <extracomment>Spoken on F1: %1 lists the keys that work in the window, "S, Search and Plunder; I, your state".</extracomment>
+        <extracomment>Spoken on L: %1 lists the keys that work in the window, "S, Search and Plunder; I, your state".</extracomment>
         <translation>Tasten hier: %1.</translation>
-    </message>
-    <message>
-        <source>%1 does nothing here. F1 lists the keys.</source>
-        <extracomment>Spoken when a key does nothing in the window; %1 is the key ("Q").</extracomment>
-        <translation>%1 bewirkt hier nichts. F1 nennt die Tasten.</translation>
     </message>
     <message>
         <source>Life %1 of %2.</source>
@@ -1518,6 +1825,21 @@ Willst du die Datei ersetzen?</translation>
         <extracomment>Spoken on the neighbourhood key; %1 lists the squares around ("south, south-east").</extracomment>
         <translation>Noch nicht erkundet: %1.</translation>
     </message>
+    <message>
+        <source>L, these keys</source>
+        <extracomment>A key and what it does, in the list of keys: this list.</extracomment>
+        <translation>L, diese Tasten</translation>
+    </message>
+    <message>
+        <source>F1, the help</source>
+        <extracomment>A key and what it does, in the list of keys: the help window.</extracomment>
+        <translation>F1, die Hilfe</translation>
+    </message>
+    <message>
+        <source>%1 does nothing here. L lists the keys, F1 opens the help.</source>
+        <extracomment>Spoken when a key does nothing in the window; %1 is the key ("Q").</extracomment>
+        <translation>%1 bewirkt hier nichts. L nennt die Tasten, F1 öffnet die Hilfe.</translation>
+    </message>
 </context>
 <context>
     <name>qlm::Tower</name>
@@ -1596,12 +1918,29 @@ A smaller scale in the desktop's display settings, or QT_SCALE_FACTOR=1 before q
         <translation>Die Fenster des Spiels passen bei diesem Skalierungsfaktor nicht auf den Bildschirm: Ein Teil von ihnen liegt außerhalb.
 Eine kleinere Skalierung in den Anzeigeeinstellungen des Desktops oder QT_SCALE_FACTOR=1 vor quillmere zeigt sie ganz.</translation>
     </message>
+    <message>
+        <source>The next adventure plays the dungeon of seed %1.</source>
+        <extracomment>Said in the setup dialog after "Play this dungeon again"; %1 is the dungeon's seed.</extracomment>
+        <translation>Das nächste Abenteuer spielt im Verlies mit dem Startwert %1.</translation>
+    </message>
 </context>
 <context>
     <name>qlm::frmDragon</name>
     <message>
         <source>The Dragon wakes up!</source>
         <translation>Der Drache erwacht!</translation>
+    </message>
+    <message>
+        <source>Keys in the dragon window</source>
+        <translation>Tasten im Drachenfenster</translation>
+    </message>
+    <message>
+        <source>Any character key</source>
+        <translation>Jede Zeichentaste</translation>
+    </message>
+    <message>
+        <source>sends the Dragon away, as a click on the picture does</source>
+        <translation>schickt den Drachen fort, wie ein Klick auf das Bild</translation>
     </message>
 </context>
 <context>
@@ -1719,6 +2058,39 @@ The encounters go on without them.</source>
 %1
 Die Begegnungen gehen ohne sie weiter.</translation>
     </message>
+    <message>
+        <source>Space, Enter</source>
+        <extracomment>In the help's list of keys.</extracomment>
+        <translation>Leertaste, Eingabe</translation>
+    </message>
+    <message>
+        <source>press the button that has the focus</source>
+        <translation>drücken die Schaltfläche mit dem Fokus</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>"Go on", when no button has the focus</source>
+        <translation>„Weiter“, wenn keine Schaltfläche den Fokus hat</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>"Go on", where it is shown</source>
+        <translation>„Weiter“, wo es angezeigt wird</translation>
+    </message>
+    <message>
+        <source>speaks your life, gold and the turns left</source>
+        <translation>sagt dein Leben, dein Gold und die übrigen Runden</translation>
+    </message>
+    <message>
+        <source>Keys in the encounter window</source>
+        <translation>Tasten im Begegnungsfenster</translation>
+    </message>
 </context>
 <context>
     <name>qlm::frmSplash</name>
@@ -1752,6 +2124,18 @@ Die Begegnungen gehen ohne sie weiter.</translation>
         <extracomment>%1 is the file's path, %2 the reason.</extracomment>
         <translation>Der Rekord wird nicht gespeichert: Die Datei %1 lässt sich nicht schreiben.
 %2</translation>
+    </message>
+    <message>
+        <source>Keys on the splash screen</source>
+        <translation>Tasten auf dem Startbildschirm</translation>
+    </message>
+    <message>
+        <source>Any character key</source>
+        <translation>Jede Zeichentaste</translation>
+    </message>
+    <message>
+        <source>goes on to the setup dialog, as a click does</source>
+        <translation>führt zum Vorbereitungsfenster, wie ein Klick</translation>
     </message>
 </context>
 <context>
@@ -1789,6 +2173,34 @@ Die Begegnungen gehen ohne sie weiter.</translation>
         <extracomment>%1 is the file printed into, %2 the reason.</extracomment>
         <translation>Die Chronik ließ sich nicht in %1 drucken:
 %2</translation>
+    </message>
+    <message>
+        <source>Keys in the log viewer</source>
+        <translation>Tasten im Chronik-Betrachter</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Page Up, Page Down</source>
+        <translation>Pfeiltasten, Bild auf, Bild ab</translation>
+    </message>
+    <message>
+        <source>move the caret through the text, which has the focus after Tab</source>
+        <translation>bewegen die Schreibmarke durch den Text, der nach Tab den Fokus hat</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>presses the button that has the focus</source>
+        <translation>drückt die Schaltfläche mit dem Fokus</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>closes the viewer</source>
+        <translation>schließt den Betrachter</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +2302,27 @@ Die Begegnungen gehen ohne sie weiter.</translation>
     <message>
         <source>You left the adventure unfinished: no score, no log.</source>
         <translation>Du hast das Abenteuer abgebrochen: keine Wertung, keine Chronik.</translation>
+    </message>
+    <message>
+        <source>Keys in the main window</source>
+        <translation>Tasten im Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Arrow keys (the keypad's too)</source>
+        <extracomment>In the help's list of keys.</extracomment>
+        <translation>Pfeiltasten (auch die des Ziffernblocks)</translation>
+    </message>
+    <message>
+        <source>walk, where the way is open</source>
+        <translation>gehen, wo der Weg offen ist</translation>
+    </message>
+    <message>
+        <source>speaks your life, gold, the turns left and the square</source>
+        <translation>sagt dein Leben, dein Gold, die übrigen Runden und das Feld</translation>
+    </message>
+    <message>
+        <source>speaks what lies around</source>
+        <translation>sagt, was ringsum liegt</translation>
     </message>
 </context>
 </TS>

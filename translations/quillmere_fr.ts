@@ -32,8 +32,12 @@ Essayez « quillmere --help » pour voir les options.</translation>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
+        <source>Opens the hall of fame and the statistics alone, without the splash screen.</source>
+        <translation>Ouvre le panthéon et les statistiques seuls, sans l'écran d'accueil.</translation>
+    </message>
+    <message>
         <source>Play the dungeon of this seed: the same seed and the same choices give the same adventure. The hall of fame shows every adventure's seed.</source>
-        <translation>Jouer le donjon de cette graine : la même graine et les mêmes choix donnent la même aventure. Le tableau d'honneur montre la graine de chaque aventure.</translation>
+        <translation>Jouer le donjon de cette graine : la même graine et les mêmes choix donnent la même aventure. Le Panthéon montre la graine de chaque aventure.</translation>
     </message>
     <message>
         <source>number</source>
@@ -1042,6 +1046,50 @@ Il a été conservé sous le nom %3, et un nouveau registre a été commencé.</
         <extracomment>The spell list for a screen reader: %1 is the spell chosen, %2 what it does.</extracomment>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>Keys in the setup dialog</source>
+        <translation>Touches de la fenêtre de préparation</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>presses the button that has the focus, otherwise "Enter Dungeon!"</source>
+        <translation>appuie sur le bouton qui a le focus, sinon sur « Au donjon ! »</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>presses the button or chooses the option that has the focus</source>
+        <translation>appuie sur le bouton ou choisit l'option qui a le focus</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Touches fléchées</translation>
+    </message>
+    <message>
+        <source>choose among the towers and the sexes, and in the spell list</source>
+        <translation>choisissent parmi les tours et les sexes, et dans la liste des sorts</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>"Another time...": the game ends</source>
+        <translation>« Une autre fois... » : le jeu prend fin</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>the hall of fame: the ten best adventures and the statistics</source>
+        <translation>le panthéon : les dix meilleures aventures et les statistiques</translation>
+    </message>
 </context>
 <context>
     <name>qlm::Encounter</name>
@@ -1352,6 +1400,275 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>qlm::HallOfFame</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share of adventures; %1 is a whole number ("45%").</extracomment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>How the adventures ended: %1. Gold of the last adventures, oldest first: %2.</source>
+        <extracomment>The chart for a screen reader; %1 lists the endings ("Orc: 2, Night: 1"), %2 the gold, oldest first.</extracomment>
+        <translation>Comment les aventures ont fini : %1. Or des dernières aventures, de la plus ancienne à la plus récente : %2.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>How the adventures ended</source>
+        <translation>Comment les aventures ont fini</translation>
+    </message>
+    <message>
+        <source>Gold of the last %1 adventures</source>
+        <translation>Or des %1 dernières aventures</translation>
+    </message>
+    <message>
+        <source>Quillmere - Hall of Fame</source>
+        <translation>Quillmere – Panthéon</translation>
+    </message>
+    <message>
+        <source>Hall of Fame and statistics</source>
+        <translation>Panthéon et statistiques</translation>
+    </message>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Panthéon</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No adventure is recorded yet. Every adventure you play is kept here.</source>
+        <translation>Aucune aventure n'est encore enregistrée. Chaque aventure que vous jouez est gardée ici.</translation>
+    </message>
+    <message>
+        <source>No adventurer has come out alive yet: the ten best are those who did.</source>
+        <translation>Aucun aventurier n'est encore sorti vivant : les dix meilleurs sont ceux qui y parviennent.</translation>
+    </message>
+    <message>
+        <source>The ten best adventures</source>
+        <translation>Les dix meilleures aventures</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Or</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>Spell</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>How it ended</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Graine</translation>
+    </message>
+    <message>
+        <source>Play this dungeon again</source>
+        <translation>Rejouer ce donjon</translation>
+    </message>
+    <message>
+        <source>Adventures</source>
+        <translation>Aventures</translation>
+    </message>
+    <message>
+        <source>Survived</source>
+        <translation>Survécu</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Gold carried out, all told</source>
+        <translation>Or rapporté, au total</translation>
+    </message>
+    <message>
+        <source>Most gold carried out</source>
+        <translation>Le plus d'or rapporté</translation>
+    </message>
+    <message>
+        <source>Treasure Chamber reached</source>
+        <translation>Salle du Trésor atteinte</translation>
+    </message>
+    <message>
+        <source>Treasure Chamber plundered</source>
+        <translation>Salle du Trésor pillée</translation>
+    </message>
+    <message>
+        <source>%1 (gold %2)</source>
+        <translation>%1 (or : %2)</translation>
+    </message>
+    <message>
+        <source>Dragon woken</source>
+        <translation>Dragon réveillé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n time(s)</source>
+        <translation>
+            <numerusform>%n fois</numerusform>
+            <numerusform>%n fois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Deaths by cause</source>
+        <translation>Morts par cause</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Survival by spell</source>
+        <translation>Survie par sort</translation>
+    </message>
+    <message>
+        <source>Survival by tower</source>
+        <translation>Survie par tour</translation>
+    </message>
+    <message>
+        <source>The dungeon of seed %1, with the adventurer you choose next.</source>
+        <extracomment>The button "Play this dungeon again" for a screen reader; %1 is the dungeon's seed.</extracomment>
+        <translation>Le donjon de graine %1, avec l'aventurier que vous choisirez ensuite.</translation>
+    </message>
+    <message>
+        <source>Up, Down</source>
+        <translation>Haut, Bas</translation>
+    </message>
+    <message>
+        <source>choose an adventure in the table</source>
+        <translation>choisissent une aventure dans le tableau</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>"Play this dungeon again": the setup dialog, then "Enter Dungeon!"</source>
+        <translation>« Rejouer ce donjon » : la fenêtre de préparation, puis « Au donjon ! »</translation>
+    </message>
+    <message>
+        <source>Ctrl+Tab</source>
+        <translation>Ctrl+Tab</translation>
+    </message>
+    <message>
+        <source>the other page: "Hall of Fame" or "Statistics"</source>
+        <translation>l'autre page : « Panthéon » ou « Statistiques »</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>closes the window</source>
+        <translation>ferme la fenêtre</translation>
+    </message>
+    <message>
+        <source>Keys in the hall of fame</source>
+        <translation>Touches du panthéon</translation>
+    </message>
+</context>
+<context>
+    <name>qlm::Help</name>
+    <message>
+        <source>this help</source>
+        <translation>cette aide</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <extracomment>In the help's list of keys.</extracomment>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>move the focus to the next or the previous control</source>
+        <translation>déplacent le focus vers l'élément suivant ou précédent</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Quillmere is a short dungeon crawl against the setting sun. In the setup dialog you roll your adventurer's Ability, Toughness and Luck ("Reroll" as often as you like), give a name and an age, pick a sex, one spell and one of the four entry towers, then press "Enter Dungeon!".</source>
+        <translation>Quillmere est une courte exploration de donjon contre le soleil couchant. Dans la fenêtre de préparation, vous tirez l'Habileté, la Résistance et la Chance de votre aventurier (« Relancer » aussi souvent que vous voulez), donnez un nom et un âge, choisissez un sexe, un sort et l'une des quatre tours de départ, puis appuyez sur « Au donjon ! ».</translation>
+    </message>
+    <message>
+        <source>Your goal: come out alive through one of the towers, the green squares in the corners of the map, within 30 turns, carrying as much gold as you can. Every step costs a turn, and so does every search. If the sun sets while you are outside a tower, the night takes you.</source>
+        <translation>Votre but : ressortir vivant par l'une des tours, les cases vertes aux coins de la carte, en 30 tours au plus, avec autant d'or que possible. Chaque pas coûte un tour, chaque fouille aussi. Si le soleil se couche alors que vous êtes hors d'une tour, la nuit vous emporte.</translation>
+    </message>
+    <message>
+        <source>Rooms hold traps, gold, a potion, monsters, crypts and corpses. The big money lies in the Treasure Chamber, the red square in the centre of the map, guarded by a Dragon that must not be woken.</source>
+        <translation>Les salles cachent des pièges, de l'or, une potion, des monstres, des cryptes et des cadavres. Le gros du butin est dans la Salle du Trésor, la case rouge au centre de la carte, gardée par un Dragon qu'il ne faut pas réveiller.</translation>
+    </message>
+    <message>
+        <source>Monsters are met in the encounter window: fight, wait and see, or escape. The torch button searches a room, the flask drinks the potion, and the Healing or Opening spell has a button of its own. The Opening spell (two uses, never in a tower) opens every way out of the room you stand in for your next step.</source>
+        <translation>Les monstres se rencontrent dans la fenêtre de rencontre : combattre, voir venir ou fuir. Le bouton de la torche fouille une salle, la fiole fait boire la potion, et le sort de guérison ou d'ouverture a son propre bouton. Le sort d'ouverture (deux fois, jamais dans une tour) ouvre chaque issue de la salle où vous êtes pour votre prochain pas.</translation>
+    </message>
+    <message>
+        <source>Step into a tower to be asked whether to leave the dungeon. Leave alive with more gold than the high score to take its place. Closing the main window gives the adventure up, with no score.</source>
+        <translation>Entrez dans une tour et l'on vous demande si vous quittez le donjon. Sortez vivant avec plus d'or que le record pour prendre sa place. Fermer la fenêtre principale abandonne l'aventure, sans score.</translation>
+    </message>
+    <message>
+        <source>Every adventure is kept in the hall of fame (Ctrl+H in the setup dialog): the ten best, the statistics, and the dungeon of any listed adventure to play again.</source>
+        <translation>Chaque aventure est gardée au panthéon (Ctrl+H dans la fenêtre de préparation) : les dix meilleures, les statistiques, et le donjon de toute aventure listée, à rejouer.</translation>
+    </message>
+    <message>
+        <source>Quillmere - Help</source>
+        <translation>Quillmere – Aide</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>speaks the last announcement again</source>
+        <translation>répète la dernière annonce</translation>
+    </message>
+    <message>
+        <source>speaks the keys that work now</source>
+        <translation>dit les touches qui agissent maintenant</translation>
+    </message>
+</context>
+<context>
     <name>qlm::HighScoreFile</name>
     <message>
         <source>Best till now: %1, %2 GP</source>
@@ -1392,19 +1709,9 @@ Voulez-vous le remplacer ?</translation>
         <translation>R, la dernière annonce</translation>
     </message>
     <message>
-        <source>F1, these keys</source>
-        <extracomment>A key and what it does, in the list of keys: this list.</extracomment>
-        <translation>F1, ces touches</translation>
-    </message>
-    <message>
         <source>Keys here: %1.</source>
-        <extracomment>Spoken on F1: %1 lists the keys that work in the window, "S, Search and Plunder; I, your state".</extracomment>
+        <extracomment>Spoken on L: %1 lists the keys that work in the window, "S, Search and Plunder; I, your state".</extracomment>
         <translation>Touches ici : %1.</translation>
-    </message>
-    <message>
-        <source>%1 does nothing here. F1 lists the keys.</source>
-        <extracomment>Spoken when a key does nothing in the window; %1 is the key ("Q").</extracomment>
-        <translation>%1 ne fait rien ici. F1 donne la liste des touches.</translation>
     </message>
     <message>
         <source>Life %1 of %2.</source>
@@ -1518,6 +1825,21 @@ Voulez-vous le remplacer ?</translation>
         <extracomment>Spoken on the neighbourhood key; %1 lists the squares around ("south, south-east").</extracomment>
         <translation>Salles encore inexplorées : %1.</translation>
     </message>
+    <message>
+        <source>L, these keys</source>
+        <extracomment>A key and what it does, in the list of keys: this list.</extracomment>
+        <translation>L, ces touches</translation>
+    </message>
+    <message>
+        <source>F1, the help</source>
+        <extracomment>A key and what it does, in the list of keys: the help window.</extracomment>
+        <translation>F1, l'aide</translation>
+    </message>
+    <message>
+        <source>%1 does nothing here. L lists the keys, F1 opens the help.</source>
+        <extracomment>Spoken when a key does nothing in the window; %1 is the key ("Q").</extracomment>
+        <translation>%1 ne fait rien ici. L donne la liste des touches, F1 ouvre l'aide.</translation>
+    </message>
 </context>
 <context>
     <name>qlm::Tower</name>
@@ -1596,12 +1918,29 @@ A smaller scale in the desktop's display settings, or QT_SCALE_FACTOR=1 before q
         <translation>Les fenêtres du jeu ne tiennent pas sur cet écran à l'échelle actuelle : une partie dépasse du bord.
 Une échelle plus petite dans les réglages d'affichage du bureau, ou QT_SCALE_FACTOR=1 devant quillmere, les montre en entier.</translation>
     </message>
+    <message>
+        <source>The next adventure plays the dungeon of seed %1.</source>
+        <extracomment>Said in the setup dialog after "Play this dungeon again"; %1 is the dungeon's seed.</extracomment>
+        <translation>La prochaine aventure se joue dans le donjon de graine %1.</translation>
+    </message>
 </context>
 <context>
     <name>qlm::frmDragon</name>
     <message>
         <source>The Dragon wakes up!</source>
         <translation>Le Dragon se réveille !</translation>
+    </message>
+    <message>
+        <source>Keys in the dragon window</source>
+        <translation>Touches de la fenêtre du Dragon</translation>
+    </message>
+    <message>
+        <source>Any character key</source>
+        <translation>Toute touche de caractère</translation>
+    </message>
+    <message>
+        <source>sends the Dragon away, as a click on the picture does</source>
+        <translation>renvoie le Dragon, comme un clic sur l'image</translation>
     </message>
 </context>
 <context>
@@ -1719,6 +2058,39 @@ The encounters go on without them.</source>
 %1
 Les rencontres continuent sans elles.</translation>
     </message>
+    <message>
+        <source>Space, Enter</source>
+        <extracomment>In the help's list of keys.</extracomment>
+        <translation>Espace, Entrée</translation>
+    </message>
+    <message>
+        <source>press the button that has the focus</source>
+        <translation>appuient sur le bouton qui a le focus</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>"Go on", when no button has the focus</source>
+        <translation>« Continuer », quand aucun bouton n'a le focus</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>"Go on", where it is shown</source>
+        <translation>« Continuer », là où il est affiché</translation>
+    </message>
+    <message>
+        <source>speaks your life, gold and the turns left</source>
+        <translation>dit votre vie, votre or et les tours restants</translation>
+    </message>
+    <message>
+        <source>Keys in the encounter window</source>
+        <translation>Touches de la fenêtre de rencontre</translation>
+    </message>
 </context>
 <context>
     <name>qlm::frmSplash</name>
@@ -1752,6 +2124,18 @@ Les rencontres continuent sans elles.</translation>
         <extracomment>%1 is the file's path, %2 the reason.</extracomment>
         <translation>Le record ne sera pas conservé : impossible d'écrire le fichier %1.
 %2</translation>
+    </message>
+    <message>
+        <source>Keys on the splash screen</source>
+        <translation>Touches de l'écran d'accueil</translation>
+    </message>
+    <message>
+        <source>Any character key</source>
+        <translation>Toute touche de caractère</translation>
+    </message>
+    <message>
+        <source>goes on to the setup dialog, as a click does</source>
+        <translation>mène à la fenêtre de préparation, comme un clic</translation>
     </message>
 </context>
 <context>
@@ -1789,6 +2173,34 @@ Les rencontres continuent sans elles.</translation>
         <extracomment>%1 is the file printed into, %2 the reason.</extracomment>
         <translation>Impossible d'imprimer le journal dans %1 :
 %2</translation>
+    </message>
+    <message>
+        <source>Keys in the log viewer</source>
+        <translation>Touches de la visionneuse de journaux</translation>
+    </message>
+    <message>
+        <source>Arrow keys, Page Up, Page Down</source>
+        <translation>Touches fléchées, Page préc., Page suiv.</translation>
+    </message>
+    <message>
+        <source>move the caret through the text, which has the focus after Tab</source>
+        <translation>déplacent le curseur dans le texte, qui a le focus après Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>presses the button that has the focus</source>
+        <translation>appuie sur le bouton qui a le focus</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>closes the viewer</source>
+        <translation>ferme la visionneuse</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +2302,27 @@ Les rencontres continuent sans elles.</translation>
     <message>
         <source>You left the adventure unfinished: no score, no log.</source>
         <translation>Vous avez abandonné l'aventure : ni score, ni journal.</translation>
+    </message>
+    <message>
+        <source>Keys in the main window</source>
+        <translation>Touches de la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>Arrow keys (the keypad's too)</source>
+        <extracomment>In the help's list of keys.</extracomment>
+        <translation>Touches fléchées (celles du pavé numérique aussi)</translation>
+    </message>
+    <message>
+        <source>walk, where the way is open</source>
+        <translation>marcher, là où le passage est ouvert</translation>
+    </message>
+    <message>
+        <source>speaks your life, gold, the turns left and the square</source>
+        <translation>dit votre vie, votre or, les tours restants et la case</translation>
+    </message>
+    <message>
+        <source>speaks what lies around</source>
+        <translation>dit ce qui se trouve autour</translation>
     </message>
 </context>
 </TS>

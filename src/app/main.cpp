@@ -50,8 +50,17 @@ const QCommandLineOption& DailyOption() {
   return option;
 }
 
-// The game's options: the dungeon to play; --help and --version answer. Anything else is
-// refused before a window opens.
+const QCommandLineOption& HallOfFameOption() {
+  static const QCommandLineOption option(
+      QStringLiteral("hall-of-fame"),
+      QCoreApplication::translate("main",
+                                  "Opens the hall of fame and the statistics alone, without the splash "
+                                  "screen."));
+  return option;
+}
+
+// The game's options: the dungeon to play, the hall of fame alone; --help and --version
+// answer. Anything else is refused before a window opens.
 void DescribeOptions(QCommandLineParser& parser) {
   parser.setApplicationDescription(
       QCoreApplication::translate("main",
@@ -62,6 +71,7 @@ void DescribeOptions(QCommandLineParser& parser) {
   parser.addVersionOption();
   parser.addOption(SeedOption());
   parser.addOption(DailyOption());
+  parser.addOption(HallOfFameOption());
 }
 
 // What the command line asks for: the status to end with at once (-1 to play), and
@@ -69,6 +79,7 @@ void DescribeOptions(QCommandLineParser& parser) {
 struct CommandLine {
   int status = -1;
   std::optional<std::uint64_t> seed;
+  bool hallOfFame = false;  // the hall of fame alone at start, in place of the splash screen
 };
 
 // The options the toolkit takes for itself (QGuiApplication's and QApplication's):
@@ -138,14 +149,20 @@ CommandLine ReadCommandLine(int argc, char* argv[]) {
   for (const char* answered : {"help", "help-all", "version"}) {
     if (parser.isSet(QLatin1String(answered))) parser.process(probe);  // prints and ends the program
   }
+  line.hallOfFame = parser.isSet(HallOfFameOption());
   return line;
 }
 
 // The run, from the splash screen until the last window goes; every window of the game
 // is gone when it returns.
-int Play(const std::optional<std::uint64_t>& seed) {
+int Play(const std::optional<std::uint64_t>& seed, bool hallOfFame) {
   qlm::Windows windows(qlm::HighScoreFile::DefaultPath());
   windows.State().Seed = seed;
+  if (hallOfFame) {
+    windows.HighScore().CreateDefault();  // as the splash screen would, for the setup dialog it may lead to
+    windows.OpenHallOfFame(true);
+    return QApplication::exec();
+  }
   qlm::frmSplash splash(windows);  // loading it makes sure the high-score file exists
   splash.show();
   splash.activateWindow();
@@ -166,5 +183,5 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(qlm::Art::AppIcon());  // every window without an icon of its own
   qlm::RegisterFonts();
   qlm::QuitOnSignals();
-  return qlm::EndProgram(Play(line.seed));
+  return qlm::EndProgram(Play(line.seed, line.hallOfFame));
 }

@@ -183,14 +183,16 @@ QString KeysSentence(QStringList keys) {
   //: A key and what it does, in the list of keys: the repeat key.
   keys << Narration::tr("R, the last words again");
   //: A key and what it does, in the list of keys: this list.
-  keys << Narration::tr("F1, these keys");
-  //: Spoken on F1: %1 lists the keys that work in the window, "S, Search and Plunder; I, your state".
+  keys << Narration::tr("L, these keys");
+  //: A key and what it does, in the list of keys: the help window.
+  keys << Narration::tr("F1, the help");
+  //: Spoken on L: %1 lists the keys that work in the window, "S, Search and Plunder; I, your state".
   return Narration::tr("Keys here: %1.").arg(keys.join(QStringLiteral("; ")));
 }
 
 QString NoSuchKey(const QString& key) {
   //: Spoken when a key does nothing in the window; %1 is the key ("Q").
-  return Narration::tr("%1 does nothing here. F1 lists the keys.").arg(key);
+  return Narration::tr("%1 does nothing here. L lists the keys, F1 opens the help.").arg(key);
 }
 
 }  // namespace qlm

@@ -75,7 +75,7 @@ QString Sentences(const QString& lines);
 // words ("S, Search and Plunder").
 QString KeyEntry(const QString& words);
 // What the list-of-keys key says: the window's own keys (KeyEntry), then the keys
-// every window has (the state, the repeat and this list).
+// every window has (the state, the repeat, this list and the help).
 QString KeysSentence(QStringList keys);
 // What a key that does nothing says: that it does nothing, and how to hear the keys.
 QString NoSuchKey(const QString& key);

@@ -5,6 +5,7 @@
 #include "ui/Fonts.h"
 #include "ui/GameWindow.h"
 #include "ui/Placement.h"
+#include "windows/Help.h"
 #include "windows/Windows.h"
 
 #include <QButtonGroup>
@@ -127,6 +128,9 @@ Dialog::Dialog(Windows& windows)
   speech_ = new Announcer(*this);
   PutLabelsBeneath(*this);
   SetTabOrder();
+  // F1 and Ctrl+H work whichever control has the focus, before a text box takes
+  // Ctrl+H for its own.
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 
   // Loading: the first spell and a first roll of the attributes.
   rules_.Form_Load();
@@ -322,10 +326,36 @@ void Dialog::closeEvent(QCloseEvent* e) {
   windows_.EndProgram();
 }
 
+bool Dialog::TakeWindowKey(QKeyEvent& e) {
+  if (e.key() == Qt::Key_H && (e.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+    e.accept();
+    if (!e.isAutoRepeat()) windows_.OpenHallOfFame();
+    return true;
+  }
+  if (!Help::Asked(e)) return false;
+  e.accept();
+  if (e.isAutoRepeat()) return true;
+  Help::Open(*this, tr("Keys in the setup dialog"),
+             {{tr("Enter"), tr("presses the button that has the focus, otherwise \"Enter Dungeon!\"")},
+              {tr("Space"), tr("presses the button or chooses the option that has the focus")},
+              {tr("Arrow keys"), tr("choose among the towers and the sexes, and in the spell list")},
+              Help::Tab(),
+              {tr("Escape"), tr("\"Another time...\": the game ends")},
+              {tr("Ctrl+H"), tr("the hall of fame: the ten best adventures and the statistics")},
+              Help::F1()});
+  return true;
+}
+
+bool Dialog::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::KeyPress && TakeWindowKey(*static_cast<QKeyEvent*>(e))) return true;
+  return QWidget::eventFilter(watched, e);
+}
+
 // Enter presses the focused button, or "Enter Dungeon!", the dialog's default; Escape
 // presses "Another time...", its Cancel. Keys a control keeps for itself (Enter in an
 // open list) never arrive here.
 void Dialog::keyPressEvent(QKeyEvent* e) {
+  if (TakeWindowKey(*e)) return;
   if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
     QWidget::keyPressEvent(e);
     return;

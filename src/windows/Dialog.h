@@ -37,6 +37,7 @@ class Dialog final : public QWidget {
 
  protected:
   bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
@@ -50,6 +51,9 @@ class Dialog final : public QWidget {
   void Form_Activate();
   void Combo1_Click(int index);
   void OKButton_Click();
+  // The keys the dialog takes from any of its controls: F1 the help, Ctrl+H the hall
+  // of fame. True when the key was one of them.
+  bool TakeWindowKey(QKeyEvent& e);
 
   Windows& windows_;
   SetupRules rules_;

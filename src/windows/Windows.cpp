@@ -3,15 +3,19 @@
 #include "game/Dice.h"
 #include "media/Art.h"
 #include "media/Resources.h"
+#include "records/AdventureBook.h"
+#include "ui/Accessibility.h"
 #include "ui/GameWindow.h"
 #include "ui/Language.h"
 #include "ui/Placement.h"
 #include "windows/Dialog.h"
+#include "windows/HallOfFame.h"
 #include "windows/frmDragon.h"
 #include "windows/frmEvent.h"
 #include "windows/frmlog.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 namespace qlm {
 
@@ -27,6 +31,7 @@ Windows::Windows(const QString& highScorePath, MessageBoxes* boxes, FileDialogs*
 }
 
 Windows::~Windows() {
+  delete hallOfFame_.data();
   delete mainWindow_.data();
   dragon_.reset();
   encounter_.reset();
@@ -98,6 +103,38 @@ void Windows::ShowAbout() {
     return;
   }
   viewer.exec();
+}
+
+void Windows::OpenHallOfFame(bool alone) {
+  if (hallOfFame_) {
+    hallOfFame_->raise();
+    hallOfFame_->activateWindow();
+    return;
+  }
+  const AdventureBookFile::Reading reading = AdventureBookFile(QFileInfo(highScore_.Path()).absolutePath()).Read();
+  QWidget* over = dialog_ && dialog_->isVisible() ? dialog_.get() : nullptr;
+  auto* window = new HallOfFame(reading.book, over);
+  hallOfFame_ = window;
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowModality(Qt::ApplicationModal);
+  auto ledToSetup = std::make_shared<bool>(false);
+  QObject::connect(window, &HallOfFame::PlayAgain, window, [this, ledToSetup](std::uint64_t seed) {
+    *ledToSetup = true;
+    state_.Seed = seed;
+    ShowSetupDialog();
+    //: Said in the setup dialog after "Play this dungeon again"; %1 is the dungeon's seed.
+    SetupSpeech()->Say(tr("The next adventure plays the dungeon of seed %1.").arg(QString::number(seed)));
+  });
+  if (alone) {
+    QObject::connect(window, &QDialog::finished, window, [ledToSetup] {
+      if (!*ledToSetup) QCoreApplication::quit();
+    });
+  }
+  if (!over) CentreOnScreen(*window);
+  window->show();
+  window->raise();
+  window->activateWindow();
+  if (!reading.message.isEmpty()) boxes_->Ask(window, reading.message, MsgButtons::OKOnly, window->windowTitle());
 }
 
 frmEvent& Windows::EncounterWindow() {

@@ -6,6 +6,7 @@
 #include "game/GameState.h"
 #include "records/HighScore.h"
 #include "ui/Dialogs.h"
+#include "windows/HallOfFame.h"
 #include "windows/frmDragon.h"
 #include "windows/frmqlmmain.h"
 
@@ -62,6 +63,14 @@ class Windows final : public MainWindowHost {
   // The dragon window, made on first use and only hidden afterwards.
   frmDragon& DragonWindow() override;
 
+  // The hall of fame, from the book of adventures beside the high-score file, over the
+  // setup dialog when it is shown; a damaged book is told of once it is up. Alone (at
+  // start, by --hall-of-fame), closing it ends the program unless it led to the setup
+  // dialog ("Play this dungeon again").
+  void OpenHallOfFame(bool alone = false);
+  // The hall of fame while it is open, otherwise null.
+  HallOfFame* ShownHallOfFame() const { return hallOfFame_.data(); }
+
   // "Another time...": every window goes, and the program ends.
   void EndProgram();
 
@@ -82,6 +91,7 @@ class Windows final : public MainWindowHost {
   std::unique_ptr<frmDragon> dragon_;
   std::unique_ptr<frmEvent> encounter_;
   QPointer<frmqlmmain> mainWindow_;
+  QPointer<HallOfFame> hallOfFame_;
   bool toldTooLarge_ = false;
 };
 

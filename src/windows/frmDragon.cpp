@@ -1,5 +1,7 @@
 #include "windows/frmDragon.h"
 
+#include "windows/Help.h"
+
 #include "media/Art.h"
 #include "ui/Fonts.h"
 #include "ui/GameWindow.h"
@@ -65,6 +67,12 @@ void frmDragon::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void frmDragon::keyPressEvent(QKeyEvent* e) {
+  if (Help::Asked(*e)) {
+    e->accept();
+    Help::Open(*this, tr("Keys in the dragon window"),
+               {{tr("Any character key"), tr("sends the Dragon away, as a click on the picture does")}, Help::F1()});
+    return;
+  }
   // Only keys that type a character send the Dragon away (Enter and Escape among them).
   if (e->text().isEmpty()) {
     e->ignore();

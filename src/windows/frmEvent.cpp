@@ -10,6 +10,7 @@
 #include "ui/GameWindow.h"
 #include "ui/Narration.h"
 #include "ui/Placement.h"
+#include "windows/Help.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -214,16 +215,33 @@ void frmEvent::TellWhatHappened() {
 bool frmEvent::TellStateForKey(const QKeyEvent& e) {
   if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const int key = e.key();
-  if (key != Qt::Key_I && key != Qt::Key_R && key != Qt::Key_F1) return false;
+  if (key != Qt::Key_I && key != Qt::Key_R && key != Qt::Key_L && key != Qt::Key_F1) return false;
   if (e.isAutoRepeat()) return true;
   const AdventureActions* main = rules_.MainWindow();
-  if (key == Qt::Key_I && main) {
+  QPushButton* const buttons[] = {buttfight, buttcomb, buttescape, buttwnsee, buttsearch, buttsex, buttcont};
+  if (key == Qt::Key_F1) {
+    std::vector<Help::Key> keys;
+    QStringList listed;
+    for (const QPushButton* button : buttons) {
+      const QString words = button->toolTip();
+      if (words.isEmpty() || listed.contains(words)) continue;
+      listed << words;
+      keys.push_back({words.left(1).toUpper(), words});
+    }
+    //: In the help's list of keys.
+    keys.push_back({tr("Space, Enter"), tr("press the button that has the focus")});
+    keys.push_back({tr("Enter"), tr("\"Go on\", when no button has the focus")});
+    keys.push_back({tr("Escape"), tr("\"Go on\", where it is shown")});
+    keys.push_back({QStringLiteral("I"), tr("speaks your life, gold and the turns left")});
+    for (const Help::Key& speaking : Help::SpeakingKeys()) keys.push_back(speaking);
+    Help::Open(*this, tr("Keys in the encounter window"), keys);
+  } else if (key == Qt::Key_I && main) {
     speech_->Say(SpokenState(main->Life(), main->MaxLife(), main->GoldCaption(), main->TurnsLeft()));
   } else if (key == Qt::Key_R) {
     speech_->Repeat();
-  } else if (key == Qt::Key_F1) {
+  } else if (key == Qt::Key_L) {
     QStringList keys;
-    for (const QPushButton* button : {buttfight, buttcomb, buttescape, buttwnsee, buttsearch, buttsex, buttcont}) {
+    for (const QPushButton* button : buttons) {
       if (button->isVisible() && button->isEnabled()) keys << KeyEntry(button->toolTip());
     }
     speech_->Say(KeysSentence(keys));

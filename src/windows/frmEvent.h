@@ -76,7 +76,8 @@ class frmEvent final : public QDialog, public EncounterFace {
   // a click would press it. True when a button took the key.
   bool PressForKey(QKeyEvent& e);
   // The keys that speak, whenever the player asks: I the state (life, gold and the
-  // turns left), R the last announcement again, F1 the keys.
+  // turns left), R the last announcement again, L the keys that work now; and F1 the
+  // help.
   bool TellStateForKey(const QKeyEvent& e);
   // Says the lines the message box gained, and life and gold when they changed.
   void TellWhatHappened();

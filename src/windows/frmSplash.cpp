@@ -1,5 +1,7 @@
 #include "windows/frmSplash.h"
 
+#include "windows/Help.h"
+
 #include "media/Art.h"
 #include "ui/Accessibility.h"
 #include "ui/Fonts.h"
@@ -119,6 +121,12 @@ void frmSplash::mousePressEvent(QMouseEvent* e) {
 }
 
 void frmSplash::keyPressEvent(QKeyEvent* e) {
+  if (Help::Asked(*e)) {
+    e->accept();
+    Help::Open(*this, tr("Keys on the splash screen"),
+               {{tr("Any character key"), tr("goes on to the setup dialog, as a click does")}, Help::F1()});
+    return;
+  }
   if (e->text().isEmpty()) {
     e->ignore();
     return;

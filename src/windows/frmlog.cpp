@@ -1,5 +1,7 @@
 #include "windows/frmlog.h"
 
+#include "windows/Help.h"
+
 #include "game/Places.h"
 #include "media/Art.h"
 #include "records/LogFiles.h"
@@ -11,6 +13,7 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -68,6 +71,21 @@ frmlog::frmlog(Windows& windows, QWidget* parent)
   setTabOrder(rtblog, buttopen);
   buttclose->setFocus();
   CentreOnScreen(*this);
+}
+
+void frmlog::keyPressEvent(QKeyEvent* e) {
+  if (!Help::Asked(*e)) {
+    QDialog::keyPressEvent(e);
+    return;
+  }
+  e->accept();
+  Help::Open(
+      *this, tr("Keys in the log viewer"),
+      {{tr("Arrow keys, Page Up, Page Down"), tr("move the caret through the text, which has the focus after Tab")},
+       {tr("Enter"), tr("presses the button that has the focus")},
+       Help::Tab(),
+       {tr("Escape"), tr("closes the viewer")},
+       Help::F1()});
 }
 
 void frmlog::HideFileButtons() {

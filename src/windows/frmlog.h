@@ -29,6 +29,7 @@ class frmlog final : public QDialog {
   void buttclose_Click();
 
  protected:
+  void keyPressEvent(QKeyEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 
  private:

@@ -486,9 +486,11 @@ void frmqlmmain::keyPressEvent(QKeyEvent* e) {
 bool frmqlmmain::TellStateForKey(const QKeyEvent& e) {
   if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const int key = e.key();
-  if (key != Qt::Key_I && key != Qt::Key_N && key != Qt::Key_R && key != Qt::Key_F1) return false;
+  if (key != Qt::Key_I && key != Qt::Key_N && key != Qt::Key_R && key != Qt::Key_L && key != Qt::Key_F1) return false;
   if (e.isAutoRepeat() || closed_) return true;
-  if (key == Qt::Key_I) {
+  if (key == Qt::Key_F1) {
+    Help::Open(*this, tr("Keys in the main window"), HelpKeys());
+  } else if (key == Qt::Key_I) {
     speech_->Say(StateSentence(Here()));
   } else if (key == Qt::Key_N) {
     speech_->Say(Neighbourhood(Here()));
@@ -498,6 +500,19 @@ bool frmqlmmain::TellStateForKey(const QKeyEvent& e) {
     speech_->Say(KeysHere());
   }
   return true;
+}
+
+std::vector<Help::Key> frmqlmmain::HelpKeys() const {
+  //: In the help's list of keys.
+  std::vector<Help::Key> keys = {{tr("Arrow keys (the keypad's too)"), tr("walk, where the way is open")}};
+  for (const QPushButton* button : {buttsearch, buttpotion, butthealopen}) {
+    const QString words = WordsOf(*button);
+    if (!words.isEmpty()) keys.push_back({words.left(1).toUpper(), words});
+  }
+  keys.push_back({QStringLiteral("I"), tr("speaks your life, gold, the turns left and the square")});
+  keys.push_back({QStringLiteral("N"), tr("speaks what lies around")});
+  for (const Help::Key& speaking : Help::SpeakingKeys()) keys.push_back(speaking);
+  return keys;
 }
 
 QString frmqlmmain::KeysHere() const {

@@ -8,6 +8,7 @@
 
 #include "adventure/Adventure.h"
 #include "ui/Narration.h"
+#include "windows/Help.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -103,9 +104,12 @@ class frmqlmmain final : public QWidget, public AdventureFace {
   // square after a move (or the turns left when the adventurer stayed).
   void TellWhatHappened();
   // The keys that speak, whenever the player asks: I the state (life, gold, turns left
-  // and the square), N the squares around, R the last announcement again, F1 the keys.
+  // and the square), N the squares around, R the last announcement again, L the keys
+  // that work now; and F1 the help.
   bool TellStateForKey(const QKeyEvent& e);
   QString KeysHere() const;
+  // Every key of the window, as the help lists them.
+  std::vector<Help::Key> HelpKeys() const;
   // Why a button's key did nothing: the button is hidden or disabled.
   QString WhyNot(const QPushButton& button) const;
   // Another window comes in front: the map says where the adventurer stands again

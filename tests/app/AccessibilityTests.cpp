@@ -477,7 +477,7 @@ TEST_F(AccessibilityTest, ATextBoxIsReadWholeAndEditedAsTyped) {
   EXPECT_TRUE(face->state().readOnly);
 }
 
-// The keys that speak: R the last words again, N what lies around, F1 the keys that
+// The keys that speak: R the last words again, N what lies around, L the keys that
 // work here; a key that does nothing says why.
 TEST_F(AccessibilityTest, TheSpeakingKeysAndTheKeysThatDoNothing) {
   frmqlmmain& window = ActiveMainWindow(EnterDungeon());
@@ -498,9 +498,9 @@ TEST_F(AccessibilityTest, TheSpeakingKeysAndTheKeysThatDoNothing) {
   EXPECT_EQ(press(Qt::Key_S), QStringLiteral("Nothing to search here."));
   EXPECT_EQ(press(Qt::Key_D), QStringLiteral("You have no potion."));
   EXPECT_EQ(press(Qt::Key_Up), QStringLiteral("A wall there. Ways open: east, south."));
-  EXPECT_EQ(press(Qt::Key_Q), QStringLiteral("Q does nothing here. F1 lists the keys."));
-  EXPECT_EQ(press(Qt::Key_F1), QStringLiteral("Keys here: arrow keys, walk; N, what lies around; I, your state; R, the "
-                                              "last words again; F1, these keys."));
+  EXPECT_EQ(press(Qt::Key_Q), QStringLiteral("Q does nothing here. L lists the keys, F1 opens the help."));
+  EXPECT_EQ(press(Qt::Key_L), QStringLiteral("Keys here: arrow keys, walk; N, what lies around; I, your state; R, the "
+                                             "last words again; L, these keys; F1, the help."));
   const QString keys = said;
   Child<QLabel>(window, QStringLiteral("Picture1")).setFocus();
   EXPECT_EQ(pressAgain(Qt::Key_R), keys);

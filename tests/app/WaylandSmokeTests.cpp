@@ -7,9 +7,9 @@
 
 #include "app/QuitOnSignals.h"
 #include "game/Places.h"
+#include "support/Locations.h"
 #include "windows/frmDragon.h"
 #include "windows/frmSplash.h"
-#include "support/Locations.h"
 
 #include <QApplication>
 #include <QDir>

@@ -75,7 +75,7 @@ TEST(Narration, TheSquaresAroundAreToldExploredOrNotWithTheTowersAndTheChamberNa
 
 TEST(Narration, TheListOfKeysEndsWithTheKeysOfEveryWindow) {
   EXPECT_EQ(KeysSentence({KeyEntry(QStringLiteral("Search and Plunder"))}),
-            "Keys here: S, Search and Plunder; I, your state; R, the last words again; F1, these keys.");
+            "Keys here: S, Search and Plunder; I, your state; R, the last words again; L, these keys; F1, the help.");
   EXPECT_EQ(SpokenState(3, 17, QStringLiteral("20"), 1), "Life 3 of 17, gold 20, 1 turn left.");
 }
 
