@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -66,7 +67,8 @@ class AdventureChart final : public QWidget {
     const int lines = 2 + static_cast<int>(endings_.size()) + 2 + kGoldLines;
     return {metrics.averageCharWidth() * 44, metrics.lineSpacing() * lines + 4 * metrics.lineSpacing() / 2};
   }
-  QSize minimumSizeHint() const override { return sizeHint(); }
+  // On a small screen (or a large scale) the chart gives way before the window leaves it.
+  QSize minimumSizeHint() const override { return sizeHint() / 2; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -193,8 +195,18 @@ HallOfFame::HallOfFame(const AdventureBook& book, QWidget* parent)
   layout->addWidget(pages_);
   layout->addLayout(buttons);
 
+  // Wide enough for every column of the ten best and tall enough for their ten rows,
+  // where the screen has the room.
   const QFontMetrics metrics(font());
-  QSize size(metrics.averageCharWidth() * 110, metrics.lineSpacing() * 30);
+  const int tableWidth =
+      table_->horizontalHeader()->length() + table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth();
+  const int tableHeight = table_->horizontalHeader()->sizeHint().height() +
+                          table_->verticalHeader()->defaultSectionSize() * static_cast<int>(AdventureBookFile::kBest) +
+                          table_->horizontalScrollBar()->sizeHint().height() + 2 * table_->frameWidth();
+  // Around the table: the margins and the tab's frame, the tabs, the two rows of buttons.
+  const QSize around(4 * metrics.lineSpacing(), 10 * metrics.lineSpacing());
+  QSize size = (QSize(tableWidth, tableHeight) + around)
+                   .expandedTo(QSize(metrics.averageCharWidth() * 110, metrics.lineSpacing() * 30));
   if (parent && parent->screen()) size = size.boundedTo(parent->screen()->availableGeometry().size() * 9 / 10);
   else if (screen()) size = size.boundedTo(screen()->availableGeometry().size() * 9 / 10);
   resize(size);
