@@ -3,9 +3,12 @@
 
 #include "adventure/Adventure.h"
 #include "encounter/Encounter.h"
+#include "records/AdventureBook.h"
 #include "records/HighScore.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -82,6 +85,10 @@ void MoveWithRoomEvent(benchmark::State& state) {
   Bench b;
   for (auto _ : state) {
     state.PauseTiming();
+    // A move that ends the adventure writes it into the book of adventures: a book kept
+    // to one adventure here, so that the moves are what is timed (BookOfTenThousand
+    // times a full one).
+    QFile::remove(b.dir.filePath(AdventureBookFile::kFileName));
     auto game = std::make_unique<Adventure>(b.g, b.face, b.highScore, b.texture);
     game->Form_Load();
     state.ResumeTiming();
@@ -90,6 +97,31 @@ void MoveWithRoomEvent(benchmark::State& state) {
   }
 }
 BENCHMARK(MoveWithRoomEvent)->Unit(benchmark::kMicrosecond);
+
+// An adventure's end written into a full book of adventures: read, one added (the
+// oldest folded into the totals), written whole.
+void BookOfTenThousand(benchmark::State& state) {
+  QTemporaryDir dir;
+  const AdventureBookFile file(dir.path());
+  AdventureEntry entry;
+  entry.adventurer.name = QStringLiteral("Unknown Adventurer");
+  entry.when = QDateTime(QDate(2026, 12, 14), QTime(12, 0), Qt::UTC);
+  entry.ending = RunRecord::Ending::Tower;
+  AdventureBook book;
+  for (std::size_t i = 0; i < AdventureBookFile::kListed; ++i) {
+    entry.seed = i;
+    entry.gold = static_cast<std::int32_t>(i % 5000);
+    AdventureBookFile::Append(book, entry);
+  }
+  QFile full(dir.filePath(AdventureBookFile::kFileName));
+  if (!full.open(QIODevice::WriteOnly) || full.write(AdventureBookFile::Encode(book)) < 0) {
+    state.SkipWithError("the book cannot be written");
+    return;
+  }
+  full.close();
+  for (auto _ : state) benchmark::DoNotOptimize(file.Add(entry).written);
+}
+BENCHMARK(BookOfTenThousand)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
