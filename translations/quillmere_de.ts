@@ -37,7 +37,7 @@ Try 'quillmere --help' for the options.</source>
     </message>
     <message>
         <source>Play the dungeon of this seed: the same seed and the same choices give the same adventure. The hall of fame shows every adventure's seed.</source>
-        <translation>Das Verlies dieser Saat spielen: dieselbe Saat und dieselben Entscheidungen ergeben dasselbe Abenteuer. Die Ruhmeshalle zeigt die Saat jedes Abenteuers.</translation>
+        <translation>Das Verlies dieses Startwerts spielen: derselbe Startwert und dieselben Entscheidungen ergeben dasselbe Abenteuer. Die Ruhmeshalle zeigt den Startwert jedes Abenteuers.</translation>
     </message>
     <message>
         <source>number</source>
@@ -54,7 +54,7 @@ Try 'quillmere --help' for the options.</source>
     <message>
         <source>The seed '%1' is not a whole number from 0 to %2.</source>
         <extracomment>On the command line; %1 is what was typed after --seed.</extracomment>
-        <translation>Die Saat „%1“ ist keine ganze Zahl von 0 bis %2.</translation>
+        <translation>Der Startwert „%1“ ist keine ganze Zahl von 0 bis %2.</translation>
     </message>
 </context>
 <context>
