@@ -181,7 +181,11 @@ int main(int argc, char* argv[]) {
   // The player's language, when the game speaks it; English otherwise.
   qlm::SpeakLanguage(qlm::ChooseLanguage(qlm::WantedLanguages()));
   QApplication::setWindowIcon(qlm::Art::AppIcon());  // every window without an icon of its own
-  qlm::RegisterFonts();
+  // The faces are registered once the event loop runs: registering one loads the font
+  // database, which takes longer than all the rest of the start, and by then the first
+  // window is on its way to the screen. The registration comes before that window
+  // measures or paints a caption, since it was asked for first.
+  QMetaObject::invokeMethod(&app, [] { qlm::RegisterFonts(); }, Qt::QueuedConnection);
   qlm::QuitOnSignals();
   return qlm::EndProgram(Play(line.seed, line.hallOfFame));
 }
