@@ -185,7 +185,8 @@ int main(int argc, char* argv[]) {
   // database, which takes longer than all the rest of the start, and by then the first
   // window is on its way to the screen. The registration comes before that window
   // measures or paints a caption, since it was asked for first.
-  QMetaObject::invokeMethod(&app, [] { qlm::RegisterFonts(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &app, [] { qlm::RegisterFonts(); }, Qt::QueuedConnection);
   qlm::QuitOnSignals();
   return qlm::EndProgram(Play(line.seed, line.hallOfFame));
 }
