@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -162,6 +163,26 @@ TEST_F(HallOfFameTest, ADamagedBookIsToldOfAndTheWindowStillOpens) {
   EXPECT_TRUE(Child<QLabel>(hall, QStringLiteral("NoneYet")).isVisible());
   EXPECT_FALSE(Child<QPushButton>(hall, QStringLiteral("PlayAgain")).isEnabled());
   EXPECT_TRUE(QFile::exists(folder_.filePath(AdventureBookFile::kFileName))) << "reading never sets it aside";
+}
+
+// Every adventure goes into the book, however it ends: one closed with the window half
+// way is kept as left unfinished, with the seed of its dungeon, and the statistics
+// count it.
+TEST_F(HallOfFameTest, AnAdventureClosedHalfWayIsKeptInTheBookWithItsSeed) {
+  QPointer<frmqlmmain> window = &EnterDungeon();
+  const std::uint64_t seed = window->Rules().Seed();
+  EXPECT_FALSE(window->Rules().SeedChosen());
+  window->close();
+  EXPECT_TRUE(boxes_.asked.empty()) << "closing shows no box";
+  const AdventureBookFile::Reading reading = AdventureBookFile(folder_.path()).Read();
+  EXPECT_TRUE(reading.message.isEmpty()) << reading.message.toStdString();
+  ASSERT_EQ(reading.book.entries.size(), 1u);
+  const AdventureEntry& kept = reading.book.entries.front();
+  EXPECT_EQ(kept.ending, RunRecord::Ending::Closed);
+  EXPECT_EQ(kept.seed, seed);
+  EXPECT_FALSE(kept.seedChosen);
+  EXPECT_EQ(kept.adventurer.name, State().PlayerName);
+  EXPECT_EQ(Statistics(reading.book).adventures, 1);
 }
 
 }  // namespace
