@@ -411,24 +411,31 @@ void Encounter::Skeleton() {
 }
 
 void Encounter::CorpseSearch() {
-  const int r = RandomRange(0, 13);
-  if (r <= 4) {
-    AddLog(rtb2, tr("Nothing!"));
-    MainLog(tr("Nothing!"));
-  } else if (r <= 6) {
-    const int sting = D6();
-    int damage = sting - RandomRange(0, 2);
-    TrapDamage(damage, tr("Scorpion"), Harm::Of(Harm::By::Scorpion, kind_));
-  } else if (r == 7) {
-    AddLog(rtb2, tr("You come across a vial containing a mysterious potion..."));
-    main_->GainPotion();
-  } else if (r <= 10) {
-    const int gold = RandomRange(20, 150);
-    //: %1 is the gold, in plain digits.
-    AddLog(rtb2, tr("You find treasure worth %1 GP.").arg(gold));
-    main_->GainGold(gold);
-  } else {
-    Rope();
+  const catalogue::CorpseOdds& found =
+      catalogue::Pick(catalogue::kCorpseSearch, RandomRange(0, catalogue::kCorpseSearchLast));
+  switch (found.what) {
+    case catalogue::CorpseFind::Nothing:
+      AddLog(rtb2, tr("Nothing!"));
+      MainLog(tr("Nothing!"));
+      break;
+    case catalogue::CorpseFind::Scorpion: {
+      const int sting = RollOf(found.roll);
+      const int damage = sting - RollOf(found.less);
+      TrapDamage(damage, tr("Scorpion"), Harm::Of(Harm::By::Scorpion, kind_));
+      break;
+    }
+    case catalogue::CorpseFind::Potion:
+      AddLog(rtb2, tr("You come across a vial containing a mysterious potion..."));
+      main_->GainPotion();
+      break;
+    case catalogue::CorpseFind::Gold: {
+      const int gold = RollOf(found.roll);
+      //: %1 is the gold, in plain digits.
+      AddLog(rtb2, tr("You find treasure worth %1 GP.").arg(gold));
+      main_->GainGold(gold);
+      break;
+    }
+    case catalogue::CorpseFind::Rope: Rope(); break;
   }
 }
 

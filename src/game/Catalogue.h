@@ -474,4 +474,27 @@ inline constexpr std::array<CryptOdds, 9> kCryptSearch = {{
 
 static_assert(Covers(kCryptSearch, 0, kCryptSearchLast));
 
+enum class CorpseFind : std::uint8_t { Nothing, Scorpion, Potion, Gold, Rope };
+
+// One outcome of searching a corpse: the numbers up to `last`; the scorpion's sting
+// (`roll`, less `less` rolled after it), or the gold found (`roll`).
+struct CorpseOdds {
+  int last;
+  CorpseFind what;
+  Roll roll = {};
+  Roll less = {};
+};
+
+// A search of a corpse, drawn from 0 to 13.
+inline constexpr int kCorpseSearchLast = 13;
+inline constexpr std::array<CorpseOdds, 5> kCorpseSearch = {{
+    {4, CorpseFind::Nothing},
+    {6, CorpseFind::Scorpion, kD6, {0, 2}},
+    {7, CorpseFind::Potion},
+    {10, CorpseFind::Gold, {20, 150}},
+    {13, CorpseFind::Rope},
+}};
+
+static_assert(Covers(kCorpseSearch, 0, kCorpseSearchLast));
+
 }  // namespace qlm::catalogue
