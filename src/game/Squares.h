@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace qlm {
 
@@ -43,6 +44,12 @@ inline constexpr std::array<Tower, 4> kTowers = {{
 enum class Corner : std::uint8_t { NorthWest, NorthEast, SouthEast, SouthWest };
 
 constexpr const Tower& TowerAt(Corner corner) { return kTowers[static_cast<std::size_t>(corner)]; }
+// The corner of a tower by its place in kTowers (the setup dialog's order); none for
+// a place that holds no tower.
+constexpr std::optional<Corner> CornerAt(int index) {
+  if (index < 0 || index >= static_cast<int>(kTowers.size())) return std::nullopt;
+  return static_cast<Corner>(index);
+}
 
 // The tower's name and where it lies, in the language spoken.
 inline QString ShownName(const Tower& tower) { return QCoreApplication::translate("qlm::Tower", tower.Name); }

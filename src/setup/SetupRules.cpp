@@ -42,17 +42,14 @@ void SetupRules::ChooseSpell(int index) {
   SpellDescription = DescriptionOf(Shared.Spell);
 }
 
-void SetupRules::ChooseTower(int index) {
-  if (index < 0 || index >= static_cast<int>(kTowers.size())) return;
-  Shared.EntryTower = static_cast<Corner>(index);
-}
+void SetupRules::ChooseTower(Corner tower) { Shared.EntryTower = tower; }
 
-void SetupRules::EnterDungeon(const QString& name, const QString& ageText, int spellIndex, int towerIndex,
+void SetupRules::EnterDungeon(const QString& name, const QString& ageText, int spellIndex, std::optional<Corner> tower,
                               std::optional<Sex> sex) {
   Shared.PlayerName = HighScoreFile::StoredName(name);
   ChooseSpell(spellIndex);
   Shared.Age = LeadingNumber(ageText);
-  ChooseTower(towerIndex);
+  if (tower) ChooseTower(*tower);
   if (sex) Shared.Sex = *sex;
 }
 

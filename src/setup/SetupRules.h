@@ -20,11 +20,11 @@ class SetupRules {
   void Form_Activate();
   void Roll();
   void ChooseSpell(int index);
-  void ChooseTower(int index);
+  void ChooseTower(Corner tower);
 
   // "Enter Dungeon!": stores what the player chose. The window then opens the main window.
-  // No sex chosen leaves the one stored before.
-  void EnterDungeon(const QString& name, const QString& ageText, int spellIndex, int towerIndex,
+  // No tower or sex chosen leaves the one stored before.
+  void EnterDungeon(const QString& name, const QString& ageText, int spellIndex, std::optional<Corner> tower,
                     std::optional<Sex> sex);
 
   // The leading number of a text: "27 years" gives 27, "old" gives 0.

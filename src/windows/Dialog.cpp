@@ -230,7 +230,7 @@ void Dialog::BuildControls() {
   }
   TowerOptions->button(0)->setChecked(true);
   connect(TowerOptions, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
-    if (checked) rules_.ChooseTower(index);
+    if (const std::optional<Corner> tower = CornerAt(index); checked && tower) rules_.ChooseTower(*tower);
   });
 
   auto* about = Place(new WrappingButton(tr("About..."), this), "Command3", Twips(1530, 4410, 1080, 750));
@@ -304,7 +304,8 @@ void Dialog::OKButton_Click() {
   std::optional<Sex> sex;
   if (MaleOption->isChecked()) sex = Sex::Male;
   else if (FemaleOption->isChecked()) sex = Sex::Female;
-  rules_.EnterDungeon(NameBox->text(), AgeBox->text(), SpellList->currentIndex(), TowerOptions->checkedId(), sex);
+  rules_.EnterDungeon(NameBox->text(), AgeBox->text(), SpellList->currentIndex(), CornerAt(TowerOptions->checkedId()),
+                      sex);
   windows_.OpenMainWindow();
   hide();
 }

@@ -263,7 +263,7 @@ TEST_P(AdventureInLanguageTest, TheHighScoreFileIsTheSameInEveryLanguage) {
   SetupRules setup(g, highScore);
   const QString shownDefault = HighScoreFile::ShownName(HighScoreFile::kDefaultName);
   EXPECT_NE(shownDefault, HighScoreFile::kDefaultName);
-  setup.EnterDungeon(shownDefault, QStringLiteral("99"), 0, 0, Sex::Male);
+  setup.EnterDungeon(shownDefault, QStringLiteral("99"), 0, Corner::NorthWest, Sex::Male);
   EXPECT_EQ(g.PlayerName, HighScoreFile::kDefaultName);
   Play();
   QFile played(highScore.Path());

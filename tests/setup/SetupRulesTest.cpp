@@ -66,13 +66,13 @@ TEST_F(SetupRulesTest, LoadingChoosesBlindingAndTheSpellsExplainThemselves) {
 }
 
 TEST_F(SetupRulesTest, EnteringTheDungeonStoresTheAdventurer) {
-  setup.EnterDungeon(QStringLiteral("Unknown Adventurer"), QStringLiteral("99"), 0, 0, Sex::Male);
+  setup.EnterDungeon(QStringLiteral("Unknown Adventurer"), QStringLiteral("99"), 0, Corner::NorthWest, Sex::Male);
   EXPECT_EQ(g.PlayerName, QStringLiteral("Unknown Adventurer"));
   EXPECT_EQ(g.Age, 99);
   EXPECT_EQ(g.Spell, Spell::Blinding);
   EXPECT_EQ(g.EntryTower, Corner::NorthWest);
   EXPECT_EQ(g.Sex, Sex::Male);
-  setup.EnterDungeon(QString(), QStringLiteral("27 summers"), 2, 2, Sex::Female);
+  setup.EnterDungeon(QString(), QStringLiteral("27 summers"), 2, Corner::SouthEast, Sex::Female);
   EXPECT_EQ(g.PlayerName, QString());
   EXPECT_EQ(g.Age, 27);
   EXPECT_EQ(g.Spell, Spell::Opening);

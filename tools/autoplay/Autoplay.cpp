@@ -133,9 +133,14 @@ void Autoplayer::RollAdventurer() {
   setup.Form_Load();
   for (int rerolls = Pick(0, 2); rerolls > 0; --rerolls) setup.Roll();
   setup.Form_Activate();
-  setup.EnterDungeon(QString::fromUtf8(kNames[Pick(0, std::size(kNames) - 1)]),
-                     QString::fromUtf8(kAges[Pick(0, std::size(kAges) - 1)]), Pick(0, 3), Pick(0, 3),
-                     Coin() ? Sex::Male : Sex::Female);
+  // One choice after another: the order of a call's arguments is the compiler's, and the
+  // same seed is to play the same adventure whatever compiled the tool.
+  const char* const name = kNames[Pick(0, std::size(kNames) - 1)];
+  const char* const age = kAges[Pick(0, std::size(kAges) - 1)];
+  const int spell = Pick(0, 3);
+  const std::optional<Corner> tower = CornerAt(Pick(0, 3));
+  const Sex sex = Coin() ? Sex::Male : Sex::Female;
+  setup.EnterDungeon(QString::fromUtf8(name), QString::fromUtf8(age), spell, tower, sex);
   static const int kBest[] = {0, 0, 300, 1000, 3000};
   g_.BestGold = kBest[Pick(0, std::size(kBest) - 1)];
   plannedPlunders_ = Pick(1, 4);
