@@ -78,7 +78,6 @@ QDialog& Help::Open(QWidget& from, const QString& heading, const std::vector<Key
   text->setTabChangesFocus(true);
   text->setHtml(Html(heading, keys));
   text->setAccessibleName(tr("Help"));
-  text->setAccessibleDescription(heading);
   auto* close = new QPushButton(tr("Close"), help);
   close->setObjectName(QStringLiteral("HelpClose"));
   close->setAutoDefault(false);
