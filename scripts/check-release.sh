@@ -174,7 +174,7 @@ for flag in -D_FORTIFY_SOURCE=2 -O2 -fstack-protector-strong -fstack-clash-prote
 done
 link="$(PATH="$bare/bin" ninja -C "$bare/build" -t commands quillmere | tail -1)"
 [[ "$link" == *"-Wl,-z,relro -Wl,-z,now"* ]] || fail "the program's link without dpkg-buildflags lacks -z relro, -z now: $link"
-PATH="$bare/bin" ninja -C "$bare/build" src/CMakeFiles/qlm_rules.dir/game/Dice.cpp.o >/dev/null ||
+PATH="$bare/bin" ninja -C "$bare/build" src/CMakeFiles/qlm_game.dir/game/Dice.cpp.o >/dev/null ||
   fail "game/Dice.cpp does not compile with the flags of our own"
 
 # Reproducible: the source copied to another folder and built there from scratch, with
