@@ -10,7 +10,6 @@
 #include "records/LogFiles.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 
 namespace qlm {
 
@@ -89,7 +88,7 @@ void Adventure::LeftUnfinished() {
 void Adventure::KeepInTheBook() {
   if (inTheBook_) return;
   inTheBook_ = true;
-  const AdventureBookFile book(QFileInfo(highScore_.Path()).absolutePath());
+  const AdventureBookFile book(highScore_.Folder());
   const AdventureBookFile::Outcome kept =
       book.Add(AdventureEntry::Of(record_, QDateTime::currentDateTimeUtc(), seed_, seedChosen_));
   if (!kept.message.isEmpty()) face_.MsgBox(kept.message, MsgButtons::OKOnly, kAppTitle);

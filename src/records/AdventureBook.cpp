@@ -2,13 +2,11 @@
 
 #include "game/Catalogue.h"
 #include "records/FileSink.h"
-#include "records/HighScore.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QLockFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -597,8 +595,6 @@ AdventureBookFile::AdventureBookFile(const QString& folder) : AdventureBookFile(
 AdventureBookFile::AdventureBookFile(const QString& folder, FileSink& sink)
     : folder_(folder), path_(folder + QLatin1Char('/') + kFileName), sink_(&sink) {}
 
-QString AdventureBookFile::DefaultFolder() { return QFileInfo(HighScoreFile::DefaultPath()).absolutePath(); }
-
 QByteArray AdventureBookFile::Encode(const AdventureBook& book) {
   QByteArray bytes = kBookFormat + '\t' + QByteArray::number(kBookVersion) + '\n';
   bytes += TotalsLine(book.folded) + '\n';
@@ -736,10 +732,7 @@ AdventureBookFile::Outcome AdventureBookFile::Add(const AdventureEntry& entry) c
   };
   QString error;
   if (!MakeFolder(folder_, &error)) return refuse(error);
-  // As with the high score: a lock held so long belongs to a game that hangs, and the
-  // file is then used without it.
-  QLockFile lock(path_ + QStringLiteral(".lock"));
-  lock.tryLock(10'000);
+  const FileLock lock(path_);
 
   Loaded loaded = LoadBook(path_);
   if (loaded.state == Loaded::State::Unopened) return refuse(loaded.reason);

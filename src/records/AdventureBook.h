@@ -127,9 +127,6 @@ class AdventureBookFile {
   explicit AdventureBookFile(const QString& folder);
   AdventureBookFile(const QString& folder, FileSink& sink);
 
-  // The folder of the high-score file.
-  static QString DefaultFolder();
-
   const QString& Path() const { return path_; }
 
   struct Reading {

@@ -5,6 +5,7 @@
 // older file of that name stays as it was.
 
 #include <QByteArray>
+#include <QLockFile>
 #include <QString>
 
 namespace qlm {
@@ -27,6 +28,18 @@ class DiskSink final : public FileSink {
 
 // The one disk of the program.
 FileSink& Disk();
+
+// The lock that lets one game at a time read and write a file of the player's
+// (<file>.lock beside it). It is held for the moment the file is read and written, so a
+// long wait means a game that hangs: the file is then used without it, as it is where
+// no lock can be made (a folder that cannot be written, where writing fails anyway).
+class FileLock {
+ public:
+  explicit FileLock(const QString& path) : lock_(path + QStringLiteral(".lock")) { lock_.tryLock(10'000); }
+
+ private:
+  QLockFile lock_;
+};
 
 // Makes a folder and the folders above it that are missing. False, with the folder
 // that could not be made and the system's reason, when one of them cannot be made.

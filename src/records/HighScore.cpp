@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSettings>
 #include <QStringDecoder>
 
@@ -65,18 +64,6 @@ std::int32_t LeadingNumber(const QByteArray& text) {
   return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-// The lock that lets one game at a time read and write the file. It is held for the
-// moment a file is read and written, so a long wait means a game that hangs: the
-// file is then used without it, as it is where no lock can be made (a folder that
-// cannot be written, where writing fails anyway).
-class FileLock {
- public:
-  explicit FileLock(const QString& path) : lock_(path + QStringLiteral(".lock")) { lock_.tryLock(10'000); }
-
- private:
-  QLockFile lock_;
-};
-
 }  // namespace
 
 HighScoreFile::HighScoreFile(QString path, QByteArray key) : path_(std::move(path)), key_(std::move(key)) {
@@ -90,6 +77,8 @@ QByteArray HighScoreFile::DefaultKey() {
   const QByteArray key = settings.value(QStringLiteral("highscore/key")).toString().toLatin1();
   return key.size() == kKeyLength ? key : BuiltInKey();
 }
+
+QString HighScoreFile::Folder() const { return QFileInfo(path_).absolutePath(); }
 
 QString HighScoreFile::DefaultPath() { return DefaultPath(QCoreApplication::applicationDirPath()); }
 
@@ -116,7 +105,7 @@ QString HighScoreFile::Summary(const QString& name, std::int32_t gold) {
 bool HighScoreFile::CreateDefault(QString* error) const {
   if (QFileInfo::exists(path_)) return true;
   // The folder first: the lock lies beside the file.
-  if (!MakeFolder(QFileInfo(path_).absolutePath(), error)) return false;
+  if (!MakeFolder(Folder(), error)) return false;
   const FileLock lock(path_);
   // Another game may have written the file in the meantime.
   if (QFileInfo::exists(path_)) return true;
@@ -156,7 +145,7 @@ bool HighScoreFile::Write(const QString& name, std::int32_t gold, QString* error
 
 HighScoreFile::Record HighScoreFile::RecordIfBetter(const QString& name, std::int32_t gold) const {
   Record record;
-  MakeFolder(QFileInfo(path_).absolutePath(), nullptr);  // for the lock; writing tells why it cannot be made
+  MakeFolder(Folder(), nullptr);  // for the lock; writing tells why it cannot be made
   const FileLock lock(path_);
   if (gold <= Read().BestGold) return record;
   record.better = true;
@@ -165,7 +154,7 @@ HighScoreFile::Record HighScoreFile::RecordIfBetter(const QString& name, std::in
 }
 
 bool HighScoreFile::WriteLines(const QString& name, const QByteArray& digits, QString* error) const {
-  if (!MakeFolder(QFileInfo(path_).absolutePath(), error)) return false;
+  if (!MakeFolder(Folder(), error)) return false;
   return Disk().Replace(path_, Scramble(EncodeName(name), key_) + "\r\n" + Scramble(digits, key_) + "\r\n", error);
 }
 

@@ -36,6 +36,8 @@ class HighScoreFile {
   static QByteArray BuiltInKey();
 
   const QString& Path() const { return path_; }
+  // The folder the file lies in, where the game's other records lie too.
+  QString Folder() const;
 
   // Writes the default entry when there is no file yet; an existing file is left alone.
   // False, with a reason, when the file cannot be written.

@@ -15,7 +15,6 @@
 #include "windows/frmlog.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 namespace qlm {
 
@@ -111,7 +110,7 @@ void Windows::OpenHallOfFame(bool alone) {
     hallOfFame_->activateWindow();
     return;
   }
-  const AdventureBookFile::Reading reading = AdventureBookFile(QFileInfo(highScore_.Path()).absolutePath()).Read();
+  const AdventureBookFile::Reading reading = AdventureBookFile(highScore_.Folder()).Read();
   QWidget* over = dialog_ && dialog_->isVisible() ? dialog_.get() : nullptr;
   auto* window = new HallOfFame(reading.book, over);
   hallOfFame_ = window;

@@ -240,7 +240,8 @@ void frmqlmmain::Sync() {
   turns->setValue(r.Turns().Value());
   turns->setAccessibleDescription(TurnsLeftSentence(rules_->TurnsLeft()));
   butthealopen->setAccessibleName(r.Controls().butthealopen.Caption.trimmed());
-  if (boardDescribed_) Picture1->setAccessibleDescription(BoardDescription(Here()));
+  const Scene now = Here();  // what a screen reader is told of, worked out once
+  if (boardDescribed_) Picture1->setAccessibleDescription(BoardDescription(now));
   LblLife->setAccessibleDescription(tr("%1 of %2").arg(r.Life()).arg(r.State().MaxLife));
   LblGold->setAccessibleDescription(r.Controls().LblGold.Caption);
 
@@ -252,7 +253,7 @@ void frmqlmmain::Sync() {
     Picture1->setPixmap(Art::Crisp(r.BoardPicture(), Picture1->devicePixelRatioF()));
     shownPictureRevision_ = r.BoardPictureRevision();
   }
-  TellWhatHappened();
+  TellWhatHappened(now);
   shown_ = true;
 }
 
@@ -269,8 +270,7 @@ void frmqlmmain::KeepFocus() {
   }
 }
 
-void frmqlmmain::TellWhatHappened() {
-  const Scene now = Here();
+void frmqlmmain::TellWhatHappened(const Scene& now) {
   if (shown_) {
     const Told told = Narrate(spoken_, now);
     speech_->Say(told.now);

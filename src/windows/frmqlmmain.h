@@ -102,7 +102,7 @@ class frmqlmmain final : public QWidget, public AdventureFace {
   Scene Here() const;
   // Says what the last action changed: the log's new lines, life and gold, and the
   // square after a move (or the turns left when the adventurer stayed).
-  void TellWhatHappened();
+  void TellWhatHappened(const Scene& now);
   // The keys that speak, whenever the player asks: I the state (life, gold, turns left
   // and the square), N the squares around, R the last announcement again, L the keys
   // that work now; and F1 the help.
